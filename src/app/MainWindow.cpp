@@ -1,0 +1,7 @@
+#include "MainWindow.h"
+
+MainWindow::MainWindow()
+{
+    setWindowTitle(QStringLiteral("Tarnwick"));
+    resize(1200, 700);
+}
