@@ -19,16 +19,16 @@ bool runFfmpeg(const QStringList &arguments, QString *errorOutput)
 bool makeAudio(const QString &path, const QString &lavfiSource, double seconds,
                const QStringList &extraOutputArguments)
 {
-    return runFfmpeg(QStringList{"-f", "lavfi", "-i", lavfiSource, "-t", QString::number(seconds)}
-                     + extraOutputArguments + QStringList{path});
+    return runFfmpeg(QStringList{"-f", "lavfi", "-i", lavfiSource, "-t", QString::number(seconds)} +
+                     extraOutputArguments + QStringList{path});
 }
 
 static QString runProbe(const QStringList &arguments)
 {
     QProcess process;
     process.start(QStringLiteral("ffprobe"),
-                  QStringList{"-v", "error", "-of", "default=noprint_wrappers=1:nokey=1"}
-                      + arguments);
+                  QStringList{"-v", "error", "-of", "default=noprint_wrappers=1:nokey=1"} +
+                      arguments);
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         return QString();
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
@@ -37,8 +37,7 @@ static QString runProbe(const QStringList &arguments)
 double probeDuration(const QString &path)
 {
     bool ok = false;
-    const double seconds =
-        runProbe({"-show_entries", "format=duration", path}).toDouble(&ok);
+    const double seconds = runProbe({"-show_entries", "format=duration", path}).toDouble(&ok);
     return ok ? seconds : -1.0;
 }
 

@@ -43,10 +43,9 @@ void ClipStoreTest::paletteRotatesThroughEightColors()
     QList<QColor> colors;
     for (int i = 0; i < 16; ++i)
         colors << ClipRegion(0, 1).color;
-    const QList<QColor> palette = {QColor(66, 165, 245), QColor(102, 187, 106),
-                                   QColor(255, 167, 38), QColor(171, 71, 188),
-                                   QColor(239, 83, 80),  QColor(38, 198, 218),
-                                   QColor(255, 238, 88), QColor(141, 110, 99)};
+    const QList<QColor> palette = {
+        QColor(66, 165, 245), QColor(102, 187, 106), QColor(255, 167, 38), QColor(171, 71, 188),
+        QColor(239, 83, 80),  QColor(38, 198, 218),  QColor(255, 238, 88), QColor(141, 110, 99)};
     const qsizetype offset = palette.indexOf(colors.first());
     QVERIFY(offset >= 0);
     for (int i = 0; i < 16; ++i)

@@ -1,10 +1,164 @@
 #pragma once
 
-#include <QMainWindow>
+#include "AudioInfo.h"
+#include "ClipRegionStore.h"
+#include "ExportResult.h"
 
+#include <QJsonObject>
+#include <QList>
+#include <QMainWindow>
+#include <QStringList>
+
+class AudioEngine;
+class ClipListWidget;
+class ExportManager;
+class QActionGroup;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QSlider;
+class QSpinBox;
+class QSplitter;
+class QUndoStack;
+class WaveformWidget;
+
+// The one top-level window: owns the engine, the view, the clip list, the store and the
+// export runner, and is the switchboard between them.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(MainWindow)
+
 public:
     MainWindow();
+    ~MainWindow() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private slots:
+    void openFile();
+    void onFileLoaded(const AudioInfo &info);
+    void onLoadError(const QString &error);
+    void newProject();
+    void saveProject();
+    void saveProjectAs();
+    void openProject();
+    void togglePlayPause();
+    void stopPlayback();
+    void onPlaybackStateChanged(bool playing);
+    void onPositionChanged(qint64 positionMs);
+    void onSeek(qint64 positionMs);
+    void onWaveformReady(const QList<float> &data);
+    void onRegionCreated(qint64 startMs, qint64 endMs);
+    void onRegionSelected(const QString &regionId);
+    void onRegionModified(const QString &regionId);
+    void onRegionSplit(const QString &regionId, qint64 splitPointMs);
+    void onClipNameChanged(const QString &clipId, const QString &newName);
+    void onClipDeleteRequested(const QString &clipId);
+    void onClipPlayRequested(const QString &clipId);
+    void onDeleteAllClips();
+    void exportClips();
+    void onExportStarted(int totalClips);
+    void onClipExportFinished(int index, const ExportResult &result);
+    void onExportFinished(const QList<ExportResult> &results);
+    void onExportError(const QString &error);
+    void onZoomIn();
+    void onZoomOut();
+    void onZoomFit();
+    void jumpToStart();
+    void jumpToEnd();
+    void seekForward(qint64 ms);
+    void seekBackward(qint64 ms);
+    void markInPoint();
+    void markOutPoint();
+    void createClipFromMarkers();
+    void centerOnPlayhead();
+    void jumpToNextClip();
+    void jumpToPreviousClip();
+    void splitRegionAtPlayhead();
+    void detectSilenceAndCreateClips();
+    void openRecentFile();
+    void clearRecentFiles();
+    void undo();
+    void redo();
+
+private:
+    friend struct MainWindowTestAccess;
+
+    void createMenus();
+    void createFileMenu();
+    void createEditMenu();
+    void createViewMenu();
+    void createToolBar();
+    void createStatusBar();
+    void createCentralArea();
+    QWidget *createExportPanel();
+    void connectSignals();
+    void setDefaultOutputDirectory();
+
+    void loadSettings();
+    void addRecentFile(const QString &path);
+    void updateRecentFilesMenu();
+    void updateWindowTitle();
+
+    ClipRegionStore clipStore;
+    QUndoStack *undoStack = nullptr;
+    QAction *undoAction = nullptr;
+    QAction *redoAction = nullptr;
+    QMenu *recentFilesMenu = nullptr;
+    QLabel *statusLabel = nullptr;
+    QProgressBar *progressBar = nullptr;
+    QPushButton *openButton = nullptr;
+    QPushButton *playPauseButton = nullptr;
+    QPushButton *stopButton = nullptr;
+    QSlider *volumeSlider = nullptr;
+    QLabel *timeLabel = nullptr;
+    QPushButton *zoomOutButton = nullptr;
+    QPushButton *zoomFitButton = nullptr;
+    QPushButton *zoomInButton = nullptr;
+    QCheckBox *followCheckBox = nullptr;
+    QPushButton *clipsToggleButton = nullptr;
+    QSplitter *mainSplitter = nullptr;
+    QWidget *clipsPanel = nullptr;
+    QLabel *outputDirLabel = nullptr;
+    QPushButton *browseButton = nullptr;
+    QComboBox *formatCombo = nullptr;
+    QSpinBox *bitrateSpin = nullptr;
+    QComboBox *namingCombo = nullptr;
+    QLineEdit *customPatternEdit = nullptr;
+    QPushButton *exportButton = nullptr;
+
+    QAction *zoomInAction = nullptr;
+    QAction *zoomOutAction = nullptr;
+    QAction *showMiniMapAction = nullptr;
+    QAction *showPeakIndicatorsAction = nullptr;
+    QAction *showSilentRegionsAction = nullptr;
+    QActionGroup *snapGroup = nullptr;
+    QActionGroup *themeGroup = nullptr;
+
+    AudioEngine *audioEngine = nullptr;
+    ExportManager *exportManager = nullptr;
+    WaveformWidget *waveformWidget = nullptr;
+    ClipListWidget *clipListWidget = nullptr;
+
+    QString outputDirectory;
+    QString currentAudioFile;
+    QString currentProjectPath;
+    bool isModified = false;
+    bool isPlaying = false;
+    qint64 markInMs = 0;
+    qint64 markOutMs = 0;
+    bool hasMarkIn = false;
+    bool hasMarkOut = false;
+    QList<int> savedSplitterSizes;
+    QStringList recentFiles;
+    QString lastOpenDirectory;
 };

@@ -32,7 +32,6 @@ void ClipRegionStore::clearSelection()
 
 void ClipRegionStore::sortByStart()
 {
-    std::sort(m_clips.begin(), m_clips.end(), [](const ClipRegion &a, const ClipRegion &b) {
-        return a.startMs < b.startMs;
-    });
+    std::sort(m_clips.begin(), m_clips.end(),
+              [](const ClipRegion &a, const ClipRegion &b) { return a.startMs < b.startMs; });
 }

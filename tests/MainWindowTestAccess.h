@@ -1,0 +1,58 @@
+#pragma once
+
+#include "MainWindow.h"
+
+// The tests' view of the window's private state; the only friend MainWindow has.
+struct MainWindowTestAccess
+{
+    explicit MainWindowTestAccess(MainWindow &window)
+        : w(window)
+    {
+    }
+
+    ClipRegionStore &store() { return w.clipStore; }
+    QUndoStack *undoStack() { return w.undoStack; }
+    QAction *undoAction() { return w.undoAction; }
+    QAction *redoAction() { return w.redoAction; }
+    QMenu *recentFilesMenu() { return w.recentFilesMenu; }
+    QLabel *statusLabel() { return w.statusLabel; }
+    QProgressBar *progressBar() { return w.progressBar; }
+    QPushButton *openButton() { return w.openButton; }
+    QPushButton *playPauseButton() { return w.playPauseButton; }
+    QPushButton *stopButton() { return w.stopButton; }
+    QSlider *volumeSlider() { return w.volumeSlider; }
+    QLabel *timeLabel() { return w.timeLabel; }
+    QPushButton *zoomInButton() { return w.zoomInButton; }
+    QPushButton *zoomOutButton() { return w.zoomOutButton; }
+    QPushButton *zoomFitButton() { return w.zoomFitButton; }
+    QCheckBox *followCheckBox() { return w.followCheckBox; }
+    QPushButton *clipsToggleButton() { return w.clipsToggleButton; }
+    QSplitter *mainSplitter() { return w.mainSplitter; }
+    QWidget *clipsPanel() { return w.clipsPanel; }
+    QLabel *outputDirLabel() { return w.outputDirLabel; }
+    QPushButton *browseButton() { return w.browseButton; }
+    QComboBox *formatCombo() { return w.formatCombo; }
+    QSpinBox *bitrateSpin() { return w.bitrateSpin; }
+    QComboBox *namingCombo() { return w.namingCombo; }
+    QLineEdit *customPatternEdit() { return w.customPatternEdit; }
+    QPushButton *exportButton() { return w.exportButton; }
+    QActionGroup *snapGroup() { return w.snapGroup; }
+    QActionGroup *themeGroup() { return w.themeGroup; }
+    AudioEngine *audioEngine() { return w.audioEngine; }
+    ExportManager *exportManager() { return w.exportManager; }
+    WaveformWidget *waveform() { return w.waveformWidget; }
+    ClipListWidget *clipList() { return w.clipListWidget; }
+    QString &outputDirectory() { return w.outputDirectory; }
+    QString &currentAudioFile() { return w.currentAudioFile; }
+    QString &currentProjectPath() { return w.currentProjectPath; }
+    bool &isModified() { return w.isModified; }
+    bool &isPlaying() { return w.isPlaying; }
+    bool &hasMarkIn() { return w.hasMarkIn; }
+    bool &hasMarkOut() { return w.hasMarkOut; }
+    qint64 &markInMs() { return w.markInMs; }
+    qint64 &markOutMs() { return w.markOutMs; }
+    QStringList &recentFiles() { return w.recentFiles; }
+    QString &lastOpenDirectory() { return w.lastOpenDirectory; }
+
+    MainWindow &w;
+};

@@ -1,0 +1,279 @@
+#include "MainWindowTestAccess.h"
+
+#include "Appearance.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTest>
+#include <QToolBar>
+#include <QUndoStack>
+
+namespace {
+
+QAction *findAction(QWidget *root, const QString &text)
+{
+    for (QAction *action : root->findChildren<QAction *>())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+} // namespace
+
+class MainWindowFrameTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void appearance_setsDarkPaletteWithDisabledOverrides();
+    void startup_enablesOnlyWhatWorksWithoutAFile();
+    void startup_titleSizeAndStatus();
+    void menus_haveTheirShortcutsAndCheckStates_data();
+    void menus_haveTheirShortcutsAndCheckStates();
+    void snapAndThemeChoices_areExclusive_data();
+    void snapAndThemeChoices_areExclusive();
+    void clipsToggle_restoresSplitterSizes();
+    void undoRedoActions_followTheStack();
+    void exportPanel_hasItsItemsAndData();
+};
+
+void MainWindowFrameTest::initTestCase()
+{
+    Appearance::apply(*qApp);
+}
+
+void MainWindowFrameTest::appearance_setsDarkPaletteWithDisabledOverrides()
+{
+    const QPalette palette = QApplication::palette();
+    QCOMPARE(palette.color(QPalette::Active, QPalette::Window), QColor(26, 26, 26));
+    QCOMPARE(palette.color(QPalette::Inactive, QPalette::Text), QColor(224, 224, 224));
+    QCOMPARE(palette.color(QPalette::Active, QPalette::Highlight), QColor(0, 120, 212));
+    QCOMPARE(palette.color(QPalette::Disabled, QPalette::WindowText), QColor(102, 102, 102));
+    QCOMPARE(palette.color(QPalette::Disabled, QPalette::ButtonText), QColor(102, 102, 102));
+    QCOMPARE(palette.color(QPalette::Disabled, QPalette::Window), QColor(26, 26, 26));
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Tarnwick"));
+    QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Tarnwick"));
+    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.0.0"));
+
+    const QString sheet = qApp->styleSheet();
+    const QStringList sections = {
+        "GLOBAL STYLES", "MENU BAR",  "MENUS",          "TOOLBAR",     "BUTTONS",      "COMBO BOX",
+        "SPIN BOX",      "LINE EDIT", "CHECKBOX",       "SLIDER",      "PROGRESS BAR", "SCROLL BAR",
+        "GROUP BOX",     "SPLITTER",  "STATUS BAR",     "LIST WIDGET", "TAB WIDGET",   "TOOLTIPS",
+        "MESSAGE BOX",   "LABEL",     "SPECIAL WIDGETS"};
+    qsizetype previous = -1;
+    for (const QString &section : sections) {
+        const qsizetype at = sheet.indexOf(
+            QStringLiteral("/* ==================== %1 ==================== */").arg(section));
+        QVERIFY2(at > previous, qPrintable(section));
+        previous = at;
+    }
+}
+
+void MainWindowFrameTest::startup_enablesOnlyWhatWorksWithoutAFile()
+{
+    MainWindow window;
+    MainWindowTestAccess access(window);
+    QVERIFY(access.openButton()->isEnabled());
+    QVERIFY(access.zoomInButton()->isEnabled());
+    QVERIFY(access.zoomOutButton()->isEnabled());
+    QVERIFY(access.zoomFitButton()->isEnabled());
+    QVERIFY(access.followCheckBox()->isEnabled());
+    QVERIFY(access.followCheckBox()->isChecked());
+    QVERIFY(access.clipsToggleButton()->isEnabled());
+    QVERIFY(access.formatCombo()->isEnabled());
+    QVERIFY(access.bitrateSpin()->isEnabled());
+    QVERIFY(access.namingCombo()->isEnabled());
+    QVERIFY(access.browseButton()->isEnabled());
+
+    QVERIFY(!access.playPauseButton()->isEnabled());
+    QVERIFY(!access.stopButton()->isEnabled());
+    QVERIFY(!access.volumeSlider()->isEnabled());
+    QVERIFY(!access.exportButton()->isEnabled());
+    QVERIFY(!access.undoAction()->isEnabled());
+    QVERIFY(!access.redoAction()->isEnabled());
+}
+
+void MainWindowFrameTest::startup_titleSizeAndStatus()
+{
+    MainWindow window;
+    MainWindowTestAccess access(window);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Tarnwick"));
+    QCOMPARE(window.size(), QSize(1200, 700));
+    QCOMPARE(access.statusLabel()->text(), QStringLiteral("Ready - Open an audio file to begin"));
+    QVERIFY(access.progressBar()->isHidden());
+    QCOMPARE(access.timeLabel()->text(), QStringLiteral("00:00.000 / 00:00.000"));
+    QCOMPARE(access.playPauseButton()->text(), QStringLiteral("  Play"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // 700:300 scaled to the room the splitter really has.
+    const QList<int> sizes = access.mainSplitter()->sizes();
+    QCOMPARE(sizes.size(), 2);
+    QVERIFY2(qAbs(sizes.at(0) * 3 - sizes.at(1) * 7) < 40,
+             qPrintable(QString::number(sizes.at(0))));
+    QCOMPARE(access.volumeSlider()->value(), 100);
+    auto *toolBar = window.findChild<QToolBar *>();
+    QVERIFY(toolBar);
+    QCOMPARE(toolBar->windowTitle(), QStringLiteral("Main Toolbar"));
+    QVERIFY(!toolBar->isMovable());
+}
+
+void MainWindowFrameTest::menus_haveTheirShortcutsAndCheckStates_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QKeySequence>("shortcut");
+    QTest::addColumn<bool>("checkable");
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("new project") << "&New Project" << QKeySequence(QKeySequence::New) << false
+                                 << false;
+    QTest::newRow("open project") << "Open &Project..." << QKeySequence("Ctrl+Shift+O") << false
+                                  << false;
+    QTest::newRow("save") << "&Save Project" << QKeySequence(QKeySequence::Save) << false << false;
+    QTest::newRow("open audio") << "&Open Audio File..." << QKeySequence(QKeySequence::Open)
+                                << false << false;
+    QTest::newRow("export") << "&Export Clips..." << QKeySequence("Ctrl+E") << false << false;
+    QTest::newRow("mark in") << "Mark &In Point" << QKeySequence("I") << false << false;
+    QTest::newRow("mark out") << "Mark &Out Point" << QKeySequence("O") << false << false;
+    QTest::newRow("clip from marks")
+        << "Create Clip from Mar&ks" << QKeySequence("X") << false << false;
+    QTest::newRow("split") << "Split Clip at Playhead (&Blade)" << QKeySequence("B") << false
+                           << false;
+    QTest::newRow("auto detect") << "Auto-&Detect Clips (Silence)" << QKeySequence("Shift+S")
+                                 << false << false;
+    QTest::newRow("clear all") << "&Clear All Clips" << QKeySequence() << false << false;
+    QTest::newRow("fit") << "&Fit to Window" << QKeySequence("Ctrl+0") << false << false;
+    QTest::newRow("center") << "&Center on Playhead" << QKeySequence("C") << false << false;
+    QTest::newRow("mini-map") << "Show &Mini-Map" << QKeySequence("M") << true << true;
+    QTest::newRow("peaks") << "Show &Peak Indicators" << QKeySequence() << true << true;
+    QTest::newRow("silence") << "Highlight &Silent Regions" << QKeySequence() << true << false;
+}
+
+void MainWindowFrameTest::menus_haveTheirShortcutsAndCheckStates()
+{
+    QFETCH(QString, text);
+    QFETCH(QKeySequence, shortcut);
+    QFETCH(bool, checkable);
+    QFETCH(bool, checked);
+    MainWindow window;
+    QAction *action = findAction(&window, text);
+    QVERIFY2(action, qPrintable(text));
+    QCOMPARE(action->shortcut(), shortcut);
+    QCOMPARE(action->isCheckable(), checkable);
+    QCOMPARE(action->isChecked(), checked);
+}
+
+void MainWindowFrameTest::snapAndThemeChoices_areExclusive_data()
+{
+    QTest::addColumn<bool>("snap");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("snap") << true
+                          << QStringList{"Snap &Off", "Snap to &Grid", "Snap to &Regions",
+                                         "Snap to &Both"};
+    QTest::newRow("theme") << false
+                           << QStringList{"&Dark (Default)", "&Classic Blue", "&Premiere Pro",
+                                          "&Logic Pro",      "&Audacity",     "&High Contrast",
+                                          "&Sunset",         "&Ocean"};
+}
+
+void MainWindowFrameTest::snapAndThemeChoices_areExclusive()
+{
+    QFETCH(bool, snap);
+    QFETCH(QStringList, texts);
+    MainWindow window;
+    MainWindowTestAccess access(window);
+    QActionGroup *group = snap ? access.snapGroup() : access.themeGroup();
+    const QList<QAction *> actions = group->actions();
+    QCOMPARE(actions.size(), texts.size());
+    for (int i = 0; i < actions.size(); ++i) {
+        QCOMPARE(actions.at(i)->text(), texts.at(i));
+        QVERIFY(actions.at(i)->isCheckable());
+    }
+    QCOMPARE(group->checkedAction(), actions.first());
+    actions.at(2)->trigger();
+    QCOMPARE(group->checkedAction(), actions.at(2));
+    QVERIFY(!actions.first()->isChecked());
+    actions.last()->trigger();
+    QVERIFY(!actions.at(2)->isChecked());
+    QVERIFY(actions.last()->isChecked());
+}
+
+void MainWindowFrameTest::clipsToggle_restoresSplitterSizes()
+{
+    MainWindow window;
+    MainWindowTestAccess access(window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSplitter *splitter = access.mainSplitter();
+
+    // Showing when nothing was saved gives the start sizes.
+    access.clipsToggleButton()->setChecked(false);
+    QVERIFY(access.clipsPanel()->isHidden());
+    access.clipsToggleButton()->setChecked(true);
+    QVERIFY(!access.clipsPanel()->isHidden());
+    const QList<int> first = splitter->sizes();
+
+    splitter->setSizes({first.at(0) + first.at(1) - 250, 250});
+    const QList<int> custom = splitter->sizes();
+    access.clipsToggleButton()->setChecked(false);
+    QVERIFY(access.clipsPanel()->isHidden());
+    access.clipsToggleButton()->setChecked(true);
+    QCOMPARE(splitter->sizes(), custom);
+    QCOMPARE(access.clipsToggleButton()->text(), QStringLiteral("Clips"));
+}
+
+void MainWindowFrameTest::undoRedoActions_followTheStack()
+{
+    MainWindow window;
+    MainWindowTestAccess access(window);
+    access.undoStack()->push(new QUndoCommand(QStringLiteral("Add clip Clip 00:01.000")));
+    QVERIFY(access.undoAction()->isEnabled());
+    QCOMPARE(access.undoAction()->text(), QStringLiteral("&Undo Add clip Clip 00:01.000"));
+    QVERIFY(!access.redoAction()->isEnabled());
+
+    QMetaObject::invokeMethod(&window, "undo");
+    QVERIFY(!access.undoAction()->isEnabled());
+    QCOMPARE(access.redoAction()->text(), QStringLiteral("&Redo Add clip Clip 00:01.000"));
+    QMetaObject::invokeMethod(&window, "redo");
+    QVERIFY(access.undoAction()->isEnabled());
+    QVERIFY(!access.redoAction()->isEnabled());
+}
+
+void MainWindowFrameTest::exportPanel_hasItsItemsAndData()
+{
+    MainWindow window;
+    MainWindowTestAccess access(window);
+    QComboBox *formats = access.formatCombo();
+    QCOMPARE(formats->count(), 6);
+    QCOMPARE(formats->currentText(), QStringLiteral("mp3"));
+    QCOMPARE(formats->itemText(5), QStringLiteral("m4a"));
+    QCOMPARE(access.bitrateSpin()->minimum(), 64);
+    QCOMPARE(access.bitrateSpin()->maximum(), 320);
+    QCOMPARE(access.bitrateSpin()->value(), 192);
+    QCOMPARE(access.bitrateSpin()->suffix(), QStringLiteral(" kbps"));
+
+    QComboBox *naming = access.namingCombo();
+    const QStringList data = {"{name}_clip{num}", "{name}_{num:03d}", "clip_{num}_{time}",
+                              "{name}_{start}-{end}", "custom"};
+    QCOMPARE(naming->count(), data.size());
+    for (int i = 0; i < data.size(); ++i)
+        QCOMPARE(naming->itemData(i).toString(), data.at(i));
+    QCOMPARE(naming->itemText(4), QStringLiteral("Custom..."));
+    QVERIFY(access.customPatternEdit()->isHidden());
+    QCOMPARE(access.exportButton()->objectName(), QStringLiteral("exportButton"));
+    QCOMPARE(access.exportButton()->minimumHeight(), 44);
+    QVERIFY(!access.outputDirLabel()->text().isEmpty());
+}
+
+QTEST_MAIN(MainWindowFrameTest)
+#include "tst_mainwindowframe.moc"
