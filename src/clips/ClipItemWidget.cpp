@@ -1,0 +1,127 @@
+#include "ClipItemWidget.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ClipRegion.h"
+#include "TimeFormat.h"
+
+namespace {
+
+const char *const normalStyle = "ClipItemWidget { background-color: #2d2d30; border-radius: 4px; }"
+                                "ClipItemWidget:hover { background-color: #333337; }";
+const char *const highlightedStyle =
+    "ClipItemWidget { background-color: #094771; border-radius: 4px; border: 1px solid #0e639c; }";
+const char *const nameEditStyle =
+    "QLineEdit { background-color: #2a2a2a; border: 1px solid #3e3e42; padding: 4px 8px;"
+    " border-radius: 3px; color: #d4d4d4; }"
+    "QLineEdit:focus { border: 1px solid #0e639c; }";
+
+} // namespace
+
+ClipItemWidget::ClipItemWidget(const ClipRegion &clip, int index, QWidget *parent)
+    : QWidget(parent)
+    , m_clipId(clip.id)
+    , m_index(index)
+    , m_startMs(clip.startMs)
+    , m_endMs(clip.endMs)
+    , m_color(clip.color)
+{
+    buildChildren();
+    // Without it a QWidget subclass never paints its style-sheet background, and the
+    // selection highlight would not show.
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QLatin1String(normalStyle));
+    setMinimumHeight(60);
+
+    connect(m_nameEdit, &QLineEdit::textChanged, this,
+            [this](const QString &text) { emit nameChanged(m_clipId, text); });
+    connect(m_previewButton, &QPushButton::clicked, this, [this] { emit playRequested(m_clipId); });
+    connect(m_deleteButton, &QPushButton::clicked, this,
+            [this] { emit deleteRequested(m_clipId); });
+
+    // Filled before the list connects to the row, so nothing leaves the list for it.
+    if (!clip.customName.isEmpty() && m_nameEdit->text().isEmpty())
+        m_nameEdit->setText(clip.customName);
+    m_timeLabel->setText(timeText());
+}
+
+void ClipItemWidget::setHighlighted(bool highlighted)
+{
+    setStyleSheet(QLatin1String(highlighted ? highlightedStyle : normalStyle));
+}
+
+void ClipItemWidget::mousePressEvent(QMouseEvent *event)
+{
+    // The labels pass their presses on to here; the name field and the buttons keep theirs.
+    if (event->button() == Qt::LeftButton)
+        emit clicked(m_clipId);
+    QWidget::mousePressEvent(event);
+}
+
+void ClipItemWidget::buildChildren()
+{
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(8, 6, 8, 6);
+    row->setSpacing(8);
+
+    m_colorSwatch = new QLabel(this);
+    m_colorSwatch->setObjectName(QStringLiteral("colorSwatch"));
+    m_colorSwatch->setFixedSize(6, 40);
+    m_colorSwatch->setStyleSheet(
+        QStringLiteral("background-color: %1; border-radius: 3px;").arg(m_color.name()));
+    row->addWidget(m_colorSwatch);
+
+    m_numberLabel = new QLabel(tr("#%1").arg(m_index + 1), this);
+    m_numberLabel->setObjectName(QStringLiteral("numberLabel"));
+    m_numberLabel->setFixedWidth(30);
+    m_numberLabel->setStyleSheet(QStringLiteral("color: #888; font-weight: bold;"));
+    row->addWidget(m_numberLabel);
+
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    m_nameEdit = new QLineEdit(this);
+    m_nameEdit->setObjectName(QStringLiteral("nameEdit"));
+    m_nameEdit->setPlaceholderText(tr("Custom name (optional)"));
+    m_nameEdit->setStyleSheet(QLatin1String(nameEditStyle));
+    texts->addWidget(m_nameEdit);
+    m_timeLabel = new QLabel(this);
+    m_timeLabel->setObjectName(QStringLiteral("timeLabel"));
+    m_timeLabel->setStyleSheet(QStringLiteral("color: #888; font-size: 11px;"));
+    texts->addWidget(m_timeLabel);
+    row->addLayout(texts, 1);
+
+    m_previewButton = makeRoundButton(QStringLiteral("\u25B6"), tr("Preview clip"),
+                                      QStringLiteral("previewButton"), QStringLiteral("#2d5a2d"),
+                                      QStringLiteral("#3d7a3d"));
+    row->addWidget(m_previewButton);
+    m_deleteButton =
+        makeRoundButton(QStringLiteral("\u2715"), tr("Delete clip"), QStringLiteral("deleteButton"),
+                        QStringLiteral("#5a2d2d"), QStringLiteral("#7a3d3d"));
+    row->addWidget(m_deleteButton);
+}
+
+QPushButton *ClipItemWidget::makeRoundButton(const QString &glyph, const QString &toolTip,
+                                             const QString &objectName, const QString &color,
+                                             const QString &hoverColor)
+{
+    auto *button = new QPushButton(glyph, this);
+    button->setObjectName(objectName);
+    button->setFixedSize(32, 32);
+    button->setToolTip(toolTip);
+    button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: none;"
+                                         " border-radius: 16px; font-size: 12px; }"
+                                         "QPushButton:hover { background-color: %2; }")
+                              .arg(color, hoverColor));
+    return button;
+}
+
+QString ClipItemWidget::timeText() const
+{
+    return tr("%1 \u2192 %2  (Duration: %3)")
+        .arg(formatTime(m_startMs), formatTime(m_endMs), formatTime(m_endMs - m_startMs));
+}

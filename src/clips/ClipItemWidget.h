@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+struct ClipRegion;
+class QLabel;
+class QLineEdit;
+class QMouseEvent;
+class QPushButton;
+
+// One row of the clip list. Made fresh on every rebuild of the list, never reused.
+class ClipItemWidget : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ClipItemWidget)
+public:
+    ClipItemWidget(const ClipRegion &clip, int index, QWidget *parent);
+
+    QString clipId() const { return m_clipId; }
+    void setHighlighted(bool highlighted);
+
+signals:
+    void nameChanged(const QString &clipId, const QString &newName);
+    void deleteRequested(const QString &clipId);
+    void playRequested(const QString &clipId);
+    void clicked(const QString &clipId);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    void buildChildren();
+    QPushButton *makeRoundButton(const QString &glyph, const QString &toolTip,
+                                 const QString &objectName, const QString &color,
+                                 const QString &hoverColor);
+    QString timeText() const;
+
+    QString m_clipId;
+    int m_index = 0;
+    qint64 m_startMs = 0;
+    qint64 m_endMs = 0;
+    QColor m_color;
+
+    QLabel *m_numberLabel = nullptr;
+    QLabel *m_colorSwatch = nullptr;
+    QLineEdit *m_nameEdit = nullptr;
+    QLabel *m_timeLabel = nullptr;
+    QPushButton *m_previewButton = nullptr;
+    QPushButton *m_deleteButton = nullptr;
+};

@@ -1,0 +1,425 @@
+#include <QImage>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+
+#include "ClipItemWidget.h"
+#include "ClipListWidget.h"
+#include "ClipRegionStore.h"
+
+namespace {
+
+const QColor rowColor(0x2d, 0x2d, 0x30);
+const QColor highlightColor(0x09, 0x47, 0x71);
+
+// The rows as the panel lays them out now; rows of an earlier rebuild may still await deletion.
+QList<ClipItemWidget *> rowsOf(const ClipListWidget &list)
+{
+    QList<ClipItemWidget *> rows;
+    const QLayout *layout = list.findChild<QScrollArea *>()->widget()->layout();
+    for (int i = 0; i < layout->count(); ++i) {
+        if (auto *row = qobject_cast<ClipItemWidget *>(layout->itemAt(i)->widget()))
+            rows << row;
+    }
+    return rows;
+}
+
+template<typename T> T *part(const QWidget *parent, const char *name)
+{
+    T *child = parent->findChild<T *>(QLatin1String(name));
+    if (!child)
+        qFatal("no child named %s", name);
+    return child;
+}
+
+// A left-margin pixel of the row as the whole window paints it (a grab of the row alone would
+// fill in its palette background even where nothing paints it).
+QColor backgroundOf(ClipItemWidget *row)
+{
+    QWidget *window = row->window();
+    return window->grab().toImage().pixelColor(row->mapTo(window, QPoint(3, row->height() / 2)));
+}
+
+// Clicks through the window, as a user does: the widget under the point gets the press.
+void clickAt(QWidget *target, Qt::MouseButton button, QPoint pos = QPoint(-1, -1))
+{
+    if (pos == QPoint(-1, -1))
+        pos = target->rect().center();
+    QTest::mouseClick(target->window()->windowHandle(), button, {},
+                      target->mapTo(target->window(), pos));
+}
+
+struct Panel
+{
+    explicit Panel(const QList<ClipRegion> &clips = {}, bool attachStore = true)
+    {
+        for (const ClipRegion &clip : clips)
+            store.append(clip);
+        if (attachStore)
+            list.setClipStore(&store);
+        list.resize(420, 500);
+        list.show();
+    }
+    ClipRegionStore store;
+    ClipListWidget list;
+};
+
+} // namespace
+
+class ClipListTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void emptyState_followsStore_data();
+    void emptyState_followsStore();
+    void numbers_areStorePositions_afterDelete();
+    void row_showsNameTimesAndTexts_data();
+    void row_showsNameTimesAndTexts();
+    void rowColors_showClipColorAndHighlight();
+    void typingName_emitsEachKeystroke_withoutRebuild();
+    void leftPress_selectsRow_onlyOutsideNameFieldAndButtons_data();
+    void leftPress_selectsRow_onlyOutsideNameFieldAndButtons();
+    void highlight_followsSelectedId_acrossRebuilds();
+    void buttons_emitTheirSignal_andLeaveStoreAlone_data();
+    void buttons_emitTheirSignal_andLeaveStoreAlone();
+    void deleteButton_rebuildFromItsOwnSignal_isHarmless();
+};
+
+void ClipListTest::emptyState_followsStore_data()
+{
+    QTest::addColumn<bool>("attachStore");
+    QTest::addColumn<int>("clipCount");
+    QTest::addColumn<int>("clipsLeft");
+
+    QTest::newRow("store never set") << false << 0 << 0;
+    QTest::newRow("empty store") << true << 0 << 0;
+    QTest::newRow("one clip") << true << 1 << 1;
+    QTest::newRow("three clips") << true << 3 << 3;
+    QTest::newRow("clips cleared then rebuilt") << true << 2 << 0;
+}
+
+void ClipListTest::emptyState_followsStore()
+{
+    QFETCH(bool, attachStore);
+    QFETCH(int, clipCount);
+    QFETCH(int, clipsLeft);
+
+    QList<ClipRegion> clips;
+    for (int i = 0; i < clipCount; ++i)
+        clips << ClipRegion(i * 1000, i * 1000 + 500);
+    Panel panel(clips, attachStore);
+    while (panel.store.size() > clipsLeft)
+        panel.store.removeById(panel.store.at(0).id);
+    panel.list.refreshClips();
+
+    auto *emptyLabel = part<QLabel>(&panel.list, "emptyLabel");
+    QCOMPARE(emptyLabel->text(),
+             QStringLiteral("No clips yet.\nDrag on the waveform to create clips."));
+    QCOMPARE(emptyLabel->isVisible(), clipsLeft == 0);
+    QCOMPARE(part<QPushButton>(&panel.list, "clearAllButton")->isEnabled(), clipsLeft > 0);
+    QCOMPARE(rowsOf(panel.list).size(), clipsLeft);
+}
+
+void ClipListTest::numbers_areStorePositions_afterDelete()
+{
+    Panel panel({ClipRegion(1000, 2000), ClipRegion(3000, 4000), ClipRegion(5000, 6000)});
+    const QString first = panel.store.at(0).id;
+    const QString third = panel.store.at(2).id;
+
+    panel.store.removeById(panel.store.at(1).id);
+    panel.list.refreshClips();
+
+    const QList<ClipItemWidget *> rows = rowsOf(panel.list);
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.at(0)->clipId(), first);
+    QCOMPARE(rows.at(1)->clipId(), third);
+    QCOMPARE(part<QLabel>(rows.at(0), "numberLabel")->text(), QStringLiteral("#1"));
+    QCOMPARE(part<QLabel>(rows.at(1), "numberLabel")->text(), QStringLiteral("#2"));
+}
+
+void ClipListTest::row_showsNameTimesAndTexts_data()
+{
+    QTest::addColumn<qint64>("startMs");
+    QTest::addColumn<qint64>("endMs");
+    QTest::addColumn<QString>("customName");
+    QTest::addColumn<QString>("timeText");
+
+    QTest::newRow("named clip") << qint64(65432) << qint64(70000) << "Intro"
+                                << QString::fromUtf8(
+                                       "01:05.432 → 01:10.000  (Duration: 00:04.568)");
+    QTest::newRow("unnamed clip at zero")
+        << qint64(0) << qint64(1500) << ""
+        << QString::fromUtf8("00:00.000 → 00:01.500  (Duration: 00:01.500)");
+    QTest::newRow("past an hour") << qint64(3600000) << qint64(3725250) << "Late"
+                                  << QString::fromUtf8(
+                                         "60:00.000 → 62:05.250  (Duration: 02:05.250)");
+}
+
+void ClipListTest::row_showsNameTimesAndTexts()
+{
+    QFETCH(qint64, startMs);
+    QFETCH(qint64, endMs);
+    QFETCH(QString, customName);
+    QFETCH(QString, timeText);
+
+    Panel panel;
+    QSignalSpy renamed(&panel.list, &ClipListWidget::clipNameChanged);
+    panel.store.append(ClipRegion(startMs, endMs, customName));
+    panel.list.refreshClips();
+
+    const QList<ClipItemWidget *> rows = rowsOf(panel.list);
+    QCOMPARE(rows.size(), 1);
+    auto *nameEdit = part<QLineEdit>(rows.at(0), "nameEdit");
+    QCOMPARE(nameEdit->text(), customName);
+    QCOMPARE(nameEdit->placeholderText(), QStringLiteral("Custom name (optional)"));
+    QCOMPARE(renamed.count(), 0); // filling the field from the store is not a rename
+    QCOMPARE(part<QLabel>(rows.at(0), "timeLabel")->text(), timeText);
+    QCOMPARE(part<QLabel>(rows.at(0), "numberLabel")->text(), QStringLiteral("#1"));
+
+    auto *preview = part<QPushButton>(rows.at(0), "previewButton");
+    auto *remove = part<QPushButton>(rows.at(0), "deleteButton");
+    QCOMPARE(preview->text(), QString(QChar(0x25B6)));
+    QCOMPARE(preview->toolTip(), QStringLiteral("Preview clip"));
+    QCOMPARE(remove->text(), QString(QChar(0x2715)));
+    QCOMPARE(remove->toolTip(), QStringLiteral("Delete clip"));
+}
+
+void ClipListTest::rowColors_showClipColorAndHighlight()
+{
+    Panel panel({ClipRegion(1000, 2000), ClipRegion(3000, 4000)});
+    QVERIFY(QTest::qWaitForWindowExposed(&panel.list));
+    panel.list.setSelectedClip(panel.store.at(1).id);
+    QWindow *window = panel.list.windowHandle();
+    QTest::mouseMove(window, QPoint(2, 2)); // over the header, off every row
+
+    const QList<ClipItemWidget *> rows = rowsOf(panel.list);
+    QTRY_COMPARE(backgroundOf(rows.at(0)), rowColor);
+    QCOMPARE(backgroundOf(rows.at(1)), highlightColor);
+
+    // Hovering lights a normal row; the highlight has no hover look.
+    QTest::mouseMove(window, rows.at(0)->mapTo(&panel.list, QPoint(3, 20)));
+    QTRY_COMPARE(backgroundOf(rows.at(0)), QColor(0x33, 0x33, 0x37));
+    QTest::mouseMove(window, rows.at(1)->mapTo(&panel.list, QPoint(3, 20)));
+    QTRY_COMPARE(backgroundOf(rows.at(0)), rowColor);
+    QCOMPARE(backgroundOf(rows.at(1)), highlightColor);
+
+    auto *swatch = part<QLabel>(rows.at(0), "colorSwatch");
+    const QImage swatchImage = swatch->grab().toImage();
+    QCOMPARE(swatchImage.pixelColor(swatch->width() / 2, swatch->height() / 2),
+             panel.store.at(0).color);
+
+    // Inside the round buttons but clear of their glyphs.
+    auto *preview = part<QPushButton>(rows.at(0), "previewButton");
+    QCOMPARE(preview->grab().toImage().pixelColor(16, 5), QColor(0x2d, 0x5a, 0x2d));
+    auto *remove = part<QPushButton>(rows.at(0), "deleteButton");
+    QCOMPARE(remove->grab().toImage().pixelColor(16, 5), QColor(0x5a, 0x2d, 0x2d));
+}
+
+void ClipListTest::typingName_emitsEachKeystroke_withoutRebuild()
+{
+    Panel panel({ClipRegion(1000, 2000)});
+    panel.list.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&panel.list));
+    const QPointer<ClipItemWidget> row = rowsOf(panel.list).at(0);
+    auto *nameEdit = part<QLineEdit>(row, "nameEdit");
+    const QString id = panel.store.at(0).id;
+    QSignalSpy renamed(&panel.list, &ClipListWidget::clipNameChanged);
+    QSignalSpy selected(&panel.list, &ClipListWidget::clipSelected);
+
+    clickAt(nameEdit, Qt::LeftButton);
+    QTRY_VERIFY(nameEdit->hasFocus());
+    QTest::keyClicks(nameEdit, QStringLiteral("ab"));
+
+    QCOMPARE(renamed.count(), 2);
+    QCOMPARE(renamed.at(0), QVariantList({id, QStringLiteral("a")}));
+    QCOMPARE(renamed.at(1), QVariantList({id, QStringLiteral("ab")}));
+    QCOMPARE(rowsOf(panel.list).at(0), row.data());
+    QVERIFY(nameEdit->hasFocus());
+    QCOMPARE(nameEdit->cursorPosition(), 2);
+
+    QTest::keyClick(nameEdit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(nameEdit, Qt::Key_Backspace);
+    QCOMPARE(renamed.count(), 3);
+    QCOMPARE(renamed.at(2), QVariantList({id, QString()}));
+
+    QCOMPARE(selected.count(), 0);
+    QVERIFY(panel.store.at(0).customName.isEmpty()); // the panel only reports; the window renames
+}
+
+void ClipListTest::leftPress_selectsRow_onlyOutsideNameFieldAndButtons_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<bool>("selects");
+
+    QTest::newRow("swatch") << "colorSwatch" << Qt::LeftButton << true;
+    QTest::newRow("number") << "numberLabel" << Qt::LeftButton << true;
+    QTest::newRow("time label") << "timeLabel" << Qt::LeftButton << true;
+    QTest::newRow("row margin") << "" << Qt::LeftButton << true;
+    QTest::newRow("name field") << "nameEdit" << Qt::LeftButton << false;
+    QTest::newRow("preview button") << "previewButton" << Qt::LeftButton << false;
+    QTest::newRow("delete button") << "deleteButton" << Qt::LeftButton << false;
+    QTest::newRow("right click on swatch") << "colorSwatch" << Qt::RightButton << false;
+    QTest::newRow("right click on margin") << "" << Qt::RightButton << false;
+    QTest::newRow("middle click on time") << "timeLabel" << Qt::MiddleButton << false;
+}
+
+void ClipListTest::leftPress_selectsRow_onlyOutsideNameFieldAndButtons()
+{
+    QFETCH(QString, target);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(bool, selects);
+
+    Panel panel({ClipRegion(1000, 2000), ClipRegion(3000, 4000)});
+    QVERIFY(QTest::qWaitForWindowExposed(&panel.list));
+    const QString first = panel.store.at(0).id;
+    const QString second = panel.store.at(1).id;
+    panel.list.setSelectedClip(first);
+    ClipItemWidget *row = rowsOf(panel.list).at(1);
+
+    QSignalSpy selected(&panel.list, &ClipListWidget::clipSelected);
+    QColor highlightAtSignal;
+    connect(&panel.list, &ClipListWidget::clipSelected, &panel.list,
+            [&] { highlightAtSignal = backgroundOf(row); });
+
+    if (target.isEmpty())
+        clickAt(row, button, QPoint(3, row->height() / 2));
+    else
+        clickAt(part<QWidget>(row, target.toLatin1().constData()), button);
+
+    QCOMPARE(selected.count(), selects ? 1 : 0);
+    if (selects) {
+        QCOMPARE(selected.at(0).at(0).toString(), second);
+        QCOMPARE(highlightAtSignal, highlightColor); // highlight moves before the signal
+    }
+    const QList<ClipItemWidget *> rows = rowsOf(panel.list);
+    QCOMPARE(backgroundOf(rows.at(0)), selects ? rowColor : highlightColor);
+    if (selects)
+        QCOMPARE(backgroundOf(rows.at(1)), highlightColor);
+    else
+        QVERIFY(backgroundOf(rows.at(1)) != highlightColor); // normal or hovered
+}
+
+void ClipListTest::highlight_followsSelectedId_acrossRebuilds()
+{
+    Panel panel({ClipRegion(1000, 2000), ClipRegion(3000, 4000), ClipRegion(5000, 6000)}, false);
+    const QString a = panel.store.at(0).id;
+    const QString b = panel.store.at(1).id;
+    auto highlighted = [&panel] {
+        QStringList ids;
+        for (ClipItemWidget *row : rowsOf(panel.list)) {
+            if (backgroundOf(row) == highlightColor)
+                ids << row->clipId();
+        }
+        return ids;
+    };
+
+    panel.list.setSelectedClip(b); // before any row exists
+    panel.list.setClipStore(&panel.store);
+    QTRY_COMPARE(highlighted(), QStringList{b}); // new rows show once the loop runs
+
+    panel.list.refreshClips();
+    panel.list.refreshClips();
+    QTRY_COMPARE(highlighted(), QStringList{b});
+
+    panel.list.setSelectedClip(a);
+    QCOMPARE(highlighted(), QStringList{a});
+
+    panel.list.setSelectedClip(QStringLiteral("no such clip"));
+    QCOMPARE(highlighted(), QStringList());
+
+    panel.list.setSelectedClip(b);
+    panel.store.removeById(b);
+    panel.list.refreshClips();
+    QTRY_COMPARE(rowsOf(panel.list).at(1)->isVisible(), true);
+    QCOMPARE(highlighted(), QStringList());
+    panel.store.append(ClipRegion(7000, 8000));
+    panel.list.refreshClips();
+    QTRY_COMPARE(rowsOf(panel.list).at(2)->isVisible(), true);
+    QCOMPARE(highlighted(), QStringList());
+}
+
+void ClipListTest::buttons_emitTheirSignal_andLeaveStoreAlone_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("plays");
+    QTest::addColumn<int>("deletes");
+    QTest::addColumn<int>("clears");
+
+    QTest::newRow("preview") << "previewButton" << 1 << 0 << 0;
+    QTest::newRow("delete") << "deleteButton" << 0 << 1 << 0;
+    QTest::newRow("clear all") << "clearAllButton" << 0 << 0 << 1;
+}
+
+void ClipListTest::buttons_emitTheirSignal_andLeaveStoreAlone()
+{
+    QFETCH(QString, button);
+    QFETCH(int, plays);
+    QFETCH(int, deletes);
+    QFETCH(int, clears);
+
+    Panel panel({ClipRegion(1000, 2000), ClipRegion(3000, 4000)});
+    QVERIFY(QTest::qWaitForWindowExposed(&panel.list));
+    const QString second = panel.store.at(1).id;
+    QSignalSpy played(&panel.list, &ClipListWidget::clipPlayRequested);
+    QSignalSpy deleted(&panel.list, &ClipListWidget::clipDeleteRequested);
+    QSignalSpy cleared(&panel.list, &ClipListWidget::deleteAllRequested);
+    QSignalSpy selected(&panel.list, &ClipListWidget::clipSelected);
+
+    const QWidget *owner = button == QLatin1String("clearAllButton")
+                               ? static_cast<QWidget *>(&panel.list)
+                               : rowsOf(panel.list).at(1);
+    clickAt(part<QPushButton>(owner, button.toLatin1().constData()), Qt::LeftButton);
+
+    QCOMPARE(played.count(), plays);
+    QCOMPARE(deleted.count(), deletes);
+    QCOMPARE(cleared.count(), clears);
+    QCOMPARE(selected.count(), 0);
+    if (plays)
+        QCOMPARE(played.at(0), QVariantList{second});
+    if (deletes)
+        QCOMPARE(deleted.at(0), QVariantList{second});
+    QCOMPARE(panel.store.size(), 2);
+    QCOMPARE(rowsOf(panel.list).size(), 2);
+}
+
+void ClipListTest::deleteButton_rebuildFromItsOwnSignal_isHarmless()
+{
+    Panel panel({ClipRegion(1000, 2000), ClipRegion(3000, 4000), ClipRegion(5000, 6000)});
+    QVERIFY(QTest::qWaitForWindowExposed(&panel.list));
+    connect(&panel.list, &ClipListWidget::clipDeleteRequested, &panel.list,
+            [&panel](const QString &id) {
+                panel.store.removeById(id);
+                panel.list.refreshClips();
+            });
+    const QString third = panel.store.at(2).id;
+    const QPointer<ClipItemWidget> doomed = rowsOf(panel.list).at(1);
+    bool aliveAfterRebuild = false;
+    connect(&panel.list, &ClipListWidget::clipDeleteRequested, &panel.list,
+            [&] { aliveAfterRebuild = doomed && !doomed->isVisible(); });
+
+    clickAt(part<QPushButton>(doomed, "deleteButton"), Qt::LeftButton);
+
+    QVERIFY(aliveAfterRebuild); // its button's signal was still being delivered
+    QList<ClipItemWidget *> rows = rowsOf(panel.list);
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(part<QLabel>(rows.at(1), "numberLabel")->text(), QStringLiteral("#2"));
+    QCOMPARE(rows.at(1)->clipId(), third);
+    QTRY_VERIFY(doomed.isNull());
+
+    // The new rows work the same way.
+    clickAt(part<QPushButton>(rows.at(0), "deleteButton"), Qt::LeftButton);
+    rows = rowsOf(panel.list);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.at(0)->clipId(), third);
+    QCOMPARE(part<QLabel>(rows.at(0), "numberLabel")->text(), QStringLiteral("#1"));
+}
+
+QTEST_MAIN(ClipListTest)
+#include "tst_cliplist.moc"
