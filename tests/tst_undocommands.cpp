@@ -1,0 +1,454 @@
+#include <algorithm>
+
+#include <QAction>
+#include <QHash>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScrollArea>
+#include <QTest>
+#include <QUndoStack>
+
+#include "AddClipCommand.h"
+#include "ClipItemWidget.h"
+#include "ClipListWidget.h"
+#include "ClipRegionCommand.h"
+#include "ClipRegionStore.h"
+#include "RemoveClipCommand.h"
+
+namespace {
+
+const QList<QColor> palette = {QColor(66, 165, 245), QColor(102, 187, 106), QColor(255, 167, 38),
+                               QColor(171, 71, 188), QColor(239, 83, 80),   QColor(38, 198, 218),
+                               QColor(255, 238, 88), QColor(141, 110, 99)};
+
+// Stands in for the waveform view, which the commands only ask to repaint.
+class PaintCounter : public QWidget
+{
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent *) override { ++paints; }
+};
+
+QList<ClipItemWidget *> rowsOf(const ClipListWidget &list)
+{
+    QList<ClipItemWidget *> rows;
+    const QLayout *layout = list.findChild<QScrollArea *>()->widget()->layout();
+    for (int i = 0; i < layout->count(); ++i) {
+        if (auto *row = qobject_cast<ClipItemWidget *>(layout->itemAt(i)->widget()))
+            rows << row;
+    }
+    return rows;
+}
+
+// A store, list, view and stack wired as the main window wires them, driven by one-line steps
+// that name clips by letter: "add A 1000 2000", "rename A Intro", "split A 3000 B", "undo", ...
+class UndoBench
+{
+public:
+    UndoBench() { list.setClipStore(&store); }
+
+    bool perform(const QString &step);
+    // "A 1000-3000 'Intro_1'*, B 3000-5000": letters by id, * when selected, and a flag when
+    // a clip's color is no longer the one it was made with.
+    QString describeStore() const;
+    // The same from what the list rows show.
+    QString describeRows() const;
+
+    ClipRegionStore store;
+    ClipListWidget list;
+    PaintCounter view;
+    QUndoStack stack;
+
+private:
+    QString idOf(const QString &letter) const;
+    QString letterOf(const QString &id) const;
+    QString describeClip(const QString &id, qint64 startMs, qint64 endMs, const QString &name,
+                         bool selected, const QColor &color) const;
+    void split(const QString &letter, qint64 atMs, const QString &newLetter);
+    void pushSnapshotChange(const QString &text, const ClipRegionStore &before);
+
+    QHash<QString, ClipRegion> m_made; // letter -> the clip as it was constructed
+};
+
+bool UndoBench::perform(const QString &step)
+{
+    const QStringList w = step.split(QLatin1Char(' '));
+    const QString &op = w.at(0);
+    ClipRegion *clip = w.size() > 1 ? store.findById(idOf(w.at(1))) : nullptr;
+    if (op == QLatin1String("add")) {
+        const ClipRegion made(w.at(2).toLongLong(), w.at(3).toLongLong());
+        m_made.insert(w.at(1), made);
+        stack.push(new AddClipCommand(&store, &list, &view, made));
+    } else if (op == QLatin1String("remove")) {
+        stack.push(new RemoveClipCommand(&store, &list, &view, idOf(w.at(1))));
+    } else if (op == QLatin1String("rename") && clip) {
+        clip->customName = w.mid(2).join(QLatin1Char(' '));
+    } else if (op == QLatin1String("move") && clip) {
+        clip->startMs = w.at(2).toLongLong();
+        clip->endMs = w.at(3).toLongLong();
+        list.refreshClips(); // as the window does after a drag on the waveform
+    } else if (op == QLatin1String("select") && clip) {
+        store.clearSelection();
+        clip->selected = true;
+        list.setSelectedClip(clip->id);
+    } else if (op == QLatin1String("split") && clip) {
+        split(w.at(1), w.at(2).toLongLong(), w.at(3));
+    } else if (op == QLatin1String("clear")) {
+        const ClipRegionStore before = store;
+        store.clear();
+        pushSnapshotChange(QStringLiteral("Clear all clips"), before);
+    } else if (op == QLatin1String("undo")) {
+        stack.undo();
+    } else if (op == QLatin1String("redo")) {
+        stack.redo();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The way the window splits: snapshot, change the live store, push, refresh.
+void UndoBench::split(const QString &letter, qint64 atMs, const QString &newLetter)
+{
+    const ClipRegionStore before = store;
+    ClipRegion *left = store.findById(idOf(letter));
+    const qint64 oldEnd = left->endMs;
+    const QString oldName = left->customName;
+    left->endMs = std::max(atMs, left->startMs + 1);
+    ClipRegion right(atMs, oldEnd);
+    if (!oldName.isEmpty()) {
+        right.customName = oldName + QLatin1String("_2");
+        left->customName = oldName + QLatin1String("_1");
+    }
+    m_made.insert(newLetter, right);
+    store.append(right);
+    store.sortByStart();
+    pushSnapshotChange(QStringLiteral("Split clip"), before);
+}
+
+void UndoBench::pushSnapshotChange(const QString &text, const ClipRegionStore &before)
+{
+    stack.push(new ClipRegionCommand(&store, &list, &view, text, before));
+    list.refreshClips();
+    view.update();
+}
+
+QString UndoBench::idOf(const QString &letter) const
+{
+    const auto it = m_made.constFind(letter);
+    return it == m_made.cend() ? QString() : it.value().id;
+}
+
+QString UndoBench::letterOf(const QString &id) const
+{
+    for (auto it = m_made.cbegin(); it != m_made.cend(); ++it) {
+        if (it.value().id == id)
+            return it.key();
+    }
+    return QStringLiteral("?");
+}
+
+QString UndoBench::describeClip(const QString &id, qint64 startMs, qint64 endMs,
+                                const QString &name, bool selected, const QColor &color) const
+{
+    const QString letter = letterOf(id);
+    QString text = QStringLiteral("%1 %2-%3").arg(letter).arg(startMs).arg(endMs);
+    if (!name.isEmpty())
+        text += QStringLiteral(" '%1'").arg(name);
+    if (selected)
+        text += QLatin1Char('*');
+    const auto made = m_made.constFind(letter);
+    if (made == m_made.cend() || color != made.value().color)
+        text += QStringLiteral(" (color changed)");
+    return text;
+}
+
+QString UndoBench::describeStore() const
+{
+    QStringList parts;
+    for (const ClipRegion &clip : store)
+        parts << describeClip(clip.id, clip.startMs, clip.endMs, clip.customName, clip.selected,
+                              clip.color);
+    return parts.join(QStringLiteral(", "));
+}
+
+QString UndoBench::describeRows() const
+{
+    QStringList parts;
+    for (ClipItemWidget *row : rowsOf(list)) {
+        const ClipRegion *clip = store.findById(row->clipId());
+        if (!clip) {
+            parts << QStringLiteral("row of a missing clip");
+            continue;
+        }
+        const QString shownName = row->findChild<QLineEdit *>(QStringLiteral("nameEdit"))->text();
+        parts << describeClip(clip->id, clip->startMs, clip->endMs, shownName, clip->selected,
+                              clip->color);
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+class UndoCommandsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void scenario_data();
+    void scenario();
+    void undoActions_showCommandText_data();
+    void undoActions_showCommandText();
+    void undoAndRedo_rebuildListAndRepaintView_data();
+    void undoAndRedo_rebuildListAndRepaintView();
+    void snapshotCommand_firstRedo_leavesStoreAndListAlone();
+    void removeCommand_changesNothing_whenIdIsMissing();
+};
+
+void UndoCommandsTest::scenario_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("undoText");
+    QTest::addColumn<QString>("redoText");
+
+    // A step "= ..." checks the store and the list rows against the text.
+    QTest::newRow("create, undo, redo keeps id, times and color")
+        << QStringList{"add A 12345 20000", "= A 12345-20000", "undo", "=", "redo",
+                       "= A 12345-20000"}
+        << "Add clip Clip 00:12.345"
+        << "";
+    QTest::newRow("create, rename, drag, undo removes it by id; redo brings it back as made")
+        << QStringList{"add A 1000 2000",
+                       "rename A Intro",
+                       "move A 1500 2600",
+                       "= A 1500-2600 'Intro'",
+                       "undo",
+                       "=",
+                       "redo",
+                       "= A 1000-2000"}
+        << "Add clip Clip 00:01.000"
+        << "";
+    QTest::newRow("delete a named selected clip, undo brings it back in start order")
+        << QStringList{"add A 1000 2000",
+                       "add B 3000 4000",
+                       "add C 5000 6000",
+                       "rename B Verse",
+                       "select B",
+                       "remove B",
+                       "= A 1000-2000, C 5000-6000",
+                       "undo",
+                       "= A 1000-2000, B 3000-4000 'Verse'*, C 5000-6000",
+                       "redo",
+                       "= A 1000-2000, C 5000-6000"}
+        << "Remove clip Verse"
+        << "";
+    QTest::newRow("clear all, undo restores start order, redo empties again")
+        << QStringList{"add C 5000 6000",
+                       "add A 1000 2000",
+                       "add B 3000 4000",
+                       "clear",
+                       "=",
+                       "undo",
+                       "= A 1000-2000, B 3000-4000, C 5000-6000",
+                       "redo",
+                       "="}
+        << "Clear all clips"
+        << "";
+    QTest::newRow("split, rename a half, undo gives the clip from before, redo the halves")
+        << QStringList{"add A 1000 5000",
+                       "rename A Intro",
+                       "split A 3000 B",
+                       "= A 1000-3000 'Intro_1', B 3000-5000 'Intro_2'",
+                       "rename B Outro",
+                       "undo",
+                       "= A 1000-5000 'Intro'",
+                       "redo",
+                       "= A 1000-3000 'Intro_1', B 3000-5000 'Intro_2'"}
+        << "Split clip"
+        << "";
+    QTest::newRow("undo past a split, then a new clip discards the redo")
+        << QStringList{"add A 1000 5000",
+                       "split A 3000 B",
+                       "undo",
+                       "= A 1000-5000",
+                       "add C 6000 7000",
+                       "redo",
+                       "= A 1000-5000, C 6000-7000",
+                       "undo",
+                       "undo",
+                       "=",
+                       "redo",
+                       "redo",
+                       "= A 1000-5000, C 6000-7000"}
+        << "Add clip Clip 00:06.000"
+        << "";
+    QTest::newRow("undo everything, redo everything") << QStringList{"add A 1000 5000",
+                                                                     "split A 3000 B",
+                                                                     "remove A",
+                                                                     "clear",
+                                                                     "undo",
+                                                                     "undo",
+                                                                     "undo",
+                                                                     "undo",
+                                                                     "=",
+                                                                     "redo",
+                                                                     "redo",
+                                                                     "redo",
+                                                                     "= B 3000-5000",
+                                                                     "undo",
+                                                                     "= A 1000-3000, B 3000-5000"}
+                                                      << "Split clip"
+                                                      << "Remove clip Clip 00:01.000";
+}
+
+void UndoCommandsTest::scenario()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, undoText);
+    QFETCH(QString, redoText);
+
+    UndoBench bench;
+    for (const QString &step : std::as_const(steps)) {
+        if (step.startsWith(QLatin1Char('='))) {
+            const QString expected = step.mid(1).trimmed();
+            QCOMPARE(bench.describeStore(), expected);
+            QCOMPARE(bench.describeRows(), expected);
+        } else {
+            QVERIFY2(bench.perform(step), qPrintable(QStringLiteral("bad step: ") + step));
+        }
+    }
+    QCOMPARE(bench.stack.undoText(), undoText);
+    QCOMPARE(bench.stack.redoText(), redoText);
+}
+
+void UndoCommandsTest::undoActions_showCommandText_data()
+{
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("add an unnamed clip") << QStringList() << "add A 12345 20000"
+                                         << "Add clip Clip 00:12.345";
+    QTest::newRow("remove a named clip")
+        << QStringList{"add A 0 900", "rename A Verse"} << "remove A"
+        << "Remove clip Verse";
+    QTest::newRow("remove an unnamed clip") << QStringList{"add A 65250 70000"} << "remove A"
+                                            << "Remove clip Clip 01:05.250";
+    QTest::newRow("split") << QStringList{"add A 0 900"} << "split A 300 B"
+                           << "Split clip";
+    QTest::newRow("clear all") << QStringList{"add A 0 900"} << "clear"
+                               << "Clear all clips";
+}
+
+void UndoCommandsTest::undoActions_showCommandText()
+{
+    QFETCH(QStringList, setup);
+    QFETCH(QString, step);
+    QFETCH(QString, text);
+
+    UndoBench bench;
+    for (const QString &s : std::as_const(setup))
+        QVERIFY(bench.perform(s));
+    bench.stack.clear(); // as opening a file does: only the step under test is on the stack
+    QObject owner;
+    QAction *undo = bench.stack.createUndoAction(&owner, QStringLiteral("&Undo"));
+    QAction *redo = bench.stack.createRedoAction(&owner, QStringLiteral("&Redo"));
+    QVERIFY(!undo->isEnabled());
+
+    QVERIFY(bench.perform(step));
+    QCOMPARE(undo->text(), QStringLiteral("&Undo ") + text);
+    QVERIFY(undo->isEnabled());
+    QCOMPARE(redo->text(), QStringLiteral("&Redo"));
+    QVERIFY(!redo->isEnabled());
+
+    undo->trigger();
+    QCOMPARE(undo->text(), QStringLiteral("&Undo"));
+    QVERIFY(!undo->isEnabled());
+    QCOMPARE(redo->text(), QStringLiteral("&Redo ") + text);
+    QVERIFY(redo->isEnabled());
+}
+
+void UndoCommandsTest::undoAndRedo_rebuildListAndRepaintView_data()
+{
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<QString>("step");
+
+    QTest::newRow("add") << QStringList{"add A 0 900"} << "add B 1000 1900";
+    QTest::newRow("remove") << QStringList{"add A 0 900"} << "remove A";
+    QTest::newRow("snapshot") << QStringList{"add A 0 900"} << "clear";
+}
+
+void UndoCommandsTest::undoAndRedo_rebuildListAndRepaintView()
+{
+    QFETCH(QStringList, setup);
+    QFETCH(QString, step);
+
+    UndoBench bench;
+    bench.view.resize(200, 100);
+    bench.view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bench.view));
+    for (const QString &s : std::as_const(setup))
+        QVERIFY(bench.perform(s));
+    QVERIFY(bench.perform(step));
+    const QString after = bench.describeStore();
+
+    for (const char *move : {"undo", "redo", "undo"}) {
+        QTRY_VERIFY(bench.view.paints > 0); // settle earlier repaints
+        bench.view.paints = 0;
+        QVERIFY(bench.perform(QLatin1String(move)));
+        QCOMPARE(bench.describeRows(), bench.describeStore());
+        QTRY_VERIFY2(bench.view.paints > 0, move);
+    }
+    QVERIFY(bench.describeStore() != after);
+}
+
+void UndoCommandsTest::snapshotCommand_firstRedo_leavesStoreAndListAlone()
+{
+    UndoBench bench;
+    QVERIFY(bench.perform(QStringLiteral("add A 1000 2000")));
+    QVERIFY(bench.perform(QStringLiteral("add B 3000 4000")));
+    const ClipRegionStore before = bench.store;
+    const QList<ClipItemWidget *> rows = rowsOf(bench.list);
+
+    // An unsorted changed state: a first redo that restored or sorted would show here.
+    bench.store[0].startMs = 3500;
+    bench.stack.push(new ClipRegionCommand(&bench.store, &bench.list, &bench.view,
+                                           QStringLiteral("Change"), before));
+
+    QCOMPARE(bench.store.at(0).startMs, 3500);
+    QCOMPARE(bench.store.at(1).startMs, 3000);
+    QCOMPARE(rowsOf(bench.list), rows); // the caller refreshes, not the push
+
+    bench.stack.undo();
+    QCOMPARE(bench.describeStore(), QStringLiteral("A 1000-2000, B 3000-4000"));
+    bench.stack.redo();
+    QCOMPARE(bench.describeStore(), QStringLiteral("B 3000-4000, A 3500-2000"));
+    QCOMPARE(bench.describeRows(), bench.describeStore());
+}
+
+void UndoCommandsTest::removeCommand_changesNothing_whenIdIsMissing()
+{
+    UndoBench bench;
+    QVERIFY(bench.perform(QStringLiteral("add A 1000 2000")));
+    QVERIFY(bench.perform(QStringLiteral("add B 3000 4000")));
+    const QString state = bench.describeStore();
+
+    const QColor colorBefore = ClipRegion(0, 1).color;
+    bench.stack.push(new RemoveClipCommand(&bench.store, &bench.list, &bench.view,
+                                           QStringLiteral("no-such-clip")));
+    const QColor colorAfter = ClipRegion(0, 1).color;
+    // Making the command constructs no clip, so the palette does not move on.
+    QCOMPARE(colorAfter, palette.at((palette.indexOf(colorBefore) + 1) % 8));
+
+    QCOMPARE(bench.describeStore(), state);
+    bench.stack.undo();
+    QCOMPARE(bench.describeStore(), state);
+    bench.stack.redo();
+    QCOMPARE(bench.describeStore(), state);
+    QCOMPARE(bench.describeRows(), state);
+}
+
+QTEST_MAIN(UndoCommandsTest)
+#include "tst_undocommands.moc"
