@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "ProjectData.h"
+
+class QJsonObject;
+
+// Reading and writing project files. GUI-free; the caller shows the messages.
+class ProjectFile
+{
+public:
+    // The indented JSON text of the project, every key written.
+    static QByteArray toJson(const ProjectData &data);
+
+    // Replaces the file atomically: on failure the old file stays as it was.
+    static bool save(const QString &path, const ProjectData &data, QString *errorString);
+
+    static bool readFile(const QString &path, QByteArray *contents, QString *errorString);
+    // A top-level array gives an empty object.
+    static bool parse(const QByteArray &contents, QJsonObject *root, QString *errorString);
+    // Never fails: wrong types read as 0, false or empty; clips get new ids in file order.
+    static ProjectData fromJson(const QJsonObject &root);
+
+    // The save dialog's name rule: ".tarnwick" unless the name already ends in a project suffix.
+    static QString withProjectSuffix(const QString &fileName);
+    // "<folder>/<audio base name>_project.tarnwick", or "<folder>/Untitled.tarnwick".
+    static QString suggestedPath(const QString &folder, const QString &audioFile);
+};
