@@ -479,15 +479,14 @@ void ProjectFileTest::save_failsAndKeepsOldFile_whenTargetCannotBeWritten_data()
     QTest::newRow("path is a directory") << QStringLiteral("folder.tarnwick");
     QTest::newRow("folder does not exist") << QStringLiteral("missing/p.tarnwick");
     QTest::newRow("parent is a regular file") << QStringLiteral("plain.txt/p.tarnwick");
-    QTest::newRow("folder is read-only") << QStringLiteral("readonly/p.tarnwick");
+    // Permissions do not stop root.
+    if (geteuid() != 0)
+        QTest::newRow("folder is read-only") << QStringLiteral("readonly/p.tarnwick");
 }
 
 void ProjectFileTest::save_failsAndKeepsOldFile_whenTargetCannotBeWritten()
 {
     QFETCH(QString, target);
-    if (target.startsWith(QLatin1String("readonly")) && geteuid() == 0)
-        QSKIP("root writes into read-only folders");
-
     QTemporaryDir dir;
     QDir root(dir.path());
     QVERIFY(root.mkdir(QStringLiteral("folder.tarnwick")));
