@@ -1,0 +1,206 @@
+#include "ExportJob.h"
+#include "ExportManager.h"
+#include "OutputPathPlanner.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+// File names, FFmpeg time text and argument lists: everything decided before FFmpeg runs.
+class ExportNamingTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void generateFileName_data();
+    void generateFileName();
+    void generateFileName_takesDateAndTimeOnce();
+    void ffmpegTimeText_data();
+    void ffmpegTimeText();
+    void buildArguments_givesExactMp3List();
+    void buildArguments_codecPart_data();
+    void buildArguments_codecPart();
+    void claim_neverReusesAPath_data();
+    void claim_neverReusesAPath();
+};
+
+void ExportNamingTest::generateFileName_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("baseName");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<qint64>("startMs");
+    QTest::addColumn<qint64>("endMs");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("default pattern, third clip")
+        << "{name}_clip{num}"
+        << "interview" << 3 << qint64(0) << qint64(1000) << "interview_clip3";
+    QTest::newRow("num:03d pads") << "{name}_{num:03d}"
+                                  << "take" << 12 << qint64(0) << qint64(1) << "take_012";
+    QTest::newRow("num:3d pads with zeros too") << "{num:3d}"
+                                                << "x" << 7 << qint64(0) << qint64(1) << "007";
+    QTest::newRow("longer number is never cut") << "{num:02d}"
+                                                << "x" << 123 << qint64(0) << qint64(1) << "123";
+    QTest::newRow("same field twice, both replaced")
+        << "{num:03d}-{num:03d}"
+        << "x" << 5 << qint64(0) << qint64(1) << "005-005";
+    QTest::newRow("second different field stays as text")
+        << "{num:03d}_{num:04d}"
+        << "x" << 5 << qint64(0) << qint64(1) << "005_{num_04d}";
+    QTest::newRow("absurd width is capped at the file-name limit")
+        << "{num:999999999d}"
+        << "x" << 1 << qint64(0) << qint64(1) << QString(254, QLatin1Char('0')) + QLatin1Char('1');
+    QTest::newRow("width beyond int reads as zero") << "{num:99999999999999999999d}"
+                                                    << "x" << 42 << qint64(0) << qint64(1) << "42";
+    QTest::newRow("start and end")
+        << "{name}_{start}-{end}"
+        << "talk" << 1 << qint64(65432) << qint64(70000) << "talk_01-05-432-01-10-000";
+    QTest::newRow("minutes are not capped at 59")
+        << "{start}"
+        << "x" << 1 << qint64(125 * 60000) << qint64(125 * 60000 + 1) << "125-00-000";
+    QTest::newRow("duration 4.999 s is 4") << "{duration}"
+                                           << "x" << 1 << qint64(1000) << qint64(5999) << "4";
+    QTest::newRow("duration 999 ms is 0") << "{duration}"
+                                          << "x" << 1 << qint64(1000) << qint64(1999) << "0";
+    QTest::newRow("base name is expanded first")
+        << "{name}"
+        << "set{num}" << 4 << qint64(0) << qint64(1) << "set4";
+    QTest::newRow("tokens are case-sensitive")
+        << "{Name}_{NUM}"
+        << "x" << 1 << qint64(0) << qint64(1) << "{Name}_{NUM}";
+    QTest::newRow("unknown token stays") << "{foo}"
+                                         << "x" << 1 << qint64(0) << qint64(1) << "{foo}";
+    QTest::newRow("colon and slash become underscores")
+        << "a:b x/y"
+        << "x" << 1 << qint64(0) << qint64(1) << "a_b x_y";
+    QTest::newRow("all nine forbidden characters")
+        << R"(<>:"/\|?*)"
+        << "x" << 1 << qint64(0) << qint64(1) << "_________";
+    QTest::newRow("forbidden characters in the base name")
+        << "{name}"
+        << "../up" << 1 << qint64(0) << qint64(1) << ".._up";
+    QTest::newRow("empty pattern") << ""
+                                   << "x" << 1 << qint64(0) << qint64(1) << "";
+}
+
+void ExportNamingTest::generateFileName()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QString, baseName);
+    QFETCH(int, number);
+    QFETCH(qint64, startMs);
+    QFETCH(qint64, endMs);
+    QFETCH(QString, expected);
+    QCOMPARE(ExportManager::generateFileName(pattern, baseName, number, startMs, endMs), expected);
+}
+
+void ExportNamingTest::generateFileName_takesDateAndTimeOnce()
+{
+    const QString name =
+        ExportManager::generateFileName("{date} {time} {datetime}", "x", 1, 0, 1000);
+    static const QRegularExpression shape(
+        QStringLiteral(R"(^(\d{4}-\d\d-\d\d) (\d\d-\d\d-\d\d) \1_\2$)"));
+    QVERIFY2(shape.match(name).hasMatch(), qPrintable(name));
+}
+
+void ExportNamingTest::ffmpegTimeText_data()
+{
+    QTest::addColumn<qint64>("ms");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zero") << qint64(0) << "00:00:00.000";
+    QTest::newRow("2.5 s") << qint64(2500) << "00:00:02.500";
+    QTest::newRow("65.432 s") << qint64(65432) << "00:01:05.432";
+    QTest::newRow("1 h 2 min 3.456 s") << qint64(3723456) << "01:02:03.456";
+    QTest::newRow("hours widen past two digits") << qint64(100) * 3600000 << "100:00:00.000";
+}
+
+void ExportNamingTest::ffmpegTimeText()
+{
+    QFETCH(qint64, ms);
+    QFETCH(QString, text);
+    QCOMPARE(ExportManager::ffmpegTimeText(ms), text);
+}
+
+void ExportNamingTest::buildArguments_givesExactMp3List()
+{
+    const ExportJob job{"/music/in put.wav", "/out/clip 1.mp3", 1000, 3500, "mp3", 192};
+    const QStringList expected = {
+        "-y",           "-i",       "/music/in put.wav", "-ss",  "00:00:01.000", "-t",
+        "00:00:02.500", "-codec:a", "libmp3lame",        "-b:a", "192k",         "/out/clip 1.mp3"};
+    QCOMPARE(ExportManager::buildArguments(job), expected);
+}
+
+void ExportNamingTest::buildArguments_codecPart_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("bitrate");
+    QTest::addColumn<QStringList>("codec");
+    QTest::newRow("mp3 320") << "mp3" << 320
+                             << QStringList{"-codec:a", "libmp3lame", "-b:a", "320k"};
+    QTest::newRow("wav ignores bitrate") << "wav" << 320 << QStringList{"-codec:a", "pcm_s16le"};
+    QTest::newRow("flac ignores bitrate")
+        << "flac" << 320 << QStringList{"-codec:a", "flac", "-compression_level", "8"};
+    QTest::newRow("aac") << "aac" << 128 << QStringList{"-codec:a", "aac", "-b:a", "128k"};
+    QTest::newRow("m4a is aac") << "m4a" << 96 << QStringList{"-codec:a", "aac", "-b:a", "96k"};
+    QTest::newRow("ogg") << "ogg" << 160 << QStringList{"-codec:a", "libvorbis", "-b:a", "160k"};
+    QTest::newRow("upper-case MP3 matches nothing") << "MP3" << 192 << QStringList();
+}
+
+void ExportNamingTest::buildArguments_codecPart()
+{
+    QFETCH(QString, format);
+    QFETCH(int, bitrate);
+    QFETCH(QStringList, codec);
+    const ExportJob job{"/in.wav", "/out/x." + format, 0, 1000, format, bitrate};
+    const QStringList arguments = ExportManager::buildArguments(job);
+    QCOMPARE(arguments.mid(0, 7),
+             (QStringList{"-y", "-i", "/in.wav", "-ss", "00:00:00.000", "-t", "00:00:01.000"}));
+    QCOMPARE(arguments.mid(7, arguments.size() - 8), codec);
+    QCOMPARE(arguments.constLast(), job.outputFile);
+}
+
+void ExportNamingTest::claim_neverReusesAPath_data()
+{
+    QTest::addColumn<QStringList>("onDisk");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("free name") << QStringList() << QStringList{"song"} << QStringList{"song.mp3"};
+    QTest::newRow("next to song.mp3 and song_1.mp3")
+        << QStringList{"song.mp3", "song_1.mp3"} << QStringList{"song"}
+        << QStringList{"song_2.mp3"};
+    QTest::newRow("equal names within one export") << QStringList() << QStringList{"a", "a", "a"}
+                                                   << QStringList{"a.mp3", "a_1.mp3", "a_2.mp3"};
+    QTest::newRow("equal names next to files on disk")
+        << QStringList{"a.mp3", "a_2.mp3"} << QStringList{"a", "a", "a"}
+        << QStringList{"a_1.mp3", "a_3.mp3", "a_4.mp3"};
+    QTest::newRow("a name that is an earlier suffixed path")
+        << QStringList() << QStringList{"a", "a", "a_1"}
+        << QStringList{"a.mp3", "a_1.mp3", "a_1_1.mp3"};
+    QTest::newRow("empty name is only the extension")
+        << QStringList() << QStringList{"", ""} << QStringList{".mp3", "_1.mp3"};
+}
+
+void ExportNamingTest::claim_neverReusesAPath()
+{
+    QFETCH(QStringList, onDisk);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, expected);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    for (const QString &file : onDisk) {
+        QFile existing(dir.filePath(file));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+    }
+    OutputPathPlanner planner(dir.path(), "mp3");
+    QStringList paths;
+    for (const QString &name : names)
+        paths << planner.claim(name);
+    QStringList expectedPaths;
+    for (const QString &file : expected)
+        expectedPaths << dir.filePath(file);
+    QCOMPARE(paths, expectedPaths);
+}
+
+QTEST_GUILESS_MAIN(ExportNamingTest)
+#include "tst_exportnaming.moc"
