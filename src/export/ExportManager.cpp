@@ -157,7 +157,7 @@ QString ExportManager::findFFmpeg()
         // A folder named like the program (the ffmpeg/bin layout) is no program.
         const QFileInfo info(candidate);
         if (info.isFile() && info.isExecutable()) {
-            qDebug() << "Found FFmpeg at:" << candidate;
+            qDebug().noquote() << "Found FFmpeg at:" << candidate;
             return candidate;
         }
     }
@@ -275,7 +275,8 @@ void ExportManager::processNextClip()
         recordResult(result, false);
         return;
     }
-    qDebug() << "FFmpeg command:" << program + QLatin1Char(' ') + arguments.join(QLatin1Char(' '));
+    qDebug().noquote() << "FFmpeg command:"
+                       << program + QLatin1Char(' ') + arguments.join(QLatin1Char(' '));
     // A start failure may report back from inside start(); nothing may follow it here.
     m_process->start(program, arguments, QIODevice::ReadWrite);
 }
@@ -325,7 +326,7 @@ void ExportManager::onProcessError(QProcess::ProcessError error)
     ExportResult result;
     result.outputFile = m_process->arguments().constLast();
     result.errorMessage = processErrorText(error);
-    qDebug() << "Error message:" << result.errorMessage;
+    qDebug().noquote() << "Error message:" << result.errorMessage;
     releaseProcess();
     recordResult(result, false);
 }
