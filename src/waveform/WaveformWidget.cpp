@@ -1,0 +1,1094 @@
+#include "WaveformWidget.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygon>
+#include <QWheelEvent>
+
+#include "ClipRegionStore.h"
+#include "TimeFormat.h"
+#include "WaveShape.h"
+#include "WaveformTheme.h"
+
+namespace {
+
+constexpr int kRulerHeight = 25;
+constexpr int kMiniMapHeight = 30;
+constexpr int kScrollbarHeight = 12;
+constexpr int kPlayheadGrabPx = 10;
+constexpr int kEdgeGrabPx = 8;
+constexpr int kMinCreateWidthPx = 10;
+constexpr qint64 kMinResizeMs = 100;
+constexpr qint64 kSnapGridMs = 1000;
+constexpr double kSnapEdgePx = 8.0;
+constexpr double kMinZoom = 1.0;
+constexpr double kMaxZoom = 50.0;
+constexpr double kPrecisionZoom = 15.0;
+constexpr int kMinSilenceMs = 500;
+constexpr float kSilenceThreshold = 0.05f;
+
+// Far outside any screen, yet the difference of two such values still fits in an int.
+constexpr double kPixelLimit = 1.0e9;
+constexpr double kMsLimit = 9.0e18;
+
+constexpr qint64 kMsMax = std::numeric_limits<qint64>::max();
+constexpr qint64 kMsMin = std::numeric_limits<qint64>::min();
+
+int clampToPixel(double x)
+{
+    return static_cast<int>(qBound(-kPixelLimit, std::trunc(x), kPixelLimit));
+}
+
+qint64 clampToMs(double ms)
+{
+    return static_cast<qint64>(qBound(-kMsLimit, std::trunc(ms), kMsLimit));
+}
+
+// Clip times from project files are unchecked, so drag arithmetic saturates instead of wrapping.
+qint64 satAdd(qint64 a, qint64 b)
+{
+    qint64 r = 0;
+    if (qAddOverflow(a, b, &r))
+        return b > 0 ? kMsMax : kMsMin;
+    return r;
+}
+
+qint64 satSub(qint64 a, qint64 b)
+{
+    qint64 r = 0;
+    if (qSubOverflow(a, b, &r))
+        return b < 0 ? kMsMax : kMsMin;
+    return r;
+}
+
+QPoint truncated(const QPointF &pos)
+{
+    return QPoint(static_cast<int>(pos.x()), static_cast<int>(pos.y()));
+}
+
+// Keeps huge rectangles that only need to cover the view within reach of the rasterizer.
+int clampToView(int x, int width)
+{
+    return std::clamp(x, -1, width + 1);
+}
+
+// Qt's raster engine hands translucent fills of many rows to its thread pool; for the narrow
+// bands drawn here the hand-off costs far more than the fill, so they go in short strips.
+void fillTranslucent(QPainter &painter, int x, int y, int w, int h, const QColor &color)
+{
+    constexpr int strip = 64;
+    for (int top = y; top < y + h; top += strip)
+        painter.fillRect(x, top, w, std::min(strip, y + h - top), color);
+}
+
+// The gradient's color on every device row, as QPainter shades it.
+QList<QRgb> gradientRows(const QLinearGradient &gradient, int rows, qreal ratio)
+{
+    QImage column(1, rows, QImage::Format_ARGB32_Premultiplied);
+    column.setDevicePixelRatio(ratio);
+    column.fill(Qt::transparent);
+    QPainter painter(&column);
+    painter.fillRect(QRectF(0, 0, 1, rows / ratio), gradient);
+    painter.end();
+    QList<QRgb> colors(rows);
+    for (int y = 0; y < rows; ++y)
+        colors[y] = reinterpret_cast<const QRgb *>(column.constScanLine(y))[0];
+    return colors;
+}
+
+} // namespace
+
+WaveformWidget::WaveformWidget(QWidget *parent)
+    : QWidget(parent)
+{
+    const WaveformTheme theme = *WaveformTheme::byIndex(0);
+    m_waveColor = theme.waveColor;
+    m_backgroundColor = theme.backgroundColor;
+    m_playheadColor = theme.playheadColor;
+    m_centerLineColor = theme.centerLineColor;
+
+    setMinimumHeight(180);
+    setMouseTracking(true);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setFocusPolicy(Qt::StrongFocus);
+    // Every paint covers the whole widget, so Qt need not paint the parent beneath it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+WaveformWidget::~WaveformWidget() = default;
+
+// ---- operations ----
+
+void WaveformWidget::setClipStore(ClipRegionStore *store)
+{
+    m_clipStore = store;
+    update();
+}
+
+void WaveformWidget::setWaveformData(const QList<float> &peaks)
+{
+    m_peaks = peaks;
+    m_cacheDirty = true;
+    update();
+}
+
+void WaveformWidget::clearWaveform()
+{
+    m_peaks.clear();
+    m_waveCache = QPixmap();
+    m_cacheDirty = true;
+    m_durationMs = 0;
+    m_playheadMs = 0;
+    update();
+}
+
+void WaveformWidget::setDuration(qint64 ms)
+{
+    m_durationMs = ms;
+    m_cacheDirty = true;
+    update();
+}
+
+void WaveformWidget::setPlayheadPosition(qint64 ms)
+{
+    m_playheadMs = ms;
+    if (m_followPlayhead && m_durationMs > 0 && m_zoomLevel > 1.0)
+        ensurePositionVisible(ms);
+    update();
+}
+
+void WaveformWidget::setZoom(double zoom)
+{
+    m_cacheDirty = true;
+    m_zoomLevel = std::max(std::min(zoom, kMaxZoom), kMinZoom);
+    m_scrollOffset = std::max(std::min(m_scrollOffset, maxScrollOffset(m_zoomLevel)), 0.0);
+    emit zoomChanged(m_zoomLevel);
+    update();
+}
+
+void WaveformWidget::setScrollOffset(double offset)
+{
+    m_cacheDirty = true;
+    m_scrollOffset = std::max(std::min(offset, maxScrollOffset(m_zoomLevel)), 0.0);
+    update();
+}
+
+void WaveformWidget::ensurePositionVisible(qint64 ms)
+{
+    if (m_durationMs <= 0)
+        return;
+    const double visible = 1.0 / m_zoomLevel;
+    const double margin = 0.1 * visible;
+    const double p = static_cast<double>(ms) / static_cast<double>(m_durationMs);
+    if (p < m_scrollOffset + margin)
+        setScrollOffset(p - margin);
+    else if (p > m_scrollOffset + visible - margin)
+        setScrollOffset(p - visible + margin);
+}
+
+void WaveformWidget::togglePrecisionZoom()
+{
+    if (m_durationMs <= 0)
+        return;
+    if (m_precisionZoomActive) {
+        // Written back as saved, so two toggles restore the view exactly.
+        m_zoomLevel = m_savedZoom;
+        m_scrollOffset = m_savedScrollOffset;
+        m_precisionZoomActive = false;
+    } else {
+        m_savedZoom = m_zoomLevel;
+        m_savedScrollOffset = m_scrollOffset;
+        m_zoomLevel = kPrecisionZoom;
+        const double centred =
+            static_cast<double>(m_playheadMs) / static_cast<double>(m_durationMs) -
+            0.5 / kPrecisionZoom;
+        m_scrollOffset = std::clamp(centred, 0.0, maxScrollOffset(kPrecisionZoom));
+        m_precisionZoomActive = true;
+    }
+    m_cacheDirty = true;
+    emit zoomChanged(m_zoomLevel);
+    update();
+}
+
+void WaveformWidget::setMarkIn(qint64 ms)
+{
+    m_markInMs = ms;
+    m_hasMarkIn = true;
+    update();
+}
+
+void WaveformWidget::setMarkOut(qint64 ms)
+{
+    m_markOutMs = ms;
+    m_hasMarkOut = true;
+    update();
+}
+
+void WaveformWidget::clearMarks()
+{
+    m_hasMarkIn = false;
+    m_hasMarkOut = false;
+    update();
+}
+
+void WaveformWidget::setFollowPlayhead(bool follow)
+{
+    m_followPlayhead = follow;
+    update();
+}
+
+void WaveformWidget::setShowMiniMap(bool show)
+{
+    m_showMiniMap = show;
+    m_cacheDirty = true;
+    update();
+}
+
+void WaveformWidget::setShowPeakIndicators(bool show)
+{
+    m_showPeakIndicators = show;
+    update();
+}
+
+void WaveformWidget::setShowSilentRegions(bool show)
+{
+    if (show)
+        detectSilentRegions(kSilenceThreshold);
+    m_showSilentRegions = show;
+    update();
+}
+
+void WaveformWidget::setSnapMode(SnapMode mode)
+{
+    m_snapMode = mode;
+    update();
+}
+
+void WaveformWidget::setColorTheme(int index)
+{
+    if (const auto theme = WaveformTheme::byIndex(index)) {
+        m_waveColor = theme->waveColor;
+        m_backgroundColor = theme->backgroundColor;
+        m_playheadColor = theme->playheadColor;
+        m_centerLineColor = theme->centerLineColor;
+    }
+    m_cacheDirty = true;
+    update();
+}
+
+QList<SilentRegion> WaveformWidget::detectSilentRegions(float threshold)
+{
+    const qsizetype count = m_peaks.size();
+    if (count == 0 || m_durationMs <= 0)
+        return {};
+    const double msPerPeak = static_cast<double>(m_durationMs) / static_cast<double>(count);
+    QList<SilentRegion> regions;
+    std::optional<qint64> runStart;
+    for (qsizetype i = 0; i < count; ++i) {
+        const auto t = static_cast<qint64>(msPerPeak * static_cast<double>(i));
+        if (m_peaks.at(i) < threshold) {
+            if (!runStart)
+                runStart = t;
+            continue;
+        }
+        if (runStart && t - *runStart >= kMinSilenceMs)
+            regions.append({*runStart, t});
+        runStart.reset();
+    }
+    if (runStart && m_durationMs - *runStart >= kMinSilenceMs)
+        regions.append({*runStart, m_durationMs});
+    m_silentRegions = regions;
+    update();
+    return regions;
+}
+
+// ---- mapping ----
+
+qint64 WaveformWidget::pixelToMs(int x) const
+{
+    if (m_durationMs <= 0 || width() == 0)
+        return 0;
+    const double fraction = static_cast<double>(x) / width();
+    return clampToMs((fraction * (1.0 / m_zoomLevel) + m_scrollOffset) *
+                     static_cast<double>(m_durationMs));
+}
+
+int WaveformWidget::msToPixel(qint64 ms) const
+{
+    if (m_durationMs <= 0)
+        return 0;
+    const double fraction = static_cast<double>(ms) / static_cast<double>(m_durationMs);
+    return clampToPixel((fraction - m_scrollOffset) / (1.0 / m_zoomLevel) * width());
+}
+
+int WaveformWidget::timeFractionToPixel(qint64 ms) const
+{
+    return clampToPixel(static_cast<double>(ms) / static_cast<double>(m_durationMs) * width());
+}
+
+double WaveformWidget::fractionOfWidth(int dx) const
+{
+    return width() > 0 ? static_cast<double>(dx) / width() : 0.0;
+}
+
+bool WaveformWidget::hasWaveform() const
+{
+    return !m_peaks.isEmpty() && m_durationMs > 0;
+}
+
+bool WaveformWidget::inScrollbarBand(int y) const
+{
+    return m_zoomLevel > 1.0 && y >= height() - kScrollbarHeight;
+}
+
+int WaveformWidget::waveAreaHeight() const
+{
+    return waveBottom() - kRulerHeight;
+}
+
+int WaveformWidget::waveBottom() const
+{
+    return height() - (m_zoomLevel > 1.0 ? kScrollbarHeight : 0) -
+           (m_showMiniMap ? kMiniMapHeight : 0);
+}
+
+double WaveformWidget::maxScrollOffset(double zoom) const
+{
+    return 1.0 - 1.0 / zoom;
+}
+
+WaveformWidget::PeakRange WaveformWidget::visiblePeakRange() const
+{
+    const auto count = static_cast<double>(m_peaks.size());
+    PeakRange range;
+    range.first = static_cast<int>(m_scrollOffset * count);
+    range.last = std::min(static_cast<int>((m_scrollOffset + 1.0 / m_zoomLevel) * count),
+                          static_cast<int>(m_peaks.size()));
+    if (width() > 0)
+        range.perPixel = static_cast<double>(range.last - range.first) / width();
+    return range;
+}
+
+// ---- painting ----
+
+void WaveformWidget::paintEvent(QPaintEvent * /*event*/)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (!hasWaveform()) {
+        painter.fillRect(rect(), m_backgroundColor);
+        painter.setPen(QColor(100, 100, 100));
+        painter.drawText(rect(), Qt::AlignCenter, tr("Load an audio file to begin"));
+        return;
+    }
+
+    if (m_cacheDirty || m_waveCache.size() != size() * devicePixelRatio())
+        rebuildWaveCache();
+    // The cache is opaque and covers the widget, so it stands in for the background fill.
+    painter.drawPixmap(0, 0, m_waveCache);
+
+    if (m_showSilentRegions)
+        drawSilentRegions(painter);
+    drawClips(painter);
+    drawMarks(painter);
+    if (m_showPeakIndicators)
+        drawPeakMarkers(painter);
+    drawRuler(painter);
+    drawPlayhead(painter);
+    if (m_showMiniMap)
+        drawMiniMap(painter);
+    if (m_zoomLevel > 1.0)
+        drawScrollbar(painter);
+    if (m_creatingRegion)
+        drawCreationOverlay(painter);
+}
+
+void WaveformWidget::rebuildWaveCache()
+{
+    const qreal ratio = devicePixelRatio();
+    QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(m_backgroundColor);
+
+    const int w = width();
+    const int area = waveAreaHeight();
+    const int half = area / 2;
+    const int centre = kRulerHeight + half;
+    const PeakRange range = visiblePeakRange();
+    if (range.last - range.first <= 0 || w <= 0) {
+        m_waveCache = QPixmap::fromImage(std::move(image));
+        return;
+    }
+
+    const QList<int> heights = columnHeights(range, half - 4);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(m_centerLineColor, 1));
+    painter.drawLine(0, centre, w, centre);
+
+    QLinearGradient gradient(0, kRulerHeight, 0, kRulerHeight + area);
+    gradient.setColorAt(0.0, m_waveColor.lighter(120));
+    gradient.setColorAt(0.5, m_waveColor);
+    gradient.setColorAt(1.0, m_waveColor.lighter(120));
+    fillWaveShape(image, heights, centre, gradientRows(gradient, image.height(), ratio));
+
+    QPolygonF outline;
+    outline.reserve(2 * w);
+    for (int x = 0; x < w; ++x)
+        outline.append(QPointF(x, centre - heights.at(x)));
+    for (int x = w - 1; x >= 0; --x)
+        outline.append(QPointF(x, centre + heights.at(x)));
+    painter.setPen(QPen(m_waveColor.darker(110), 1));
+    painter.drawPolygon(outline);
+    painter.end();
+
+    m_waveCache = QPixmap::fromImage(std::move(image));
+    m_cacheDirty = false;
+}
+
+QList<int> WaveformWidget::columnHeights(const PeakRange &range, int maxHeight) const
+{
+    const int w = width();
+    const auto count = static_cast<int>(m_peaks.size());
+    QList<int> heights(w);
+    for (int x = 0; x < w; ++x) {
+        const int from = std::max(range.first + static_cast<int>(x * range.perPixel), 0);
+        const int to =
+            std::min({range.first + static_cast<int>((x + 1) * range.perPixel), range.last, count});
+        float loudest = 0.0f;
+        for (int i = from; i < to; ++i)
+            loudest = std::max(loudest, std::abs(m_peaks.at(i)));
+        heights[x] = std::max(static_cast<int>(maxHeight * loudest), 1);
+    }
+    return heights;
+}
+
+void WaveformWidget::drawSilentRegions(QPainter &painter) const
+{
+    const int w = width();
+    const int area = waveAreaHeight();
+    painter.setPen(QColor(150, 150, 150));
+    for (const SilentRegion &region : m_silentRegions) {
+        const int x1 = msToPixel(region.startMs);
+        const int x2 = msToPixel(region.endMs);
+        if (x2 < 0 || x1 > w)
+            continue;
+        const int left = std::max(x1, 0);
+        const int visibleWidth = std::min(x2, w) - left;
+        fillTranslucent(painter, left, kRulerHeight, visibleWidth, area, QColor(80, 80, 80, 100));
+        if (visibleWidth > 60)
+            painter.drawText(left + 5, 40, QStringLiteral("SILENCE"));
+    }
+}
+
+void WaveformWidget::drawClips(QPainter &painter) const
+{
+    if (!m_clipStore || m_clipStore->isEmpty())
+        return;
+    const int w = width();
+    const int area = waveAreaHeight();
+    const int bottom = kRulerHeight + area;
+    for (int i = 0; i < m_clipStore->size(); ++i) {
+        const ClipRegion &clip = m_clipStore->at(i);
+        const int x1 = msToPixel(clip.startMs);
+        const int x2 = msToPixel(clip.endMs);
+        if (x2 < 0 || x1 > w)
+            continue;
+        const int left = std::max(x1, 0);
+        const int right = std::min(x2, w);
+        if (right < left) // reversed times from a project file
+            continue;
+
+        QColor fill = clip.color;
+        fill.setAlpha(clip.selected ? 80 : 50);
+        fillTranslucent(painter, left, kRulerHeight, right - left, area, fill);
+        painter.setPen(QPen(clip.color, clip.selected ? 2 : 1));
+        painter.drawLine(left, kRulerHeight, left, bottom);
+        painter.drawLine(right, kRulerHeight, right, bottom);
+        if (clip.selected) {
+            const QColor handle = clip.color.lighter(130);
+            painter.fillRect(left - 4, kRulerHeight, 8, area, handle);
+            painter.fillRect(right - 4, kRulerHeight, 8, area, handle);
+        }
+
+        const QRect labelRect(left + 4, 29, right - left - 8, 20);
+        if (labelRect.width() <= 0)
+            continue;
+        const QString label =
+            clip.customName.isEmpty() ? QStringLiteral("Clip %1").arg(i + 1) : clip.customName;
+        painter.setPen(Qt::white);
+        painter.drawText(labelRect, Qt::AlignLeft | Qt::AlignVCenter, label);
+    }
+}
+
+void WaveformWidget::drawMarks(QPainter &painter) const
+{
+    if (m_hasMarkIn)
+        drawMark(painter, m_markInMs, QColor(0, 255, 0), QStringLiteral("I"), -4);
+    if (m_hasMarkOut)
+        drawMark(painter, m_markOutMs, QColor(255, 100, 0), QStringLiteral("O"), -5);
+    if (!m_hasMarkIn || !m_hasMarkOut)
+        return;
+    const int xa = msToPixel(std::min(m_markInMs, m_markOutMs));
+    const int xb = msToPixel(std::max(m_markInMs, m_markOutMs));
+    if (xb <= xa)
+        return;
+    const int left = clampToView(xa, width());
+    const int right = clampToView(xb, width());
+    fillTranslucent(painter, left, kRulerHeight, right - left, waveBottom() - kRulerHeight,
+                    QColor(255, 255, 0, 40));
+}
+
+void WaveformWidget::drawMark(QPainter &painter, qint64 ms, const QColor &color,
+                              const QString &letter, int letterDx) const
+{
+    const int x = msToPixel(ms);
+    if (!isPixelVisible(x))
+        return;
+    painter.setPen(QPen(color, 2));
+    painter.drawLine(x, kRulerHeight, x, waveBottom());
+    painter.fillRect(x - 8, kRulerHeight, 16, 16, color);
+    painter.setPen(Qt::black);
+    painter.drawText(x + letterDx, 37, letter);
+}
+
+void WaveformWidget::drawPeakMarkers(QPainter &painter) const
+{
+    const PeakRange range = visiblePeakRange();
+    const auto count = static_cast<int>(m_peaks.size());
+    QPainterPath markers;
+    // Neighbouring triangles overlap; winding fill keeps the overlaps filled.
+    markers.setFillRule(Qt::WindingFill);
+    for (int x = 0; x < width(); x += 3) {
+        const int j = range.first + static_cast<int>(x * range.perPixel);
+        if (j < 0 || j >= count || m_peaks.at(j) < 0.8f)
+            continue;
+        markers.addPolygon(QPolygonF({QPointF(x - 3, kRulerHeight), QPointF(x + 3, kRulerHeight),
+                                      QPointF(x, kRulerHeight + 6)}));
+        markers.closeSubpath();
+    }
+    if (!markers.isEmpty())
+        painter.fillPath(markers, QColor(255, 200, 0));
+}
+
+void WaveformWidget::drawRuler(QPainter &painter) const
+{
+    const int w = width();
+    painter.fillRect(0, 0, w, kRulerHeight, QColor(40, 40, 40));
+    painter.setPen(QPen(QColor(150, 150, 150), 1));
+    QFont rulerFont = font();
+    rulerFont.setPointSize(8);
+    painter.setFont(rulerFont);
+
+    const double span = static_cast<double>(m_durationMs) / m_zoomLevel;
+    qint64 step = 500;
+    if (span > 300000)
+        step = 60000;
+    else if (span > 60000)
+        step = 10000;
+    else if (span > 30000)
+        step = 5000;
+    else if (span > 10000)
+        step = 2000;
+    else if (span > 5000)
+        step = 1000;
+
+    const auto viewStart = static_cast<qint64>(static_cast<double>(m_durationMs) * m_scrollOffset);
+    const qint64 viewEnd = viewStart + static_cast<qint64>(span);
+    for (qint64 t = viewStart - viewStart % step; t <= viewEnd; t += step) {
+        const int x = msToPixel(t);
+        if (!isPixelVisible(x))
+            continue;
+        painter.drawLine(x, 20, x, kRulerHeight);
+        QString label = formatTime(t);
+        if (step >= 1000)
+            label.truncate(label.lastIndexOf(QLatin1Char('.')));
+        painter.drawText(QRect(x - 30, 2, 60, 18), Qt::AlignCenter, label);
+    }
+}
+
+void WaveformWidget::drawPlayhead(QPainter &painter) const
+{
+    const int x = msToPixel(m_playheadMs);
+    if (!isPixelVisible(x))
+        return;
+    const int bottom = waveBottom();
+    const QPen highlight(QColor(255, 200, 200), 1);
+    painter.setPen(QPen(QColor(255, 50, 50, 100), 6));
+    painter.drawLine(x, kRulerHeight, x, bottom);
+    painter.setPen(QPen(QColor(255, 60, 60), 3));
+    painter.drawLine(x, kRulerHeight, x, bottom);
+    painter.setPen(highlight);
+    painter.drawLine(x, kRulerHeight, x, bottom);
+
+    const QPolygon head(
+        {QPoint(x - 8, 0), QPoint(x + 8, 0), QPoint(x + 8, 23), QPoint(x, 33), QPoint(x - 8, 23)});
+    painter.setBrush(m_draggingPlayhead ? QColor(255, 100, 100) : QColor(255, 60, 60));
+    painter.drawPolygon(head);
+    painter.setBrush(Qt::NoBrush);
+
+    QFont labelFont = font();
+    labelFont.setPointSize(7);
+    labelFont.setWeight(QFont::Bold);
+    painter.setFont(labelFont);
+    const QString label = formatTime(m_playheadMs);
+    const int textWidth = QFontMetrics(labelFont).horizontalAdvance(label);
+    const int textX = std::max(std::min(width() - textWidth - 2, x - textWidth / 2), 2);
+    painter.setPen(Qt::white);
+    painter.drawText(textX, bottom - 5, label);
+}
+
+void WaveformWidget::drawMiniMap(QPainter &painter) const
+{
+    const int w = width();
+    const int bottom = height() - (m_zoomLevel > 1.0 ? kScrollbarHeight : 0);
+    const int top = bottom - kMiniMapHeight;
+    const int middle = bottom - 15;
+    painter.fillRect(0, top, w, kMiniMapHeight, QColor(20, 20, 20));
+
+    const qint64 count = m_peaks.size();
+    QList<QLine> lines;
+    lines.reserve(w);
+    for (int x = 0; x < w; ++x) {
+        const qint64 j = static_cast<qint64>(x) * count / w;
+        if (j >= count)
+            continue;
+        const int h = static_cast<int>(m_peaks.at(j) * 13.0f);
+        lines.append(QLine(x, middle - h, x, middle + h));
+    }
+    painter.setPen(QPen(m_waveColor.darker(150), 1));
+    painter.drawLines(lines);
+
+    if (m_zoomLevel > 1.0) {
+        const int vx = static_cast<int>(w * m_scrollOffset);
+        const int vw = static_cast<int>(w / m_zoomLevel);
+        painter.fillRect(vx, top, vw, kMiniMapHeight, QColor(100, 150, 255, 80));
+        painter.setPen(QPen(QColor(100, 150, 255), 1));
+        painter.drawRect(vx, top, vw - 1, kMiniMapHeight - 1);
+    }
+
+    if (m_clipStore) {
+        for (const ClipRegion &clip : m_clipStore->clips()) {
+            const int x1 = clampToView(timeFractionToPixel(clip.startMs), w);
+            const int x2 = clampToView(timeFractionToPixel(clip.endMs), w);
+            if (x2 - 1 < x1)
+                continue;
+            QColor fill = clip.color;
+            fill.setAlpha(100);
+            painter.fillRect(QRect(QPoint(x1, bottom - 28), QPoint(x2 - 1, bottom - 3)), fill);
+        }
+    }
+
+    painter.setPen(QPen(m_playheadColor, 2));
+    const int px = timeFractionToPixel(m_playheadMs);
+    painter.drawLine(px, top, px, bottom);
+    painter.setPen(QPen(QColor(60, 60, 60), 1));
+    painter.drawLine(0, top, w, top);
+}
+
+void WaveformWidget::drawScrollbar(QPainter &painter) const
+{
+    const int w = width();
+    const int top = height() - kScrollbarHeight;
+    painter.fillRect(0, top, w, kScrollbarHeight, QColor(35, 35, 35));
+    painter.setPen(QPen(QColor(50, 50, 50), 1));
+    painter.drawLine(0, top, w, top);
+
+    const int thumbWidth = std::max(static_cast<int>(w / m_zoomLevel), 30);
+    const int thumbX = static_cast<int>(w * m_scrollOffset);
+    painter.setBrush(m_draggingScrollbar ? QColor(120, 140, 180) : QColor(80, 100, 130));
+    painter.setPen(QPen(m_draggingScrollbar ? QColor(150, 170, 200) : QColor(100, 120, 150), 1));
+    painter.drawRect(thumbX, height() - 10, thumbWidth, 8);
+    painter.setBrush(Qt::NoBrush);
+
+    QFont hintFont = font();
+    hintFont.setPointSize(7);
+    painter.setFont(hintFont);
+    painter.setPen(QColor(150, 150, 150));
+    painter.drawText(QRect(0, top, w, kScrollbarHeight), Qt::AlignCenter,
+                     tr("Drag to scroll | Shift+Drag or Middle-click to pan"));
+}
+
+void WaveformWidget::drawCreationOverlay(QPainter &painter) const
+{
+    int left = 0;
+    int right = 0;
+    qint64 length = 0;
+    if (m_snapMode == SnapMode::Off) {
+        const int xa = msToPixel(m_pressMs);
+        const int xc = m_pressPos.x();
+        left = std::min(xa, xc);
+        right = std::max(xa, xc);
+        length = pixelToMs(right) - pixelToMs(left);
+    } else {
+        // Shows where the snapped clip will land.
+        const auto [startMs, endMs] = creationSpan(m_pressPos.x());
+        left = msToPixel(startMs);
+        right = msToPixel(endMs);
+        length = endMs - startMs;
+    }
+    const int w = width();
+    fillTranslucent(painter, clampToView(left, w), kRulerHeight,
+                    clampToView(right, w) - clampToView(left, w), waveAreaHeight(),
+                    QColor(42, 130, 218, 100));
+    painter.setPen(Qt::white);
+    painter.drawText(left + 5, 45, formatTime(length));
+}
+
+void WaveformWidget::resizeEvent(QResizeEvent * /*event*/)
+{
+    m_cacheDirty = true;
+}
+
+// ---- pointer and wheel ----
+
+void WaveformWidget::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint pos = truncated(event->position());
+    m_pressPos = pos;
+    m_pressMs = pixelToMs(pos.x());
+
+    if (event->button() == Qt::MiddleButton) {
+        startPan(pos.x());
+        return;
+    }
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (inScrollbarBand(pos.y())) {
+        pressScrollbar(pos.x());
+        return;
+    }
+    if (event->modifiers() & Qt::ShiftModifier) {
+        startPan(pos.x());
+        return;
+    }
+    if (std::abs(static_cast<qint64>(pos.x()) - msToPixel(m_playheadMs)) <= kPlayheadGrabPx) {
+        m_draggingPlayhead = true;
+        update();
+        return;
+    }
+    if (pressClip(pos.x()))
+        return;
+    m_creatingRegion = true;
+    if (m_clipStore)
+        m_clipStore->clearSelection();
+    update();
+}
+
+void WaveformWidget::startPan(int x)
+{
+    m_panning = true;
+    m_panStartOffset = m_scrollOffset;
+    m_panStartX = x;
+    setCursor(Qt::ClosedHandCursor);
+}
+
+void WaveformWidget::pressScrollbar(int x)
+{
+    const int thumbX = static_cast<int>(width() * m_scrollOffset);
+    const int thumbWidth = static_cast<int>(width() / m_zoomLevel);
+    if (x >= thumbX && x <= thumbX + thumbWidth) {
+        m_draggingScrollbar = true;
+        m_panStartOffset = m_scrollOffset;
+        m_panStartX = x;
+        setCursor(Qt::ClosedHandCursor);
+        update();
+        return;
+    }
+    setScrollOffset(fractionOfWidth(x) - 0.5 / m_zoomLevel);
+}
+
+bool WaveformWidget::pressClip(int x)
+{
+    if (!m_clipStore)
+        return false;
+    // Later clips are drawn on top, so they take the press.
+    for (int i = m_clipStore->size() - 1; i >= 0; --i) {
+        const ClipRegion &clip = m_clipStore->at(i);
+        const qint64 sx = msToPixel(clip.startMs);
+        const qint64 ex = msToPixel(clip.endMs);
+        DragMode mode = DragMode::None;
+        if (std::abs(x - sx) <= kEdgeGrabPx)
+            mode = DragMode::ResizeStart;
+        else if (std::abs(x - ex) <= kEdgeGrabPx)
+            mode = DragMode::ResizeEnd;
+        else if (sx < x && x < ex)
+            mode = DragMode::Move;
+        else
+            continue;
+
+        m_clipStore->clearSelection();
+        ClipRegion &hit = (*m_clipStore)[i];
+        hit.selected = true;
+        m_dragRegionId = hit.id;
+        m_dragMode = mode;
+        m_dragOrigStartMs = hit.startMs;
+        m_dragOrigEndMs = hit.endMs;
+        m_draggingRegion = true;
+        const QString id = hit.id;
+        emit regionSelected(id);
+        update();
+        return true;
+    }
+    return false;
+}
+
+void WaveformWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint pos = truncated(event->position());
+    const int x = pos.x();
+    if (m_draggingScrollbar) {
+        m_scrollOffset = std::clamp(m_panStartOffset + fractionOfWidth(x - m_panStartX), 0.0,
+                                    maxScrollOffset(m_zoomLevel));
+        m_cacheDirty = true;
+        update();
+        return;
+    }
+    if (m_panning) {
+        setScrollOffset(m_panStartOffset - fractionOfWidth(x - m_panStartX) / m_zoomLevel);
+        return;
+    }
+    if (m_draggingPlayhead) {
+        m_playheadMs = std::clamp(pixelToMs(x), qint64(0), std::max(m_durationMs, qint64(0)));
+        emit positionClicked(m_playheadMs);
+        update();
+        return;
+    }
+    if (m_draggingRegion) {
+        if (m_clipStore)
+            moveDraggedClip(x);
+        return;
+    }
+    if (m_creatingRegion) {
+        m_pressPos.setX(x);
+        update();
+    }
+    updateHoverCursor(pos);
+}
+
+void WaveformWidget::moveDraggedClip(int x)
+{
+    ClipRegion *clip = m_clipStore->findById(m_dragRegionId);
+    if (!clip) // deleted while dragged: wait for the release
+        return;
+    const qint64 delta = satSub(pixelToMs(x), m_pressMs);
+    const qint64 start = clip->startMs;
+    const qint64 end = clip->endMs;
+    switch (m_dragMode) {
+    case DragMode::ResizeStart: {
+        const qint64 wanted = snapped(satAdd(m_dragOrigStartMs, delta), m_dragRegionId);
+        clip->startMs = std::max(std::min(wanted, satSub(end, kMinResizeMs)), qint64(0));
+        break;
+    }
+    case DragMode::ResizeEnd: {
+        const qint64 wanted = snapped(satAdd(m_dragOrigEndMs, delta), m_dragRegionId);
+        qint64 newEnd = std::min(wanted, m_durationMs);
+        newEnd = std::max(newEnd, satAdd(start, kMinResizeMs));
+        clip->endMs = std::max(newEnd, satAdd(start, 1));
+        break;
+    }
+    case DragMode::Move: {
+        const qint64 length = satSub(m_dragOrigEndMs, m_dragOrigStartMs);
+        qint64 newStart = satAdd(m_dragOrigStartMs, delta);
+        newStart =
+            satAdd(newStart, moveSnapShift(newStart, satAdd(newStart, length), m_dragRegionId));
+        newStart = std::max(std::min(newStart, satSub(m_durationMs, length)), qint64(0));
+        clip->startMs = newStart;
+        clip->endMs = std::max(satAdd(newStart, length), satAdd(newStart, 1));
+        break;
+    }
+    case DragMode::None:
+        break;
+    }
+    emit regionModified(m_dragRegionId);
+    update();
+}
+
+void WaveformWidget::updateHoverCursor(const QPoint &pos)
+{
+    Qt::CursorShape shape = Qt::CrossCursor;
+    if (inScrollbarBand(pos.y())) {
+        shape = Qt::OpenHandCursor;
+    } else if (std::abs(static_cast<qint64>(pos.x()) - msToPixel(m_playheadMs)) <=
+               kPlayheadGrabPx) {
+        shape = Qt::SizeHorCursor;
+    } else if (m_clipStore) {
+        for (const ClipRegion &clip : m_clipStore->clips()) {
+            const qint64 sx = msToPixel(clip.startMs);
+            const qint64 ex = msToPixel(clip.endMs);
+            if (std::abs(pos.x() - sx) <= kEdgeGrabPx || std::abs(pos.x() - ex) <= kEdgeGrabPx) {
+                shape = Qt::SizeHorCursor;
+                break;
+            }
+            if (sx < pos.x() && pos.x() < ex) {
+                shape = Qt::OpenHandCursor;
+                break;
+            }
+        }
+    }
+    if (cursor().shape() != shape)
+        setCursor(shape);
+}
+
+void WaveformWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::MiddleButton) {
+        if (m_panning) {
+            m_panning = false;
+            setCursor(Qt::ArrowCursor);
+            update();
+        }
+        return;
+    }
+    if (event->button() != Qt::LeftButton)
+        return;
+
+    if (m_draggingScrollbar) {
+        m_draggingScrollbar = false;
+        setCursor(Qt::ArrowCursor);
+    } else if (m_panning) {
+        m_panning = false;
+        setCursor(Qt::ArrowCursor);
+    } else if (m_draggingPlayhead) {
+        m_draggingPlayhead = false;
+    } else {
+        const bool wasCreating = m_creatingRegion;
+        m_draggingRegion = false;
+        m_creatingRegion = false;
+        m_dragMode = DragMode::None;
+        m_dragRegionId.clear();
+        // State is settled first, so a receiver that repaints sees no stale overlay.
+        if (wasCreating)
+            finishCreation(truncated(event->position()).x());
+    }
+    update();
+}
+
+void WaveformWidget::finishCreation(int x)
+{
+    const qint64 t = pixelToMs(x);
+    const qint64 a = std::min(t, m_pressMs);
+    const qint64 b = std::max(t, m_pressMs);
+    if (std::abs(static_cast<qint64>(msToPixel(b)) - msToPixel(a)) < kMinCreateWidthPx) {
+        m_playheadMs = std::clamp(t, qint64(0), std::max(m_durationMs, qint64(0)));
+        emit positionClicked(m_playheadMs);
+        return;
+    }
+    const auto [startMs, endMs] = creationSpan(x);
+    emit regionCreated(startMs, endMs);
+}
+
+void WaveformWidget::wheelEvent(QWheelEvent *event)
+{
+    const int dy = event->angleDelta().y();
+    if (event->modifiers() & Qt::ControlModifier) {
+        zoomAboutPointer(static_cast<int>(event->position().x()), dy);
+    } else {
+        m_scrollOffset = std::clamp(m_scrollOffset - dy / 120.0 * (0.05 / m_zoomLevel), 0.0,
+                                    maxScrollOffset(m_zoomLevel));
+        m_cacheDirty = true;
+        update();
+    }
+    event->accept();
+}
+
+void WaveformWidget::zoomAboutPointer(int x, int dy)
+{
+    const qint64 anchorMs = pixelToMs(x);
+    const double zoom = std::clamp(m_zoomLevel * (1.0 + dy / 120.0 * 0.25), kMinZoom, kMaxZoom);
+    if (zoom == m_zoomLevel)
+        return;
+    m_precisionZoomActive = false;
+    m_cacheDirty = true;
+    m_zoomLevel = zoom;
+    // Without a file there is no time to anchor; the offset only stays within range.
+    if (m_durationMs > 0)
+        m_scrollOffset = static_cast<double>(anchorMs) / static_cast<double>(m_durationMs) -
+                         (1.0 / zoom) * fractionOfWidth(x);
+    m_scrollOffset = std::clamp(m_scrollOffset, 0.0, maxScrollOffset(zoom));
+    emit zoomChanged(zoom);
+    update();
+}
+
+// ---- snapping ----
+
+std::optional<qint64> WaveformWidget::snapTarget(qint64 ms, const QString &excludeId) const
+{
+    if (m_snapMode == SnapMode::Off || m_durationMs <= 0)
+        return std::nullopt;
+    std::optional<qint64> grid;
+    std::optional<qint64> edge;
+    if (m_snapMode == SnapMode::Grid || m_snapMode == SnapMode::Both) {
+        const qint64 inFile = std::clamp(ms, qint64(0), m_durationMs);
+        const qint64 line = qRound64(static_cast<double>(inFile) / kSnapGridMs) * kSnapGridMs;
+        grid = std::min(line, m_durationMs);
+    }
+    if (m_snapMode == SnapMode::Regions || m_snapMode == SnapMode::Both)
+        edge = nearestClipEdge(ms, excludeId);
+    if (grid && edge) {
+        const double toGrid = std::abs(static_cast<double>(*grid) - static_cast<double>(ms));
+        const double toEdge = std::abs(static_cast<double>(*edge) - static_cast<double>(ms));
+        return toEdge <= toGrid ? edge : grid;
+    }
+    return edge ? edge : grid;
+}
+
+std::optional<qint64> WaveformWidget::nearestClipEdge(qint64 ms, const QString &excludeId) const
+{
+    if (!m_clipStore || width() <= 0)
+        return std::nullopt;
+    const double pixelsPerMs = width() * m_zoomLevel / static_cast<double>(m_durationMs);
+    std::optional<qint64> best;
+    double bestDistance = 0.0;
+    for (const ClipRegion &clip : m_clipStore->clips()) {
+        if (clip.id == excludeId)
+            continue;
+        for (const qint64 edge : {clip.startMs, clip.endMs}) {
+            const double distance = std::abs(static_cast<double>(edge) - static_cast<double>(ms));
+            if (distance * pixelsPerMs > kSnapEdgePx || (best && distance >= bestDistance))
+                continue;
+            best = edge;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+qint64 WaveformWidget::snapped(qint64 ms, const QString &excludeId) const
+{
+    return snapTarget(ms, excludeId).value_or(ms);
+}
+
+qint64 WaveformWidget::moveSnapShift(qint64 start, qint64 end, const QString &excludeId) const
+{
+    const auto startTarget = snapTarget(start, excludeId);
+    const auto endTarget = snapTarget(end, excludeId);
+    const qint64 startShift = startTarget ? satSub(*startTarget, start) : 0;
+    const qint64 endShift = endTarget ? satSub(*endTarget, end) : 0;
+    if (startTarget && endTarget)
+        return std::abs(static_cast<double>(endShift)) < std::abs(static_cast<double>(startShift))
+                   ? endShift
+                   : startShift;
+    return startTarget ? startShift : endShift;
+}
+
+std::pair<qint64, qint64> WaveformWidget::creationSpan(int x) const
+{
+    const qint64 t = pixelToMs(x);
+    const qint64 a = std::min(t, m_pressMs);
+    const qint64 b = std::max(t, m_pressMs);
+    const qint64 snappedA = snapped(a, QString());
+    const qint64 snappedB = snapped(b, QString());
+    // Both ends on one grid line would make an empty clip; keep the drawn span then.
+    if (snappedB > snappedA)
+        return {snappedA, snappedB};
+    return {a, b};
+}

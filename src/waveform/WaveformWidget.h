@@ -1,0 +1,177 @@
+#pragma once
+
+#include "SilentRegion.h"
+
+#include <QColor>
+#include <QList>
+#include <QPixmap>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+#include <utility>
+
+class ClipRegionStore;
+class QPainter;
+
+// The waveform view: shows the peaks, clips, marks and playhead, and edits clips with the mouse.
+class WaveformWidget : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(WaveformWidget)
+public:
+    enum class SnapMode { Off = 0, Grid = 1, Regions = 2, Both = 3 };
+    Q_ENUM(SnapMode)
+    enum class DragMode { None = 0, ResizeStart = 1, ResizeEnd = 2, Move = 3 };
+    Q_ENUM(DragMode)
+
+    explicit WaveformWidget(QWidget *parent = nullptr);
+    ~WaveformWidget() override;
+
+    void setClipStore(ClipRegionStore *store);
+    void setWaveformData(const QList<float> &peaks);
+    void clearWaveform();
+    void setDuration(qint64 ms);
+    void setPlayheadPosition(qint64 ms);
+    void setZoom(double zoom);
+    void setScrollOffset(double offset);
+    void ensurePositionVisible(qint64 ms);
+    void togglePrecisionZoom();
+    void setMarkIn(qint64 ms);
+    void setMarkOut(qint64 ms);
+    void clearMarks();
+    void setFollowPlayhead(bool follow);
+    void setShowMiniMap(bool show);
+    void setShowPeakIndicators(bool show);
+    void setShowSilentRegions(bool show);
+    void setSnapMode(SnapMode mode);
+    void setColorTheme(int index);
+    QList<SilentRegion> detectSilentRegions(float threshold);
+
+    qint64 pixelToMs(int x) const;
+    int msToPixel(qint64 ms) const;
+
+    double zoomLevel() const { return m_zoomLevel; }
+    double scrollOffset() const { return m_scrollOffset; }
+    qint64 durationMs() const { return m_durationMs; }
+    qint64 playheadMs() const { return m_playheadMs; }
+    SnapMode snapMode() const { return m_snapMode; }
+    bool showMiniMap() const { return m_showMiniMap; }
+    bool showPeakIndicators() const { return m_showPeakIndicators; }
+    bool showSilentRegions() const { return m_showSilentRegions; }
+    bool followPlayhead() const { return m_followPlayhead; }
+    bool precisionZoomActive() const { return m_precisionZoomActive; }
+    bool hasMarkIn() const { return m_hasMarkIn; }
+    bool hasMarkOut() const { return m_hasMarkOut; }
+    qint64 markInMs() const { return m_markInMs; }
+    qint64 markOutMs() const { return m_markOutMs; }
+    const QList<SilentRegion> &silentRegions() const { return m_silentRegions; }
+    const QList<float> &peaks() const { return m_peaks; }
+    QColor waveColor() const { return m_waveColor; }
+    QColor backgroundColor() const { return m_backgroundColor; }
+    QColor playheadColor() const { return m_playheadColor; }
+    QColor centerLineColor() const { return m_centerLineColor; }
+
+signals:
+    void positionClicked(qint64 positionMs);
+    void regionCreated(qint64 startMs, qint64 endMs);
+    void regionSelected(const QString &regionId);
+    void regionModified(const QString &regionId);
+    void regionSplit(const QString &regionId, qint64 splitPointMs);
+    void zoomChanged(double zoom);
+    void scrollChanged(double offset);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    struct PeakRange
+    {
+        int first = 0;
+        int last = 0;
+        double perPixel = 0.0;
+    };
+
+    bool hasWaveform() const;
+    bool isPixelVisible(int x) const { return x >= 0 && x <= width(); }
+    bool inScrollbarBand(int y) const;
+    int waveAreaHeight() const;
+    int waveBottom() const;
+    double maxScrollOffset(double zoom) const;
+    PeakRange visiblePeakRange() const;
+    int timeFractionToPixel(qint64 ms) const;
+    double fractionOfWidth(int dx) const;
+
+    void rebuildWaveCache();
+    QList<int> columnHeights(const PeakRange &range, int maxHeight) const;
+    void drawSilentRegions(QPainter &painter) const;
+    void drawClips(QPainter &painter) const;
+    void drawMarks(QPainter &painter) const;
+    void drawMark(QPainter &painter, qint64 ms, const QColor &color, const QString &letter,
+                  int letterDx) const;
+    void drawPeakMarkers(QPainter &painter) const;
+    void drawRuler(QPainter &painter) const;
+    void drawPlayhead(QPainter &painter) const;
+    void drawMiniMap(QPainter &painter) const;
+    void drawScrollbar(QPainter &painter) const;
+    void drawCreationOverlay(QPainter &painter) const;
+
+    void startPan(int x);
+    void pressScrollbar(int x);
+    bool pressClip(int x);
+    void moveDraggedClip(int x);
+    void finishCreation(int x);
+    void updateHoverCursor(const QPoint &pos);
+    void zoomAboutPointer(int x, int dy);
+
+    std::optional<qint64> snapTarget(qint64 ms, const QString &excludeId) const;
+    std::optional<qint64> nearestClipEdge(qint64 ms, const QString &excludeId) const;
+    qint64 snapped(qint64 ms, const QString &excludeId) const;
+    qint64 moveSnapShift(qint64 start, qint64 end, const QString &excludeId) const;
+    std::pair<qint64, qint64> creationSpan(int x) const;
+
+    QList<float> m_peaks;
+    QPixmap m_waveCache;
+    bool m_cacheDirty = true;
+    qint64 m_durationMs = 0;
+    qint64 m_playheadMs = 0;
+    ClipRegionStore *m_clipStore = nullptr;
+    double m_zoomLevel = 1.0;
+    double m_scrollOffset = 0.0;
+    bool m_followPlayhead = true;
+    bool m_precisionZoomActive = false;
+    double m_savedZoom = 1.0;
+    double m_savedScrollOffset = 0.0;
+    bool m_draggingRegion = false;
+    bool m_creatingRegion = false;
+    QPoint m_pressPos;
+    qint64 m_pressMs = 0;
+    QString m_dragRegionId;
+    DragMode m_dragMode = DragMode::None;
+    qint64 m_dragOrigStartMs = 0;
+    qint64 m_dragOrigEndMs = 0;
+    bool m_draggingPlayhead = false;
+    bool m_draggingScrollbar = false;
+    bool m_panning = false;
+    double m_panStartOffset = 0.0;
+    int m_panStartX = 0;
+    QColor m_waveColor;
+    QColor m_backgroundColor;
+    QColor m_playheadColor;
+    QColor m_centerLineColor;
+    SnapMode m_snapMode = SnapMode::Off;
+    qint64 m_markInMs = 0;
+    qint64 m_markOutMs = 0;
+    bool m_hasMarkIn = false;
+    bool m_hasMarkOut = false;
+    bool m_showMiniMap = true;
+    bool m_showPeakIndicators = true;
+    bool m_showSilentRegions = false;
+    QList<SilentRegion> m_silentRegions;
+};
