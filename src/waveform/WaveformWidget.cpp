@@ -688,7 +688,7 @@ void WaveformWidget::drawMiniMap(QPainter &painter) const
     }
 
     painter.setPen(QPen(m_playheadColor, 2));
-    const int px = timeFractionToPixel(m_playheadMs);
+    const int px = clampToView(timeFractionToPixel(m_playheadMs), w);
     painter.drawLine(px, top, px, bottom);
     painter.setPen(QPen(QColor(60, 60, 60), 1));
     painter.drawLine(0, top, w, top);
@@ -740,7 +740,7 @@ void WaveformWidget::drawCreationOverlay(QPainter &painter) const
                     clampToView(right, w) - clampToView(left, w), waveAreaHeight(),
                     QColor(42, 130, 218, 100));
     painter.setPen(Qt::white);
-    painter.drawText(left + 5, 45, formatTime(length));
+    painter.drawText(clampToView(left, w) + 5, 45, formatTime(length));
 }
 
 void WaveformWidget::resizeEvent(QResizeEvent * /*event*/)
