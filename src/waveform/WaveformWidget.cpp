@@ -390,7 +390,7 @@ void WaveformWidget::paintEvent(QPaintEvent * /*event*/)
         return;
     }
 
-    if (m_cacheDirty || m_waveCache.size() != size() * devicePixelRatio())
+    if (m_cacheDirty || m_waveCache.size() != cachePixelSize())
         rebuildWaveCache();
     // The cache is opaque and covers the widget, so it stands in for the background fill.
     painter.drawPixmap(0, 0, m_waveCache);
@@ -414,7 +414,7 @@ void WaveformWidget::paintEvent(QPaintEvent * /*event*/)
 void WaveformWidget::rebuildWaveCache()
 {
     const qreal ratio = devicePixelRatio();
-    QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    QImage image(cachePixelSize(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(m_backgroundColor);
 
@@ -428,12 +428,13 @@ void WaveformWidget::rebuildWaveCache()
         return;
     }
 
-    const QList<int> heights = columnHeights(range, half - 4);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(m_centerLineColor, 1));
     painter.drawLine(0, centre, w, centre);
+    painter.end(); // the fill below writes the pixels directly
 
+    const QList<int> heights = columnHeights(range, half - 4);
     QLinearGradient gradient(0, kRulerHeight, 0, kRulerHeight + area);
     gradient.setColorAt(0.0, m_waveColor.lighter(120));
     gradient.setColorAt(0.5, m_waveColor);
@@ -446,12 +447,22 @@ void WaveformWidget::rebuildWaveCache()
         outline.append(QPointF(x, centre - heights.at(x)));
     for (int x = w - 1; x >= 0; --x)
         outline.append(QPointF(x, centre + heights.at(x)));
+    painter.begin(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(m_waveColor.darker(110), 1));
     painter.drawPolygon(outline);
     painter.end();
 
     m_waveCache = QPixmap::fromImage(std::move(image));
     m_cacheDirty = false;
+}
+
+// Rounded up, so that the cache covers the widget at fractional scale factors too.
+QSize WaveformWidget::cachePixelSize() const
+{
+    const qreal ratio = devicePixelRatio();
+    return QSize(static_cast<int>(std::ceil(width() * ratio)),
+                 static_cast<int>(std::ceil(height() * ratio)));
 }
 
 QList<int> WaveformWidget::columnHeights(const PeakRange &range, int maxHeight) const

@@ -109,6 +109,7 @@ private:
     double fractionOfWidth(int dx) const;
 
     void rebuildWaveCache();
+    QSize cachePixelSize() const;
     QList<int> columnHeights(const PeakRange &range, int maxHeight) const;
     void drawSilentRegions(QPainter &painter) const;
     void drawClips(QPainter &painter) const;
