@@ -1,0 +1,530 @@
+#include "AudioEngine.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QAudioBuffer>
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioOutput>
+#include <QDebug>
+#include <QFileInfo>
+#include <QMediaDevices>
+#include <QUrl>
+
+namespace {
+
+QAudioFormat decodeFormat()
+{
+    QAudioFormat format;
+    format.setSampleFormat(QAudioFormat::Float);
+    format.setChannelCount(1);
+    format.setSampleRate(AudioEngine::DecodeSampleRate);
+    return format;
+}
+
+int bitsForSampleFormat(QAudioFormat::SampleFormat format)
+{
+    switch (format) {
+    case QAudioFormat::UInt8:
+        return 8;
+    case QAudioFormat::Int16:
+        return 16;
+    case QAudioFormat::Int32:
+    case QAudioFormat::Float:
+        return 32;
+    default:
+        return 0;
+    }
+}
+
+qint64 samplesToMs(qsizetype samples)
+{
+    return qint64(samples) * 1000 / AudioEngine::DecodeSampleRate;
+}
+
+void normalise(QList<float> &values)
+{
+    const float loudest =
+        values.isEmpty() ? 0.0f : *std::max_element(values.cbegin(), values.cend());
+    if (loudest <= 0.01f || loudest >= 0.9f)
+        return;
+    const float scale = 0.9f / loudest;
+    for (float &value : values)
+        value = std::min(value * scale, 1.0f);
+}
+
+} // namespace
+
+AudioEngine::AudioEngine(QObject *parent)
+    : QObject(parent)
+{
+    qRegisterMetaType<AudioInfo>("AudioInfo");
+
+    audioOutput = new QAudioOutput;
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    qDebug() << "Default audio device:" << device.description();
+    qDebug() << "Audio device is null:" << device.isNull();
+    if (!device.isNull())
+        audioOutput->setDevice(device);
+
+    createPlayer();
+    audioOutput->setVolume(1.0f);
+    qDebug() << "Audio output volume:" << audioOutput->volume();
+    qDebug() << "Audio output muted:" << audioOutput->isMuted();
+
+    createDecoder();
+}
+
+AudioEngine::~AudioEngine()
+{
+    // Nothing may be emitted from a half-destroyed engine.
+    disconnect(player, nullptr, this, nullptr);
+    disconnect(decoder, nullptr, this, nullptr);
+    player->stop();
+    if (decoder->isDecoding())
+        decoder->stop();
+    delete decoder;
+    delete audioOutput;
+    delete player;
+}
+
+// A fresh player and decoder per file: what the old ones still have queued (a failed file's
+// late errors, buffers of the previous file) cannot reach the new load.
+void AudioEngine::createPlayer()
+{
+    player = new QMediaPlayer;
+    player->setAudioOutput(audioOutput);
+    connect(player, &QMediaPlayer::mediaStatusChanged, this, &AudioEngine::onMediaStatusChanged);
+    connect(player, &QMediaPlayer::positionChanged, this, &AudioEngine::onPositionChanged);
+    connect(player, &QMediaPlayer::playbackStateChanged, this,
+            &AudioEngine::onPlaybackStateChanged);
+    connect(player, &QMediaPlayer::errorOccurred, this, &AudioEngine::onErrorOccurred);
+    // Some containers (raw ADTS) report their duration only after the loaded media.
+    connect(player, &QMediaPlayer::durationChanged, this, &AudioEngine::onDurationChanged);
+}
+
+// Deferred deletion: loadFile may run inside a signal of the old player or decoder.
+void AudioEngine::retirePlayer()
+{
+    disconnect(player, nullptr, this, nullptr);
+    player->setAudioOutput(nullptr);
+    player->deleteLater();
+    player = nullptr;
+}
+
+void AudioEngine::createDecoder()
+{
+    decoder = new QAudioDecoder;
+    decoder->setAudioFormat(decodeFormat());
+
+    connect(decoder, &QAudioDecoder::bufferReady, this, &AudioEngine::onDecoderBufferReady);
+    connect(decoder, &QAudioDecoder::finished, this, &AudioEngine::onDecoderFinished);
+    connect(decoder, &QAudioDecoder::isDecodingChanged, this, [this](bool decoding) {
+        if (!decoding && decoder->error() != QAudioDecoder::NoError)
+            onDecoderError(decoder->error());
+    });
+    // A file that fails before decoding starts never changes isDecoding; only this reports it.
+    connect(decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), this,
+            &AudioEngine::onDecoderError);
+}
+
+void AudioEngine::retireDecoder()
+{
+    disconnect(decoder, nullptr, this, nullptr);
+    if (decoder->isDecoding())
+        decoder->stop();
+    decoder->deleteLater();
+    decoder = nullptr;
+}
+
+bool AudioEngine::loadFile(const QString &path)
+{
+    const QFileInfo file(path);
+    if (!file.exists()) {
+        emit loadError(tr("File not found: %1").arg(path));
+        return false;
+    }
+
+    const bool used = !player->source().isEmpty();
+    player->stop();
+    player->setSource(QUrl());
+    if (used) {
+        retirePlayer();
+        createPlayer();
+    }
+    if (!decoder->source().isEmpty()) {
+        retireDecoder();
+        createDecoder();
+    }
+    resetLoadState();
+    emit fileUnloaded();
+
+    info.filePath = path;
+    info.fileName = file.fileName();
+    info.baseName = file.completeBaseName();
+    info.format = file.suffix().toLower();
+    info.fileSize = file.size();
+    qDebug() << "Loading file:" << path;
+
+    // A relative URL decodes nothing on some back-ends.
+    const QUrl url = QUrl::fromLocalFile(file.absoluteFilePath());
+    player->setSource(url);
+    qDebug() << "Source set, waiting for media to load...";
+
+    decoder->setSource(url);
+    qDebug() << "Starting waveform decoding...";
+    emit waveformProgress(5);
+    decoder->start();
+    return true;
+}
+
+void AudioEngine::resetLoadState()
+{
+    info = AudioInfo();
+    peaks.clear();
+    rawSamples = QList<float>();
+    playingRegion = false;
+    decodingComplete = false;
+    mediaLoaded = false;
+    decoderDone = false;
+    fileLoadedSent = false;
+    loadErrorSent = false;
+    decodedSampleCount = 0;
+    lastProgress = -1;
+}
+
+void AudioEngine::onMediaStatusChanged(QMediaPlayer::MediaStatus status)
+{
+    qDebug() << "Media status:" << status;
+    if (status == QMediaPlayer::LoadedMedia)
+        onLoadedMedia();
+    else if (status == QMediaPlayer::InvalidMedia)
+        reportLoadError(tr("Invalid or unsupported audio format"));
+}
+
+void AudioEngine::onLoadedMedia()
+{
+    // The player reports it again after every stop at the end of the file.
+    if (mediaLoaded)
+        return;
+    mediaLoaded = true;
+
+    info.durationMs = player->duration();
+    if (info.durationMs < 1 && decoderDone)
+        info.durationMs = samplesToMs(decodedSampleCount);
+    takeFormatFromDecoder();
+    qDebug() << "Media loaded, duration:" << info.durationMs << "ms";
+    qDebug() << "Decoder is decoding:" << decoder->isDecoding();
+    qDebug() << "Decoding complete:" << decodingComplete;
+    qDebug() << "Raw samples collected:" << rawSamples.size();
+
+    audioOutput->setVolume(1.0f);
+    audioOutput->setMuted(false);
+    qDebug() << "Audio ready - volume:" << audioOutput->volume()
+             << "muted:" << audioOutput->isMuted();
+    qDebug() << "Player has audio:" << player->hasAudio();
+
+    reserveRawSamples();
+    handOutWaveform();
+}
+
+void AudioEngine::takeFormatFromDecoder()
+{
+    const QAudioFormat format = decoder->audioFormat();
+    if (format.sampleRate() >= 1 && format.channelCount() >= 1 &&
+        format.sampleFormat() != QAudioFormat::Unknown) {
+        info.sampleRate = format.sampleRate();
+        info.channelCount = format.channelCount();
+        info.bitsPerSample = bitsForSampleFormat(format.sampleFormat());
+    } else {
+        info.sampleRate = 44100;
+        info.channelCount = 2;
+        info.bitsPerSample = 16;
+    }
+}
+
+void AudioEngine::onDurationChanged(qint64 durationMs)
+{
+    if (!mediaLoaded || fileLoadedSent || durationMs < 1)
+        return;
+    qDebug() << "Duration known late:" << durationMs << "ms";
+    info.durationMs = durationMs;
+    reserveRawSamples();
+    handOutWaveform();
+}
+
+// The window becomes usable at once; a still running decoder replaces the placeholder later.
+void AudioEngine::handOutWaveform()
+{
+    if (fileLoadedSent || info.durationMs < 1)
+        return;
+    if (decoderDone && !peaks.isEmpty()) {
+        qDebug() << "Using already decoded waveform data:" << peaks.size() << "samples";
+        emit waveformProgress(100);
+        emit waveformReady(peaks);
+    } else {
+        qDebug() << "Waveform still decoding, handing out placeholder...";
+        peaks = loadingPlaceholder();
+        emit waveformReady(peaks);
+    }
+    emitFileLoadedOnce();
+}
+
+void AudioEngine::emitFileLoadedOnce()
+{
+    if (fileLoadedSent || !mediaLoaded || info.durationMs < 1)
+        return;
+    fileLoadedSent = true;
+    emit fileLoaded(info);
+}
+
+void AudioEngine::reportLoadError(const QString &message)
+{
+    // One broken file is one error for the user, however many ways the back-end says it.
+    if (loadErrorSent) {
+        qDebug() << "Further load error ignored:" << message;
+        return;
+    }
+    loadErrorSent = true;
+    emit loadError(message);
+}
+
+void AudioEngine::play()
+{
+    traceBeforePlay();
+    if (playingRegion) {
+        qDebug() << "  Playing region:" << regionStartMs << "-" << regionEndMs;
+        player->setPosition(regionStartMs);
+    }
+    player->play();
+    qDebug() << "  After play() - state:" << player->playbackState();
+    qDebug() << "  After play() - error:" << player->errorString();
+}
+
+void AudioEngine::traceBeforePlay() const
+{
+    qDebug() << "AudioEngine::play() called";
+    qDebug() << "  Media status:" << player->mediaStatus();
+    qDebug() << "  Playback state:" << player->playbackState();
+    qDebug() << "  Has audio:" << player->hasAudio();
+    qDebug() << "  Duration:" << player->duration();
+    qDebug() << "  Source:" << player->source();
+    qDebug() << "  Audio output:" << (player->audioOutput() ? "valid" : "null");
+    qDebug() << "  Volume:" << (player->audioOutput() ? player->audioOutput()->volume() : -1.0f);
+}
+
+void AudioEngine::playRegion(qint64 startMs, qint64 endMs)
+{
+    playingRegion = true;
+    regionStartMs = startMs;
+    regionEndMs = endMs;
+    play();
+}
+
+void AudioEngine::pause()
+{
+    player->pause();
+}
+
+void AudioEngine::stop()
+{
+    player->stop();
+}
+
+void AudioEngine::seek(qint64 positionMs)
+{
+    player->setPosition(positionMs);
+}
+
+qint64 AudioEngine::position() const
+{
+    return player->position();
+}
+
+void AudioEngine::setVolume(float volume)
+{
+    audioOutput->setVolume(volume);
+    audioOutput->setMuted(false);
+}
+
+float AudioEngine::volume() const
+{
+    return audioOutput->volume();
+}
+
+bool AudioEngine::isMuted() const
+{
+    return audioOutput->isMuted();
+}
+
+void AudioEngine::onPositionChanged(qint64 position)
+{
+    emit positionChanged(position);
+    if (playingRegion && position >= regionEndMs) {
+        player->stop();
+        emit playbackFinished();
+    }
+}
+
+void AudioEngine::onPlaybackStateChanged(QMediaPlayer::PlaybackState state)
+{
+    emit playbackStateChanged(state == QMediaPlayer::PlayingState);
+    if (state == QMediaPlayer::StoppedState && !playingRegion)
+        emit playbackFinished();
+}
+
+void AudioEngine::onErrorOccurred(QMediaPlayer::Error error, const QString &errorString)
+{
+    qDebug() << "Media player error:" << error << "-" << errorString;
+    qDebug() << "  Media status:" << player->mediaStatus();
+    qDebug() << "  Source:" << player->source();
+    if (error != QMediaPlayer::NoError)
+        reportLoadError(tr("Playback error: %1").arg(errorString));
+}
+
+void AudioEngine::onDecoderBufferReady()
+{
+    const QAudioBuffer buffer = decoder->read();
+    if (!buffer.isValid() || decoderDone)
+        return;
+    const qsizetype count =
+        std::min<qsizetype>(buffer.sampleCount(), buffer.byteCount() / qsizetype(sizeof(float)));
+    appendRawSamples(buffer.constData<float>(), count);
+    reportProgress(buffer.startTime());
+}
+
+void AudioEngine::appendRawSamples(const float *samples, qsizetype count)
+{
+    const qsizetype oldSize = rawSamples.size();
+    if (oldSize + count > rawSamples.capacity())
+        rawSamples.reserve(std::max(oldSize + count, rawSamples.capacity() * 3 / 2));
+    rawSamples.resize(oldSize + count);
+    std::transform(samples, samples + count, rawSamples.data() + oldSize,
+                   [](float x) { return std::fabs(x); });
+}
+
+// Sized once from the duration, so an hour of samples is never copied while growing.
+void AudioEngine::reserveRawSamples()
+{
+    if (decoderDone || info.durationMs < 1)
+        return;
+    const qsizetype expected = qsizetype(info.durationMs) * DecodeSampleRate / 1000;
+    // Decoders may deliver slightly more than the container's duration says.
+    const qsizetype withSlack = expected + expected / 100 + DecodeSampleRate;
+    if (withSlack > rawSamples.capacity())
+        rawSamples.reserve(withSlack);
+}
+
+void AudioEngine::reportProgress(qint64 bufferStartUs)
+{
+    if (info.durationMs <= 0)
+        return;
+    const double positionMs = double(bufferStartUs) / 1000.0;
+    const int percent = std::clamp(10 + int(positionMs / double(info.durationMs) * 80.0), 10, 90);
+    if (percent == lastProgress)
+        return;
+    lastProgress = percent;
+    emit waveformProgress(percent);
+}
+
+void AudioEngine::onDecoderFinished()
+{
+    if (decoderDone)
+        return;
+    qDebug() << "Decoder finished, raw samples:" << rawSamples.size();
+    decoderDone = true;
+    decodingComplete = true;
+    finalizeWaveform();
+}
+
+void AudioEngine::onDecoderError(QAudioDecoder::Error error)
+{
+    if (decoderDone || error == QAudioDecoder::NoError)
+        return;
+    decoderDone = true;
+    qDebug() << "Decoder error:" << error << decoder->errorString();
+    if (!rawSamples.isEmpty()) {
+        qDebug() << "Decoder error but have" << rawSamples.size() << "samples, finalizing...";
+        decodingComplete = true;
+        finalizeWaveform();
+        return;
+    }
+    rawSamples = QList<float>();
+    peaks = fallbackWave();
+    emit waveformProgress(100);
+    emit waveformReady(peaks);
+    emitFileLoadedOnce();
+}
+
+void AudioEngine::finalizeWaveform()
+{
+    decodedSampleCount = rawSamples.size();
+    if (rawSamples.isEmpty()) {
+        qDebug() << "No raw samples available, creating placeholder waveform";
+        peaks = fallbackWave();
+    } else {
+        qDebug() << "Processing" << rawSamples.size() << "raw samples into waveform";
+        peaks = reducePeaks(rawSamples);
+    }
+    rawSamples = QList<float>();
+    qDebug() << "Waveform finalized with" << peaks.size() << "samples";
+
+    // Raw ADTS files may still not know their duration; the decoded length is exact.
+    if (mediaLoaded && info.durationMs < 1 && decodedSampleCount > 0)
+        info.durationMs = samplesToMs(decodedSampleCount);
+
+    emit waveformProgress(100);
+    emit waveformReady(peaks);
+    emitFileLoadedOnce();
+}
+
+QList<float> AudioEngine::reducePeaks(const QList<float> &rawSamples)
+{
+    QList<float> result;
+    const qsizetype total = rawSamples.size();
+    if (total == 0)
+        return result;
+    result.reserve(PeakCount);
+    const qsizetype bucket = std::max<qsizetype>(1, total / PeakCount);
+    const float *data = rawSamples.constData();
+    for (qsizetype i = 0; i < PeakCount; ++i) {
+        const qsizetype start = i * bucket;
+        if (start >= total)
+            break;
+        const qsizetype end = std::min(start + bucket, total);
+        float loudest = 0.0f;
+        double sum = 0.0;
+        for (qsizetype k = start; k < end; ++k) {
+            loudest = std::max(loudest, data[k]);
+            sum += data[k];
+        }
+        const float mean = float(sum / double(end - start));
+        result.append(std::clamp(0.7f * loudest + 0.3f * mean, 0.0f, 1.0f));
+    }
+    normalise(result);
+    return result;
+}
+
+QList<float> AudioEngine::loadingPlaceholder()
+{
+    QList<float> values;
+    values.reserve(PeakCount);
+    for (int i = 0; i < PeakCount; ++i) {
+        const float t = float(i) / float(PeakCount);
+        const float envelope = std::sin(5.0f * t) * 0.5f + 0.5f;
+        float value = std::fabs(envelope * (std::sin(80.0f * t) * 0.3f) + 0.2f);
+        value = std::min(value, 0.8f);
+        values.append(std::max(value, 0.05f));
+    }
+    return values;
+}
+
+QList<float> AudioEngine::fallbackWave()
+{
+    QList<float> values;
+    values.reserve(PeakCount);
+    for (int i = 0; i < PeakCount; ++i)
+        values.append(0.3f * std::sin(0.1f * float(i)) + 0.1f);
+    return values;
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QAudioDecoder>
+#include <QList>
+#include <QMediaPlayer>
+#include <QObject>
+
+#include "AudioInfo.h"
+
+class QAudioOutput;
+
+// Plays the loaded file and decodes it a second time into the waveform peaks list.
+class AudioEngine : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(AudioEngine)
+
+public:
+    // Length of every finished peaks list and of both placeholders.
+    static constexpr int PeakCount = 4000;
+    // The decoder delivers mono float samples at this rate.
+    static constexpr int DecodeSampleRate = 8000;
+
+    explicit AudioEngine(QObject *parent = nullptr);
+    ~AudioEngine() override;
+
+    bool loadFile(const QString &path);
+    void play();
+    void playRegion(qint64 startMs, qint64 endMs);
+    void pause();
+    void stop();
+    void seek(qint64 positionMs);
+    qint64 position() const;
+    void setVolume(float volume);
+    float volume() const;
+    bool isMuted() const;
+    bool isPlayingRegion() const { return playingRegion; }
+    const AudioInfo &audioInfo() const { return info; }
+    // Memory still held for raw samples, in values; zero once the waveform is finished.
+    qsizetype rawSampleCapacity() const { return rawSamples.capacity(); }
+
+    // Raw sample magnitudes to at most PeakCount loudness values (0.7 max + 0.3 mean per slice).
+    static QList<float> reducePeaks(const QList<float> &rawSamples);
+    // Shown while the decoder is still running.
+    static QList<float> loadingPlaceholder();
+    // Shown when the decoder produced no sample at all.
+    static QList<float> fallbackWave();
+
+signals:
+    void fileLoaded(const AudioInfo &info);
+    void fileUnloaded();
+    void loadError(const QString &error);
+    void waveformReady(const QList<float> &data);
+    void waveformProgress(int percent);
+    void playbackStateChanged(bool playing);
+    void positionChanged(qint64 positionMs);
+    void playbackFinished();
+
+private slots:
+    void onMediaStatusChanged(QMediaPlayer::MediaStatus status);
+    void onPositionChanged(qint64 position);
+    void onPlaybackStateChanged(QMediaPlayer::PlaybackState state);
+    void onErrorOccurred(QMediaPlayer::Error error, const QString &errorString);
+    void onDecoderBufferReady();
+    void onDecoderFinished();
+    void onDecoderError(QAudioDecoder::Error error);
+    void onDurationChanged(qint64 durationMs);
+
+private:
+    void createPlayer();
+    void retirePlayer();
+    void createDecoder();
+    void retireDecoder();
+    void resetLoadState();
+    void onLoadedMedia();
+    void takeFormatFromDecoder();
+    void handOutWaveform();
+    void emitFileLoadedOnce();
+    void finalizeWaveform();
+    void reserveRawSamples();
+    void appendRawSamples(const float *samples, qsizetype count);
+    void reportProgress(qint64 bufferStartUs);
+    void reportLoadError(const QString &message);
+    void traceBeforePlay() const;
+
+    QMediaPlayer *player = nullptr;
+    QAudioOutput *audioOutput = nullptr;
+    QAudioDecoder *decoder = nullptr;
+
+    AudioInfo info;
+    QList<float> peaks;
+    QList<float> rawSamples;
+    bool decodingComplete = false;
+    bool playingRegion = false;
+    qint64 regionStartMs = 0;
+    qint64 regionEndMs = 0;
+
+    // Per load: what has been reported already, so that each signal comes once.
+    bool mediaLoaded = false;
+    bool decoderDone = false;
+    bool fileLoadedSent = false;
+    bool loadErrorSent = false;
+    qsizetype decodedSampleCount = 0;
+    int lastProgress = -1;
+};
