@@ -437,6 +437,10 @@ void AudioEngineTest::loadFile_reportsBadInputOnce_andLoadsGoodFileAfterwards()
         QVERIFY2(error == "Invalid or unsupported audio format" ||
                      error.startsWith("Playback error: "),
                  qPrintable(error));
+        // The decoder fails too, before any sample: the view still gets something to draw.
+        QVERIFY(waitFor(engine, [&] { return !recorder.finalWaveform.isEmpty(); }));
+        QCOMPARE(recorder.finalWaveform, AudioEngine::fallbackWave());
+        QCOMPARE(recorder.loadedCount, 0);
     }
 
     LoadRecorder next(engine);
