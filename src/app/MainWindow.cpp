@@ -1,15 +1,29 @@
 #include "MainWindow.h"
 
-#include "AudioInfo.h"
-#include "ExportResult.h"
+#include "AddClipCommand.h"
+#include "AudioEngine.h"
+#include "ClipListWidget.h"
+#include "ClipRegionCommand.h"
+#include "ExportManager.h"
+#include "ProjectFile.h"
+#include "RemoveClipCommand.h"
+#include "TimeFormat.h"
+#include "WaveformWidget.h"
+
+#include <algorithm>
 
 #include <QAction>
+#include <QAbstractItemView>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDebug>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,6 +31,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
@@ -27,7 +44,9 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUndoStack>
+#include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -36,11 +55,31 @@ QSettings appSettings()
     return QSettings(QStringLiteral("Tarnwick"), QStringLiteral("Tarnwick"));
 }
 
+const QStringList &acceptedAudioSuffixes()
+{
+    static const QStringList suffixes = {"mp3", "wav", "flac", "ogg", "m4a", "aac", "wma"};
+    return suffixes;
+}
+
+QString audioFileFilter()
+{
+    return QCoreApplication::translate(
+        "MainWindow", "Audio Files (*.mp3 *.wav *.flac *.ogg *.m4a *.aac *.wma);;All Files (*)");
+}
+
+QString projectFileFilter()
+{
+    return QCoreApplication::translate(
+        "MainWindow", "Tarnwick Project (*.tarnwick);;JSON Files (*.json);;All Files (*)");
+}
+
 } // namespace
 
 MainWindow::MainWindow()
     : QMainWindow(nullptr)
 {
+    audioEngine = new AudioEngine(this);
+    exportManager = new ExportManager(this);
     undoStack = new QUndoStack(this);
     loadSettings();
     createMenus();
@@ -56,6 +95,7 @@ MainWindow::MainWindow()
     stopButton->setEnabled(false);
     volumeSlider->setEnabled(false);
     exportButton->setEnabled(false);
+    waveformWidget->setEnabled(false);
 
     updateWindowTitle();
     resize(1200, 700);
@@ -264,6 +304,9 @@ void MainWindow::createCentralArea()
     auto *leftPane = new QWidget(mainSplitter);
     auto *leftLayout = new QVBoxLayout(leftPane);
     leftLayout->setContentsMargins(0, 0, 0, 0);
+    waveformWidget = new WaveformWidget(leftPane);
+    waveformWidget->setClipStore(&clipStore);
+    leftLayout->addWidget(waveformWidget);
     auto *hint = new QLabel(tr("Space=Play | I/O=Mark | X=Create | Up/Down=Nav Clips | "
                                "Home/End=Jump | Z=Zoom"),
                             leftPane);
@@ -275,6 +318,10 @@ void MainWindow::createCentralArea()
     auto *rightLayout = new QVBoxLayout(clipsPanel);
     rightLayout->setContentsMargins(0, 0, 0, 0);
     rightLayout->setSpacing(8);
+    clipListWidget = new ClipListWidget(clipsPanel);
+    clipListWidget->setObjectName(QStringLiteral("clipList"));
+    rightLayout->addWidget(clipListWidget, 1);
+    clipListWidget->setClipStore(&clipStore);
     rightLayout->addWidget(createExportPanel(), 0);
 
     mainSplitter->addWidget(leftPane);
@@ -357,6 +404,70 @@ void MainWindow::connectSignals()
     connect(zoomFitButton, &QPushButton::clicked, this, &MainWindow::onZoomFit);
     connect(zoomInButton, &QPushButton::clicked, this, &MainWindow::onZoomIn);
     connect(exportButton, &QPushButton::clicked, this, &MainWindow::exportClips);
+    connect(volumeSlider, &QSlider::valueChanged, this, &MainWindow::onVolumeChanged);
+    connect(followCheckBox, &QCheckBox::toggled, waveformWidget,
+            &WaveformWidget::setFollowPlayhead);
+
+    fileLoadedConnection =
+        connect(audioEngine, &AudioEngine::fileLoaded, this, &MainWindow::onFileLoaded);
+    connect(audioEngine, &AudioEngine::loadError, this, &MainWindow::onLoadError);
+    connect(audioEngine, &AudioEngine::waveformReady, this, &MainWindow::onWaveformReady);
+    connect(audioEngine, &AudioEngine::playbackStateChanged, this,
+            &MainWindow::onPlaybackStateChanged);
+    connect(audioEngine, &AudioEngine::positionChanged, this, &MainWindow::onPositionChanged);
+
+    connect(waveformWidget, &WaveformWidget::regionCreated, this, &MainWindow::onRegionCreated);
+    connect(waveformWidget, &WaveformWidget::regionSelected, this, &MainWindow::onRegionSelected);
+    connect(waveformWidget, &WaveformWidget::regionModified, this, &MainWindow::onRegionModified);
+    connect(waveformWidget, &WaveformWidget::positionClicked, this, &MainWindow::onSeek);
+    connect(waveformWidget, &WaveformWidget::regionSplit, this, &MainWindow::onRegionSplit);
+
+    connect(clipListWidget, &ClipListWidget::clipSelected, this, &MainWindow::onRegionSelected);
+    connect(clipListWidget, &ClipListWidget::clipNameChanged, this, &MainWindow::onClipNameChanged);
+    connect(clipListWidget, &ClipListWidget::clipDeleteRequested, this,
+            &MainWindow::onClipDeleteRequested);
+    connect(clipListWidget, &ClipListWidget::clipPlayRequested, this,
+            &MainWindow::onClipPlayRequested);
+    connect(clipListWidget, &ClipListWidget::deleteAllRequested, this,
+            &MainWindow::onDeleteAllClips);
+
+    connect(showMiniMapAction, &QAction::toggled, waveformWidget, &WaveformWidget::setShowMiniMap);
+    connect(showPeakIndicatorsAction, &QAction::toggled, waveformWidget,
+            &WaveformWidget::setShowPeakIndicators);
+    connect(showSilentRegionsAction, &QAction::toggled, waveformWidget,
+            &WaveformWidget::setShowSilentRegions);
+    connect(snapGroup, &QActionGroup::triggered, this, [this](QAction *action) {
+        waveformWidget->setSnapMode(static_cast<WaveformWidget::SnapMode>(action->data().toInt()));
+    });
+    connect(themeGroup, &QActionGroup::triggered, this, [this](QAction *action) {
+        static const char *const statusTexts[] = {
+            QT_TR_NOOP("Theme: Dark"),         QT_TR_NOOP("Theme: Classic Blue"),
+            QT_TR_NOOP("Theme: Premiere Pro"), QT_TR_NOOP("Theme: Logic Pro"),
+            QT_TR_NOOP("Theme: Audacity"),     QT_TR_NOOP("Theme: High Contrast"),
+            QT_TR_NOOP("Theme: Sunset"),       QT_TR_NOOP("Theme: Ocean")};
+        const int index = action->data().toInt();
+        waveformWidget->setColorTheme(index);
+        statusLabel->setText(tr(statusTexts[index]));
+    });
+
+    // Undo and redo change the clips that a save would record.
+    connect(undoAction, &QAction::triggered, this, &MainWindow::markModified);
+    connect(redoAction, &QAction::triggered, this, &MainWindow::markModified);
+
+    connect(browseButton, &QPushButton::clicked, this, &MainWindow::browseOutputDirectory);
+    connect(formatCombo, &QComboBox::currentTextChanged, this, [this](const QString &format) {
+        exportManager->setFormat(format);
+        bitrateSpin->setEnabled(format != QLatin1String("wav") && format != QLatin1String("flac"));
+    });
+    connect(bitrateSpin, &QSpinBox::valueChanged, exportManager, &ExportManager::setBitrate);
+    connect(namingCombo, &QComboBox::currentIndexChanged, this, &MainWindow::onNamingChanged);
+    connect(customPatternEdit, &QLineEdit::textChanged, exportManager,
+            &ExportManager::setNamingPattern);
+    connect(exportManager, &ExportManager::exportStarted, this, &MainWindow::onExportStarted);
+    connect(exportManager, &ExportManager::clipExportFinished, this,
+            &MainWindow::onClipExportFinished);
+    connect(exportManager, &ExportManager::exportFinished, this, &MainWindow::onExportFinished);
+    connect(exportManager, &ExportManager::exportError, this, &MainWindow::onExportError);
     connect(clipsToggleButton, &QPushButton::toggled, this, [this](bool checked) {
         if (checked) {
             clipsPanel->show();
@@ -376,6 +487,7 @@ void MainWindow::setDefaultOutputDirectory()
     if (outputDirectory.isEmpty())
         outputDirectory = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     outputDirLabel->setText(outputDirectory);
+    exportManager->setOutputDirectory(outputDirectory);
 }
 
 // ---- settings, recent files, title ----
@@ -436,78 +548,1095 @@ void MainWindow::updateWindowTitle()
     setWindowTitle(title);
 }
 
-void MainWindow::openRecentFile() {}
-void MainWindow::clearRecentFiles() {}
+void MainWindow::openRecentFile()
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    const QString path = action ? action->data().toString() : QString();
+    if (!path.isEmpty() && QFileInfo::exists(path)) {
+        if (!maybeSaveChanges(tr("You have unsaved changes. Do you want to save before opening "
+                                 "another audio file?")))
+            return;
+        showLoading(path);
+        openSequence(path);
+        return;
+    }
+    QMessageBox::warning(this, tr("File Not Found"),
+                         tr("The file '%1' no longer exists.").arg(path), QMessageBox::Ok);
+    recentFiles.removeAll(path);
+    appSettings().setValue(QStringLiteral("recentFiles"), recentFiles);
+    updateRecentFilesMenu();
+}
+
+void MainWindow::clearRecentFiles()
+{
+    recentFiles.clear();
+    appSettings().setValue(QStringLiteral("recentFiles"), recentFiles);
+    updateRecentFilesMenu();
+    statusLabel->setText(tr("Recent files cleared"));
+}
+
+// ---- opening audio files ----
+
+void MainWindow::openFile()
+{
+    if (!maybeSaveChanges(tr("You have unsaved changes. Do you want to save before opening "
+                             "another audio file?")))
+        return;
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open Audio File"),
+                                                      lastOpenDirectory, audioFileFilter());
+    if (path.isEmpty())
+        return;
+    showLoading(path);
+    openSequence(path);
+}
+
+void MainWindow::showLoading(const QString &path)
+{
+    statusLabel->setText(tr("Loading %1...").arg(QFileInfo(path).fileName()));
+    progressBar->setRange(0, 0);
+    progressBar->show();
+}
+
+void MainWindow::openSequence(const QString &path)
+{
+    // A project still waiting for its audio must not land on this other file.
+    if (projectLoading)
+        dropPendingProject();
+    currentAudioFile = path;
+    clipStore.clear();
+    undoStack->clear();
+    clipListWidget->refreshClips();
+    waveformWidget->update();
+    lastOpenDirectory = QFileInfo(path).absolutePath();
+    appSettings().setValue(QStringLiteral("lastOpenDirectory"), lastOpenDirectory);
+    addRecentFile(path);
+    audioEngine->loadFile(path);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    const QMimeData *mime = event->mimeData();
+    if (!mime->hasUrls() || mime->urls().isEmpty())
+        return;
+    const QString suffix = QFileInfo(mime->urls().constFirst().toLocalFile()).suffix().toLower();
+    if (acceptedAudioSuffixes().contains(suffix))
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty())
+        return;
+    const QString path = urls.constFirst().toLocalFile();
+    event->acceptProposedAction();
+    // Asking about unsaved work from inside the drop would block the drag source.
+    QMetaObject::invokeMethod(
+        this, [this, path] { openDroppedFile(path); }, Qt::QueuedConnection);
+}
+
+void MainWindow::openDroppedFile(const QString &path)
+{
+    if (!maybeSaveChanges(tr("You have unsaved changes. Do you want to save before opening "
+                             "another audio file?")))
+        return;
+    openSequence(path);
+}
+
+void MainWindow::onFileLoaded(const AudioInfo &info)
+{
+    qDebug() << "MainWindow::onFileLoaded called, duration:" << info.durationMs;
+    progressBar->hide();
+    enablePlaybackControls(true);
+    updateExportButton();
+    updateWindowTitle();
+    waveformWidget->setDuration(info.durationMs);
+    statusLabel->setText(tr("Loaded: %1 | Duration: %2 | %3 Hz | %4 channels")
+                             .arg(info.fileName, formatTime(info.durationMs))
+                             .arg(info.sampleRate)
+                             .arg(info.channelCount));
+    timeLabel->setText(QStringLiteral("00:00.000 / %1").arg(formatTime(info.durationMs)));
+    qDebug() << "Waveform widget duration set, forcing update";
+    waveformWidget->update();
+}
+
+void MainWindow::onLoadError(const QString &error)
+{
+    progressBar->hide();
+    if (projectLoading) {
+        // Keep a later Save from writing an empty store over the project file.
+        dropPendingProject();
+        currentProjectPath.clear();
+        updateWindowTitle();
+    }
+    statusLabel->setText(tr("Error loading file"));
+    QMessageBox::critical(this, tr("Error"), error, QMessageBox::Ok);
+}
+
+void MainWindow::onWaveformReady(const QList<float> &data)
+{
+    qDebug() << "MainWindow::onWaveformReady called with" << data.size() << "samples";
+    waveformWidget->setWaveformData(data);
+}
+
+void MainWindow::enablePlaybackControls(bool enabled)
+{
+    playPauseButton->setEnabled(enabled);
+    stopButton->setEnabled(enabled);
+    volumeSlider->setEnabled(enabled);
+    waveformWidget->setEnabled(enabled);
+}
+
+void MainWindow::updateExportButton()
+{
+    exportButton->setEnabled(!clipStore.isEmpty());
+}
+
+void MainWindow::markModified()
+{
+    isModified = true;
+    updateWindowTitle();
+}
+
+bool MainWindow::isAudioLoaded() const
+{
+    const AudioInfo &info = audioEngine->audioInfo();
+    return !info.filePath.isEmpty() && info.durationMs >= 1;
+}
+
+// ---- transport ----
+
+void MainWindow::togglePlayPause()
+{
+    const AudioInfo &info = audioEngine->audioInfo();
+    if (info.filePath.isEmpty() || info.durationMs <= 0)
+        return;
+    if (isPlaying)
+        audioEngine->pause();
+    else
+        audioEngine->play();
+}
+
+void MainWindow::stopPlayback()
+{
+    audioEngine->stop();
+    audioEngine->seek(0);
+}
+
+void MainWindow::onPlaybackStateChanged(bool playing)
+{
+    isPlaying = playing;
+    playPauseButton->setText(playing ? tr(" Pause") : tr("  Play"));
+}
+
+void MainWindow::onPositionChanged(qint64 positionMs)
+{
+    waveformWidget->setPlayheadPosition(positionMs);
+    waveformWidget->update();
+    timeLabel->setText(QStringLiteral("%1 / %2").arg(
+        formatTime(positionMs), formatTime(audioEngine->audioInfo().durationMs)));
+}
+
+void MainWindow::onSeek(qint64 positionMs)
+{
+    audioEngine->seek(positionMs);
+}
+
+void MainWindow::onVolumeChanged(int value)
+{
+    const float volume = std::clamp(static_cast<float>(value) / 100.0f, 0.0f, 1.0f);
+    qDebug() << "Setting volume to:" << volume;
+    audioEngine->setVolume(volume);
+    qDebug() << "Volume after set:" << audioEngine->volume() << "muted:" << audioEngine->isMuted();
+}
+
+// ---- clip editing ----
+
+void MainWindow::onRegionCreated(qint64 startMs, qint64 endMs)
+{
+    const ClipRegion clip(startMs, endMs);
+    undoStack->push(new AddClipCommand(&clipStore, clipListWidget, waveformWidget, clip));
+    updateExportButton();
+    markModified();
+    statusLabel->setText(tr("Created clip: %1 - %2").arg(formatTime(startMs), formatTime(endMs)));
+}
+
+void MainWindow::onRegionSelected(const QString &regionId)
+{
+    clipStore.clearSelection();
+    if (ClipRegion *clip = clipStore.findById(regionId)) {
+        clip->selected = true;
+        clipListWidget->setSelectedClip(regionId);
+    }
+    waveformWidget->update();
+}
+
+void MainWindow::onRegionModified(const QString &)
+{
+    clipListWidget->refreshClips();
+    markModified();
+}
+
+void MainWindow::onRegionSplit(const QString &regionId, qint64 splitPointMs)
+{
+    const ClipRegion *clip = clipStore.findById(regionId);
+    if (!clip)
+        return;
+    if (splitPointMs <= clip->startMs || splitPointMs >= clip->endMs) {
+        statusLabel->setText(tr("Invalid split point"));
+        return;
+    }
+    splitClip(regionId, splitPointMs);
+}
+
+void MainWindow::splitRegionAtPlayhead()
+{
+    const qint64 t = audioEngine->position();
+    auto it = std::find_if(clipStore.begin(), clipStore.end(), [t](const ClipRegion &clip) {
+        return clip.startMs < t && clip.endMs > t;
+    });
+    if (it == clipStore.end()) {
+        statusLabel->setText(tr("No clip at playhead position to split"));
+        return;
+    }
+    splitClip(it->id, t);
+}
+
+void MainWindow::splitClip(const QString &clipId, qint64 atMs)
+{
+    const ClipRegionStore before = clipStore;
+    ClipRegion *left = clipStore.findById(clipId);
+    const qint64 oldEnd = left->endMs;
+    const QString oldName = left->customName;
+    left->endMs = std::max(atMs, left->startMs + 1);
+    ClipRegion right(atMs, oldEnd);
+    if (!oldName.isEmpty()) {
+        right.customName = oldName + QStringLiteral("_2");
+        left->customName = oldName + QStringLiteral("_1");
+    }
+    clipStore.append(right);
+    clipStore.sortByStart();
+    undoStack->push(new ClipRegionCommand(&clipStore, clipListWidget, waveformWidget,
+                                          tr("Split clip"), before));
+    clipListWidget->refreshClips();
+    waveformWidget->update();
+    markModified();
+    statusLabel->setText(tr("Split clip at %1").arg(formatTime(atMs)));
+}
+
+void MainWindow::onClipNameChanged(const QString &clipId, const QString &newName)
+{
+    ClipRegion *clip = clipStore.findById(clipId);
+    if (!clip || clip->customName == newName)
+        return;
+    clip->customName = newName;
+    markModified();
+}
+
+void MainWindow::onClipDeleteRequested(const QString &clipId)
+{
+    if (!clipStore.findById(clipId))
+        return;
+    undoStack->push(new RemoveClipCommand(&clipStore, clipListWidget, waveformWidget, clipId));
+    updateExportButton();
+    markModified();
+}
+
+void MainWindow::onClipPlayRequested(const QString &clipId)
+{
+    const ClipRegion *clip = clipStore.findById(clipId);
+    if (clip)
+        audioEngine->playRegion(clip->startMs, clip->endMs);
+}
+
+void MainWindow::onDeleteAllClips()
+{
+    if (clipStore.isEmpty())
+        return;
+    const auto answer = QMessageBox::question(
+        this, tr("Clear All Clips"),
+        tr("Are you sure you want to delete all %1 clips?").arg(clipStore.size()),
+        QMessageBox::Yes | QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+    const ClipRegionStore before = clipStore;
+    clipStore.clear();
+    undoStack->push(new ClipRegionCommand(&clipStore, clipListWidget, waveformWidget,
+                                          tr("Clear all clips"), before));
+    clipListWidget->refreshClips();
+    waveformWidget->update();
+    exportButton->setEnabled(false);
+    markModified();
+}
+
+void MainWindow::markInPoint()
+{
+    markInMs = audioEngine->position();
+    hasMarkIn = true;
+    waveformWidget->setMarkIn(markInMs);
+    waveformWidget->update();
+    showMarkStatus(tr("Mark IN: %1").arg(formatTime(markInMs)));
+}
+
+void MainWindow::markOutPoint()
+{
+    markOutMs = audioEngine->position();
+    hasMarkOut = true;
+    waveformWidget->setMarkOut(markOutMs);
+    waveformWidget->update();
+    showMarkStatus(tr("Mark OUT: %1").arg(formatTime(markOutMs)));
+}
+
+void MainWindow::showMarkStatus(const QString &singleMarkText)
+{
+    statusLabel->setText(singleMarkText);
+    if (!hasMarkIn || !hasMarkOut)
+        return;
+    const qint64 first = std::min(markInMs, markOutMs);
+    const qint64 last = std::max(markInMs, markOutMs);
+    statusLabel->setText(tr("IN: %1 | OUT: %2 | Duration: %3 | Press X to create clip")
+                             .arg(formatTime(first), formatTime(last), formatTime(last - first)));
+}
+
+void MainWindow::createClipFromMarkers()
+{
+    if (!hasMarkIn || !hasMarkOut) {
+        statusLabel->setText(tr("Set Mark IN (I) and Mark OUT (O) first"));
+        return;
+    }
+    const qint64 start = std::min(markInMs, markOutMs);
+    const qint64 end = std::max(markInMs, markOutMs);
+    if (end - start < 100) {
+        statusLabel->setText(tr("Clip too short (minimum 100ms)"));
+        return;
+    }
+    onRegionCreated(start, end);
+    hasMarkIn = false;
+    hasMarkOut = false;
+    waveformWidget->clearMarks();
+    waveformWidget->update();
+}
+
+// ---- silence detection ----
+
+void MainWindow::detectSilenceAndCreateClips()
+{
+    const QList<SilentRegion> silences = waveformWidget->detectSilentRegions(0.05f);
+    if (silences.isEmpty()) {
+        statusLabel->setText(tr("No silence detected (threshold: 5%, min duration: 500ms)"));
+        return;
+    }
+    const ClipRegionStore before = clipStore;
+    qint64 previousEnd = 0;
+    int created = 0;
+    for (const SilentRegion &silence : silences) {
+        if (silence.startMs > previousEnd + 100) {
+            clipStore.append(ClipRegion(previousEnd, silence.startMs));
+            ++created;
+        }
+        previousEnd = silence.endMs;
+    }
+    const qint64 duration = audioEngine->audioInfo().durationMs;
+    if (previousEnd < duration - 100) {
+        clipStore.append(ClipRegion(previousEnd, duration));
+        ++created;
+    }
+    clipStore.sortByStart();
+    undoStack->push(new ClipRegionCommand(&clipStore, clipListWidget, waveformWidget,
+                                          tr("Auto-detect clips"), before));
+    clipListWidget->refreshClips();
+    waveformWidget->update();
+    updateExportButton();
+    if (created > 0)
+        markModified();
+    statusLabel->setText(
+        tr("Created %1 clips from %2 silent regions detected").arg(created).arg(silences.size()));
+}
+
+// ---- navigation ----
+
+void MainWindow::onZoomIn()
+{
+    waveformWidget->setZoom(waveformWidget->zoomLevel() * 1.5);
+}
+
+void MainWindow::onZoomOut()
+{
+    waveformWidget->setZoom(waveformWidget->zoomLevel() / 1.5);
+}
+
+void MainWindow::onZoomFit()
+{
+    waveformWidget->setZoom(1.0);
+    waveformWidget->setScrollOffset(0.0);
+}
+
+void MainWindow::jumpToStart()
+{
+    audioEngine->seek(0);
+    waveformWidget->setScrollOffset(0.0);
+    statusLabel->setText(tr("Jump to start"));
+}
+
+void MainWindow::jumpToEnd()
+{
+    // Audio shorter than 100 ms would give a negative target.
+    audioEngine->seek(std::max<qint64>(0, audioEngine->audioInfo().durationMs - 100));
+    statusLabel->setText(tr("Jump to end"));
+}
+
+void MainWindow::seekForward(qint64 ms)
+{
+    audioEngine->seek(std::min(audioEngine->position() + ms, audioEngine->audioInfo().durationMs));
+}
+
+void MainWindow::seekBackward(qint64 ms)
+{
+    audioEngine->seek(std::max<qint64>(audioEngine->position() - ms, 0));
+}
+
+void MainWindow::centerOnPlayhead()
+{
+    const qint64 duration = waveformWidget->durationMs();
+    if (duration != 0) {
+        const double visible = 1.0 / waveformWidget->zoomLevel();
+        const double playhead = static_cast<double>(waveformWidget->playheadMs()) / duration;
+        waveformWidget->setScrollOffset(
+            std::max(std::min(playhead - visible / 2, 1 - visible), 0.0));
+    }
+    statusLabel->setText(tr("Centered on playhead"));
+}
+
+void MainWindow::jumpToNextClip()
+{
+    if (clipStore.isEmpty()) {
+        statusLabel->setText(tr("No clips to navigate"));
+        return;
+    }
+    const qint64 position = audioEngine->position();
+    int best = -1;
+    int first = 0;
+    for (int i = 0; i < clipStore.size(); ++i) {
+        const qint64 start = clipStore.at(i).startMs;
+        if (start > position + 50 && (best < 0 || start < clipStore.at(best).startMs))
+            best = i;
+        if (start < clipStore.at(first).startMs)
+            first = i;
+    }
+    if (best >= 0)
+        jumpToClip(best, tr("Jumped to Clip %1 at %2"));
+    else
+        jumpToClip(first, tr("Wrapped to first clip at %1"));
+}
+
+void MainWindow::jumpToPreviousClip()
+{
+    if (clipStore.isEmpty()) {
+        statusLabel->setText(tr("No clips to navigate"));
+        return;
+    }
+    const qint64 position = audioEngine->position();
+    int best = -1;
+    int last = 0;
+    for (int i = 0; i < clipStore.size(); ++i) {
+        const qint64 start = clipStore.at(i).startMs;
+        if (start < position - 50 && (best < 0 || start > clipStore.at(best).startMs))
+            best = i;
+        if (start > clipStore.at(last).startMs)
+            last = i;
+    }
+    if (best >= 0)
+        jumpToClip(best, tr("Jumped to Clip %1 at %2"));
+    else
+        jumpToClip(last, tr("Wrapped to last clip at %1"));
+}
+
+// statusTemplate takes the clip number and its start, or only the start when it wraps.
+void MainWindow::jumpToClip(int index, const QString &statusTemplate)
+{
+    ClipRegion &clip = clipStore[index];
+    const qint64 start = clip.startMs;
+    const QString id = clip.id;
+    audioEngine->seek(start);
+    waveformWidget->ensurePositionVisible(start);
+    clipStore.clearSelection();
+    clip.selected = true;
+    clipListWidget->setSelectedClip(id);
+    waveformWidget->update();
+    if (statusTemplate.contains(QLatin1String("%2")))
+        statusLabel->setText(statusTemplate.arg(index + 1).arg(formatTime(start)));
+    else
+        statusLabel->setText(statusTemplate.arg(formatTime(start)));
+}
+
+// ---- keyboard ----
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QMainWindow::eventFilter(watched, event);
+    // Only keys meant for this window: a message box keeps its own Space and arrows.
+    auto *widget = qobject_cast<QWidget *>(watched);
+    const bool forThisWindow =
+        widget ? widget->window() == this : watched == static_cast<QObject *>(windowHandle());
+    if (forThisWindow && handleFilteredKey(static_cast<QKeyEvent *>(event)))
+        return true;
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool MainWindow::focusIsTextField() const
+{
+    return qobject_cast<QLineEdit *>(focusWidget()) != nullptr;
+}
+
+bool MainWindow::handleFilteredKey(QKeyEvent *event)
+{
+    const bool loaded = isAudioLoaded();
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    switch (event->key()) {
+    case Qt::Key_Space:
+        // Typing a clip name like "Verse two" must stay possible.
+        if (focusIsTextField())
+            return false;
+        if (loaded) {
+            if (isPlaying)
+                audioEngine->pause();
+            else
+                audioEngine->play();
+        }
+        return true;
+    case Qt::Key_Home:
+        if (!loaded || focusIsTextField())
+            return false;
+        jumpToStart();
+        return true;
+    case Qt::Key_End:
+        if (!loaded || focusIsTextField())
+            return false;
+        jumpToEnd();
+        return true;
+    case Qt::Key_Up:
+        if (!loaded)
+            return false;
+        jumpToNextClip();
+        return true;
+    case Qt::Key_Down:
+        if (!loaded)
+            return false;
+        jumpToPreviousClip();
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        QWidget *focus = focusWidget();
+        if (!loaded || qobject_cast<QLineEdit *>(focus) ||
+            qobject_cast<QAbstractSpinBox *>(focus) || qobject_cast<QComboBox *>(focus) ||
+            qobject_cast<QAbstractItemView *>(focus))
+            return false;
+        const qint64 step = (modifiers & Qt::ShiftModifier)     ? 5000
+                            : (modifiers & Qt::ControlModifier) ? 100
+                                                                : 1000;
+        if (event->key() == Qt::Key_Left)
+            seekBackward(step);
+        else
+            seekForward(step);
+        return true;
+    }
+    case Qt::Key_Tab:
+        // The focus chain would take Tab before the window's own handler sees it.
+        if (modifiers != Qt::NoModifier || !loaded || focusIsTextField() ||
+            qobject_cast<QSpinBox *>(focusWidget()))
+            return false;
+        clipsToggleButton->toggle();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MainWindow::keyPressEvent(QKeyEvent *event)
+{
+    QWidget *focus = focusWidget();
+    if (!isAudioLoaded() || qobject_cast<QLineEdit *>(focus) || qobject_cast<QSpinBox *>(focus) ||
+        !handleWindowKey(event)) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+bool MainWindow::handleWindowKey(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const bool ctrl = modifiers & Qt::ControlModifier;
+    switch (event->key()) {
+    case Qt::Key_Space:
+        togglePlayPause();
+        return true;
+    case Qt::Key_B:
+        splitRegionAtPlayhead();
+        return true;
+    case Qt::Key_C:
+        if (ctrl)
+            return false;
+        centerOnPlayhead();
+        return true;
+    case Qt::Key_G:
+        toggleSnap();
+        return true;
+    case Qt::Key_I:
+        markInPoint();
+        return true;
+    case Qt::Key_J:
+        seekBackward(isPlaying ? 5000 : 1000);
+        return true;
+    case Qt::Key_K:
+        if (isPlaying)
+            audioEngine->pause();
+        return true;
+    case Qt::Key_L:
+        seekForward(isPlaying ? 5000 : 1000);
+        return true;
+    case Qt::Key_M:
+        toggleMiniMap();
+        return true;
+    case Qt::Key_O:
+        markOutPoint();
+        return true;
+    case Qt::Key_S:
+        if (ctrl || !(modifiers & Qt::ShiftModifier))
+            return false;
+        detectSilenceAndCreateClips();
+        return true;
+    case Qt::Key_X:
+        createClipFromMarkers();
+        return true;
+    case Qt::Key_Z:
+        if (ctrl)
+            return false;
+        togglePrecisionZoom();
+        return true;
+    case Qt::Key_Escape:
+        clearSelectionAndMarks();
+        return true;
+    case Qt::Key_Tab:
+        clipsToggleButton->toggle();
+        return true;
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        deleteSelectedClip();
+        return true;
+    case Qt::Key_Home:
+        jumpToStart();
+        return true;
+    case Qt::Key_End:
+        jumpToEnd();
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        return handleFilteredKey(event);
+    default:
+        return false;
+    }
+}
+
+void MainWindow::toggleSnap()
+{
+    if (waveformWidget->snapMode() != WaveformWidget::SnapMode::Off) {
+        waveformWidget->setSnapMode(WaveformWidget::SnapMode::Off);
+        statusLabel->setText(tr("Snap disabled"));
+    } else {
+        waveformWidget->setSnapMode(WaveformWidget::SnapMode::Grid);
+        statusLabel->setText(tr("Snap to grid enabled"));
+    }
+}
+
+void MainWindow::toggleMiniMap()
+{
+    const bool show = !waveformWidget->showMiniMap();
+    waveformWidget->setShowMiniMap(show);
+    waveformWidget->update();
+    statusLabel->setText(show ? tr("Mini-map enabled") : tr("Mini-map disabled"));
+}
+
+void MainWindow::togglePrecisionZoom()
+{
+    waveformWidget->togglePrecisionZoom();
+    statusLabel->setText(waveformWidget->precisionZoomActive()
+                             ? tr("Precision zoom - Press Z to return to overview")
+                             : tr("Overview mode"));
+}
+
+void MainWindow::clearSelectionAndMarks()
+{
+    clipStore.clearSelection();
+    waveformWidget->update();
+    clipListWidget->setSelectedClip(QString());
+    clipListWidget->refreshClips();
+    if (isPlaying)
+        stopPlayback();
+    hasMarkIn = false;
+    hasMarkOut = false;
+    waveformWidget->clearMarks();
+    statusLabel->setText(tr("Selection cleared"));
+}
+
+void MainWindow::deleteSelectedClip()
+{
+    auto it = std::find_if(clipStore.begin(), clipStore.end(),
+                           [](const ClipRegion &clip) { return clip.selected; });
+    if (it != clipStore.end())
+        onClipDeleteRequested(QString(it->id));
+}
+
+// ---- export ----
+
+void MainWindow::browseOutputDirectory()
+{
+    const QString directory = QFileDialog::getExistingDirectory(
+        this, tr("Select Output Directory"), outputDirectory, QFileDialog::ShowDirsOnly);
+    if (directory.isEmpty())
+        return;
+    outputDirectory = directory;
+    outputDirLabel->setText(directory);
+    exportManager->setOutputDirectory(directory);
+}
+
+void MainWindow::onNamingChanged()
+{
+    const QString pattern = namingCombo->currentData().toString();
+    if (pattern == QLatin1String("custom")) {
+        customPatternEdit->show();
+        return;
+    }
+    customPatternEdit->hide();
+    exportManager->setNamingPattern(pattern);
+}
+
+bool MainWindow::checkFfmpeg(const QString &program) const
+{
+    QProcess probe;
+    probe.start(program, {QStringLiteral("-version")}, QIODevice::ReadWrite);
+    if (!probe.waitForStarted(3000))
+        return false;
+    probe.waitForFinished(3000);
+    return probe.exitCode() == 0;
+}
+
+void MainWindow::exportClips()
+{
+    if (clipStore.isEmpty()) {
+        QMessageBox::information(this, tr("No Clips"),
+                                 tr("Create some clips first by dragging on the waveform."));
+        return;
+    }
+    if (outputDirectory.isEmpty()) {
+        QMessageBox::warning(this, tr("No Output Directory"),
+                             tr("Please select an output directory first."));
+        return;
+    }
+    const QString program = ExportManager::findFFmpeg();
+    if (program.isEmpty() || !checkFfmpeg(program)) {
+        QMessageBox::critical(
+            this, tr("FFmpeg Not Found"),
+            tr("FFmpeg is required for exporting audio clips but was not found.\n\n"
+               "Please install FFmpeg and add it to your system PATH:\n1. Download from: ") +
+                QStringLiteral(TARNWICK_FFMPEG_DOWNLOAD_URL) +
+                tr("\n2. Extract to a folder (e.g., C:\\ffmpeg)\n3. Add the 'bin' folder to your "
+                   "system PATH\n4. Restart Tarnwick"));
+        return;
+    }
+    const auto answer =
+        QMessageBox::question(this, tr("Export Clips"),
+                              tr("Export %1 clips to:\n%2\n\nFormat: %3")
+                                  .arg(clipStore.size())
+                                  .arg(outputDirectory, formatCombo->currentText().toUpper()),
+                              QMessageBox::Yes | QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+    exportManager->startExport(clipStore, currentAudioFile, audioEngine->audioInfo().baseName);
+}
+
+void MainWindow::onExportStarted(int totalClips)
+{
+    progressBar->setRange(0, totalClips);
+    progressBar->setValue(0);
+    progressBar->show();
+    exportButton->setEnabled(false);
+    statusLabel->setText(tr("Exporting %1 clips...").arg(totalClips));
+}
+
+void MainWindow::onClipExportFinished(int index, const ExportResult &result)
+{
+    progressBar->setValue(index + 1);
+    if (result.success)
+        statusLabel->setText(tr("Exported: %1").arg(QFileInfo(result.outputFile).fileName()));
+    else
+        statusLabel->setText(tr("Failed: %1").arg(result.errorMessage));
+}
+
+void MainWindow::onExportFinished(const QList<ExportResult> &results)
+{
+    progressBar->hide();
+    exportButton->setEnabled(true);
+    const auto succeeded = std::count_if(results.cbegin(), results.cend(),
+                                         [](const ExportResult &result) { return result.success; });
+    QMessageBox::information(this, tr("Export Complete"),
+                             tr("Export complete!\n\n%1 of %2 clips exported successfully to:\n%3")
+                                 .arg(succeeded)
+                                 .arg(results.size())
+                                 .arg(outputDirectory));
+    statusLabel->setText(tr("Export complete: %1/%2 clips").arg(succeeded).arg(results.size()));
+}
+
+void MainWindow::onExportError(const QString &error)
+{
+    progressBar->hide();
+    exportButton->setEnabled(true);
+    QMessageBox::critical(this, tr("Export Error"), error);
+}
+
+// ---- projects ----
+
+bool MainWindow::maybeSaveChanges(const QString &question)
+{
+    if (!isModified || clipStore.isEmpty())
+        return true;
+    const auto answer =
+        QMessageBox::question(this, tr("Unsaved Changes"), question,
+                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    if (answer == QMessageBox::Discard)
+        return true;
+    // Going on after a cancelled or failed save would lose the work.
+    return answer == QMessageBox::Save && trySaveProject();
+}
+
+void MainWindow::saveProject()
+{
+    trySaveProject();
+}
+
+void MainWindow::saveProjectAs()
+{
+    trySaveProjectAs();
+}
+
+bool MainWindow::trySaveProject()
+{
+    if (projectLoading) {
+        statusLabel->setText(tr("The project is still loading; save it once it has loaded"));
+        return false;
+    }
+    if (currentProjectPath.isEmpty())
+        return trySaveProjectAs();
+
+    ProjectData data;
+    data.audioFile = currentAudioFile;
+    data.playheadPosition = audioEngine->position();
+    data.zoomLevel = waveformWidget->zoomLevel();
+    data.scrollOffset = waveformWidget->scrollOffset();
+    data.clips = clipStore.clips();
+    data.hasMarkIn = hasMarkIn;
+    data.hasMarkOut = hasMarkOut;
+    data.markInMs = markInMs;
+    data.markOutMs = markOutMs;
+    QString error;
+    if (!ProjectFile::save(currentProjectPath, data, &error)) {
+        QMessageBox::critical(this, tr("Error"), tr("Could not save project file:\n%1").arg(error),
+                              QMessageBox::Ok);
+        return false;
+    }
+    isModified = false;
+    updateWindowTitle();
+    statusLabel->setText(tr("Project saved: %1").arg(QFileInfo(currentProjectPath).fileName()));
+    return true;
+}
+
+bool MainWindow::trySaveProjectAs()
+{
+    if (projectLoading) {
+        statusLabel->setText(tr("The project is still loading; save it once it has loaded"));
+        return false;
+    }
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Save Project"), ProjectFile::suggestedPath(lastOpenDirectory, currentAudioFile),
+        projectFileFilter());
+    if (path.isEmpty())
+        return false;
+    currentProjectPath = ProjectFile::withProjectSuffix(path);
+    return trySaveProject();
+}
+
+void MainWindow::newProject()
+{
+    if (!maybeSaveChanges(tr("You have unsaved changes. Do you want to save before creating a "
+                             "new project?")))
+        return;
+    if (projectLoading)
+        dropPendingProject();
+    clipStore.clear();
+    clipListWidget->refreshClips();
+    waveformWidget->clearWaveform();
+    undoStack->clear();
+    currentAudioFile.clear();
+    currentProjectPath.clear();
+    isModified = false;
+    hasMarkIn = false;
+    hasMarkOut = false;
+    waveformWidget->clearMarks();
+    enablePlaybackControls(false);
+    exportButton->setEnabled(false);
+    updateWindowTitle();
+    statusLabel->setText(tr("New project created"));
+}
+
+void MainWindow::openProject()
+{
+    if (!maybeSaveChanges(tr("You have unsaved changes. Do you want to save before opening "
+                             "another project?")))
+        return;
+    const QString projectPath = QFileDialog::getOpenFileName(
+        this, tr("Open Project"), lastOpenDirectory, projectFileFilter());
+    if (projectPath.isEmpty())
+        return;
+
+    QByteArray contents;
+    QString error;
+    if (!ProjectFile::readFile(projectPath, &contents, &error)) {
+        QMessageBox::critical(this, tr("Error"), tr("Could not open project file:\n%1").arg(error));
+        return;
+    }
+    QJsonObject root;
+    if (!ProjectFile::parse(contents, &root, &error)) {
+        QMessageBox::critical(this, tr("Error"), tr("Invalid project file:\n%1").arg(error));
+        return;
+    }
+    QString audioPath = root.value(QStringLiteral("audioFile")).toString();
+    if (audioPath.isEmpty()) {
+        QMessageBox::warning(this, tr("Warning"),
+                             tr("Project does not contain an audio file reference."),
+                             QMessageBox::Ok);
+        return;
+    }
+    if (!QFileInfo::exists(audioPath)) {
+        const auto answer = QMessageBox::question(
+            this, tr("Audio File Not Found"),
+            tr("The audio file was not found at:\n%1\n\nWould you like to locate it?")
+                .arg(audioPath),
+            QMessageBox::Yes | QMessageBox::No);
+        if (answer != QMessageBox::Yes)
+            return;
+        audioPath = QFileDialog::getOpenFileName(
+            this, tr("Locate Audio File"), QFileInfo(audioPath).absolutePath(), audioFileFilter());
+        if (audioPath.isEmpty())
+            return;
+    }
+
+    if (projectLoading)
+        dropPendingProject();
+    clipStore.clear();
+    undoStack->clear();
+    currentProjectPath = projectPath;
+    currentAudioFile = audioPath;
+    statusLabel->setText(tr("Loading project: %1...").arg(QFileInfo(projectPath).fileName()));
+    progressBar->setRange(0, 0);
+    progressBar->show();
+
+    disconnect(fileLoadedConnection);
+    projectLoading = true;
+    fileLoadedConnection =
+        connect(audioEngine, &AudioEngine::fileLoaded, this,
+                [this, root](const AudioInfo &info) { applyPendingProject(root, info); });
+    audioEngine->loadFile(audioPath);
+    addRecentFile(audioPath);
+    lastOpenDirectory = QFileInfo(projectPath).absolutePath();
+    appSettings().setValue(QStringLiteral("lastOpenDirectory"), lastOpenDirectory);
+}
+
+void MainWindow::applyPendingProject(const QJsonObject &root, const AudioInfo &info)
+{
+    progressBar->hide();
+    enablePlaybackControls(true);
+    updateExportButton();
+    updateWindowTitle();
+    waveformWidget->setDuration(info.durationMs);
+    timeLabel->setText(QStringLiteral("00:00.000 / %1").arg(formatTime(info.durationMs)));
+
+    const ProjectData project = ProjectFile::fromJson(root);
+    for (const ClipRegion &clip : project.clips)
+        clipStore.append(clip);
+    clipStore.sortByStart();
+    clipListWidget->refreshClips();
+    waveformWidget->update();
+
+    if (project.hasPlayheadPosition)
+        audioEngine->seek(project.playheadPosition);
+    if (project.hasZoomLevel) {
+        waveformWidget->setZoom(project.zoomLevel);
+        if (project.hasScrollOffset)
+            waveformWidget->setScrollOffset(project.scrollOffset);
+    }
+
+    hasMarkIn = project.hasMarkIn;
+    hasMarkOut = project.hasMarkOut;
+    markInMs = project.markInMs;
+    markOutMs = project.markOutMs;
+    waveformWidget->clearMarks();
+    if (hasMarkIn)
+        waveformWidget->setMarkIn(markInMs);
+    if (hasMarkOut)
+        waveformWidget->setMarkOut(markOutMs);
+
+    projectLoading = false;
+    isModified = false;
+    updateWindowTitle();
+    statusLabel->setText(tr("Project loaded: %1 clips").arg(clipStore.size()));
+    updateExportButton();
+    restoreFileLoadedHandler();
+}
+
+void MainWindow::dropPendingProject()
+{
+    projectLoading = false;
+    restoreFileLoadedHandler();
+}
+
+void MainWindow::restoreFileLoadedHandler()
+{
+    disconnect(fileLoadedConnection);
+    fileLoadedConnection =
+        connect(audioEngine, &AudioEngine::fileLoaded, this, &MainWindow::onFileLoaded);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (!maybeSaveChanges(tr("You have unsaved changes. Do you want to save before closing?"))) {
+        event->ignore();
+        return;
+    }
+    if (exportManager->isExporting()) {
+        const auto answer = QMessageBox::question(
+            this, tr("Export in Progress"),
+            tr("An export is currently in progress. Are you sure you want to quit?"),
+            QMessageBox::Yes | QMessageBox::No);
+        if (answer != QMessageBox::Yes) {
+            event->ignore();
+            return;
+        }
+        exportManager->cancelExport();
+    }
+    event->accept();
+}
 
 // ---- undo ----
 
 void MainWindow::undo()
 {
     undoStack->undo();
+    markModified();
 }
 
 void MainWindow::redo()
 {
     undoStack->redo();
+    markModified();
 }
-
-// ---- behaviour that arrives with the engine, the view, the list and the exporter ----
-
-bool MainWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    return QMainWindow::eventFilter(watched, event);
-}
-
-void MainWindow::keyPressEvent(QKeyEvent *event)
-{
-    QMainWindow::keyPressEvent(event);
-}
-
-void MainWindow::closeEvent(QCloseEvent *event)
-{
-    event->accept();
-}
-
-void MainWindow::dragEnterEvent(QDragEnterEvent *) {}
-void MainWindow::dropEvent(QDropEvent *) {}
-void MainWindow::openFile() {}
-void MainWindow::onFileLoaded(const AudioInfo &) {}
-void MainWindow::onLoadError(const QString &) {}
-void MainWindow::newProject() {}
-void MainWindow::saveProject() {}
-void MainWindow::saveProjectAs() {}
-void MainWindow::openProject() {}
-void MainWindow::togglePlayPause() {}
-void MainWindow::stopPlayback() {}
-void MainWindow::onPlaybackStateChanged(bool) {}
-void MainWindow::onPositionChanged(qint64) {}
-void MainWindow::onSeek(qint64) {}
-void MainWindow::onWaveformReady(const QList<float> &) {}
-void MainWindow::onRegionCreated(qint64, qint64) {}
-void MainWindow::onRegionSelected(const QString &) {}
-void MainWindow::onRegionModified(const QString &) {}
-void MainWindow::onRegionSplit(const QString &, qint64) {}
-void MainWindow::onClipNameChanged(const QString &, const QString &) {}
-void MainWindow::onClipDeleteRequested(const QString &) {}
-void MainWindow::onClipPlayRequested(const QString &) {}
-void MainWindow::onDeleteAllClips() {}
-void MainWindow::exportClips() {}
-void MainWindow::onExportStarted(int) {}
-void MainWindow::onClipExportFinished(int, const ExportResult &) {}
-void MainWindow::onExportFinished(const QList<ExportResult> &) {}
-void MainWindow::onExportError(const QString &) {}
-void MainWindow::onZoomIn() {}
-void MainWindow::onZoomOut() {}
-void MainWindow::onZoomFit() {}
-void MainWindow::jumpToStart() {}
-void MainWindow::jumpToEnd() {}
-void MainWindow::seekForward(qint64) {}
-void MainWindow::seekBackward(qint64) {}
-void MainWindow::markInPoint() {}
-void MainWindow::markOutPoint() {}
-void MainWindow::createClipFromMarkers() {}
-void MainWindow::centerOnPlayhead() {}
-void MainWindow::jumpToNextClip() {}
-void MainWindow::jumpToPreviousClip() {}
-void MainWindow::splitRegionAtPlayhead() {}
-void MainWindow::detectSilenceAndCreateClips() {}

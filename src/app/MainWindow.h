@@ -6,6 +6,7 @@
 
 #include <QJsonObject>
 #include <QList>
+#include <QMetaObject>
 #include <QMainWindow>
 #include <QStringList>
 
@@ -108,6 +109,38 @@ private:
     void addRecentFile(const QString &path);
     void updateRecentFilesMenu();
     void updateWindowTitle();
+    void openSequence(const QString &path);
+    void showLoading(const QString &path);
+    void openDroppedFile(const QString &path);
+    void enablePlaybackControls(bool enabled);
+    void updateExportButton();
+    void markModified();
+    bool isAudioLoaded() const;
+
+    void onVolumeChanged(int value);
+    void onNamingChanged();
+    void browseOutputDirectory();
+    bool checkFfmpeg(const QString &program) const;
+
+    void splitClip(const QString &clipId, qint64 atMs);
+    void showMarkStatus(const QString &singleMarkText);
+
+    bool handleFilteredKey(QKeyEvent *event);
+    bool handleWindowKey(QKeyEvent *event);
+    bool focusIsTextField() const;
+    void toggleSnap();
+    void toggleMiniMap();
+    void togglePrecisionZoom();
+    void clearSelectionAndMarks();
+    void deleteSelectedClip();
+    void jumpToClip(int index, const QString &statusTemplate);
+
+    bool maybeSaveChanges(const QString &question);
+    bool trySaveProject();
+    bool trySaveProjectAs();
+    void applyPendingProject(const QJsonObject &root, const AudioInfo &info);
+    void dropPendingProject();
+    void restoreFileLoadedHandler();
 
     ClipRegionStore clipStore;
     QUndoStack *undoStack = nullptr;
@@ -159,6 +192,8 @@ private:
     bool hasMarkIn = false;
     bool hasMarkOut = false;
     QList<int> savedSplitterSizes;
+    QMetaObject::Connection fileLoadedConnection;
+    bool projectLoading = false;
     QStringList recentFiles;
     QString lastOpenDirectory;
 };
