@@ -261,6 +261,7 @@ void AudioEngineTest::loadFile_reportsInfo_forEveryOfferedFormat()
     QCOMPARE(TestSupport::probeStreamField(path, "codec_name"), codec);
 
     AudioEngine engine;
+    QCOMPARE(QMetaType::fromName("AudioInfo"), QMetaType::fromType<AudioInfo>());
     LoadRecorder recorder(engine);
     QVERIFY(engine.loadFile(path));
     QVERIFY(waitFor(engine, [&] { return recorder.finished(); }));

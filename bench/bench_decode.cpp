@@ -1,0 +1,276 @@
+// Waveform decoding speed and memory on hour-long files.
+//
+// For each format: the engine from loadFile to its final waveformReady, a bare QAudioDecoder
+// with the same output format that only counts frames, and ffmpeg doing the same work
+// (mono 8 kHz float to nowhere). Each engine and decoder run is a child process of its own,
+// so that its peak memory is its own.
+//
+//   bench_decode [--minutes N] [--dir FOLDER] [--repeat N]
+//
+// The test files are cached in FOLDER (default /tmp/tarnwick-bench) between runs.
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include <QAudioDecoder>
+#include <QAudioFormat>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QList>
+#include <QProcess>
+#include <QStringList>
+#include <QTextStream>
+#include <QTimer>
+#include <QUrl>
+
+#include "AudioEngine.h"
+
+namespace {
+
+struct Format
+{
+    QString suffix;
+    QStringList encoderArguments;
+};
+
+const QList<Format> formats = {
+    {"mp3", {"-c:a", "libmp3lame", "-b:a", "192k"}},
+    {"flac", {"-c:a", "flac"}},
+    {"wav", {"-c:a", "pcm_s16le"}},
+    {"ogg", {"-c:a", "libvorbis"}},
+    {"m4a", {"-c:a", "aac"}},
+};
+
+struct Run
+{
+    double ms = -1;
+    long peakRssKb = 0;
+    QString extra;
+};
+
+long peakRssKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+void printResult(double ms, const QString &extra)
+{
+    std::printf("RESULT %.1f %ld %s\n", ms, peakRssKb(), qPrintable(extra));
+    std::fflush(stdout);
+}
+
+QAudioFormat decodeFormat()
+{
+    QAudioFormat format;
+    format.setSampleFormat(QAudioFormat::Float);
+    format.setChannelCount(1);
+    format.setSampleRate(AudioEngine::DecodeSampleRate);
+    return format;
+}
+
+// Child: the engine, loadFile to the waveformReady that follows progress 100.
+int runEngine(QCoreApplication &app, const QString &path)
+{
+    AudioEngine engine;
+    QElapsedTimer timer;
+    double loadedMs = -1;
+    int lastProgress = -1;
+    QObject::connect(&engine, &AudioEngine::fileLoaded, &app,
+                     [&] { loadedMs = double(timer.nsecsElapsed()) / 1e6; });
+    QObject::connect(&engine, &AudioEngine::waveformProgress, &app,
+                     [&](int percent) { lastProgress = percent; });
+    QObject::connect(&engine, &AudioEngine::waveformReady, &app, [&](const QList<float> &peaks) {
+        if (lastProgress != 100)
+            return;
+        printResult(double(timer.nsecsElapsed()) / 1e6,
+                    QStringLiteral("peaks=%1 fileLoaded@%2ms duration=%3ms")
+                        .arg(peaks.size())
+                        .arg(loadedMs, 0, 'f', 0)
+                        .arg(engine.audioInfo().durationMs));
+        app.quit();
+    });
+    QObject::connect(&engine, &AudioEngine::loadError, &app, [&](const QString &error) {
+        std::printf("ERROR %s\n", qPrintable(error));
+        app.exit(1);
+    });
+    timer.start();
+    engine.loadFile(path);
+    return app.exec();
+}
+
+// Child: a bare decoder with the engine's output format that only counts frames.
+int runBareDecoder(QCoreApplication &app, const QString &path)
+{
+    QAudioDecoder decoder;
+    decoder.setAudioFormat(decodeFormat());
+    qint64 frames = 0;
+    QElapsedTimer timer;
+    QObject::connect(&decoder, &QAudioDecoder::bufferReady, &app,
+                     [&] { frames += decoder.read().frameCount(); });
+    QObject::connect(&decoder, &QAudioDecoder::finished, &app, [&] {
+        printResult(double(timer.nsecsElapsed()) / 1e6, QStringLiteral("frames=%1").arg(frames));
+        app.quit();
+    });
+    QObject::connect(&decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), &app, [&] {
+        std::printf("ERROR %s\n", qPrintable(decoder.errorString()));
+        app.exit(1);
+    });
+    timer.start();
+    decoder.setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    decoder.start();
+    return app.exec();
+}
+
+Run runChild(const QString &mode, const QString &path)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::SeparateChannels);
+    child.setStandardErrorFile(QProcess::nullDevice());
+    child.start(QCoreApplication::applicationFilePath(), {mode, path});
+    Run run;
+    if (!child.waitForFinished(-1))
+        return run;
+    for (const QString &line : QString::fromUtf8(child.readAllStandardOutput()).split('\n')) {
+        if (!line.startsWith("RESULT "))
+            continue;
+        const QStringList parts = line.split(' ');
+        run.ms = parts.value(1).toDouble();
+        run.peakRssKb = parts.value(2).toLong();
+        run.extra = parts.mid(3).join(' ');
+    }
+    return run;
+}
+
+Run runFfmpegReference(const QString &path)
+{
+    QProcess ffmpeg;
+    ffmpeg.setStandardOutputFile(QProcess::nullDevice());
+    QElapsedTimer timer;
+    timer.start();
+    ffmpeg.start("ffmpeg",
+                 {"-v", "error", "-i", path, "-ac", "1", "-ar", "8000", "-f", "f32le", "-"});
+    Run run;
+    if (ffmpeg.waitForFinished(-1) && ffmpeg.exitCode() == 0)
+        run.ms = double(timer.nsecsElapsed()) / 1e6;
+    return run;
+}
+
+bool runToEnd(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start(program, arguments);
+    return process.waitForFinished(-1) && process.exitCode() == 0;
+}
+
+// Pink noise whose loudness swells and fades over a minute, like speech or music.
+QStringList sourceArguments(int minutes)
+{
+    return {"-f",  "lavfi",
+            "-i",  "anoisesrc=color=pink:sample_rate=44100:amplitude=0.5",
+            "-af", "volume='0.3+0.7*abs(sin(t/20))':eval=frame",
+            "-ac", "2",
+            "-t",  QString::number(minutes * 60)};
+}
+
+// Writes the missing test files, all formats in parallel.
+bool makeFiles(const QString &folder, int minutes, QStringList &paths)
+{
+    QList<QProcess *> running;
+    for (const Format &format : formats) {
+        const QString path =
+            QDir(folder).filePath(QStringLiteral("bench-%1min.%2").arg(minutes).arg(format.suffix));
+        paths << path;
+        if (QFileInfo(path).size() > 0)
+            continue;
+        std::printf("generating %s ...\n", qPrintable(path));
+        auto *process = new QProcess;
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->start("ffmpeg", QStringList{"-hide_banner", "-loglevel", "error", "-y"} +
+                                     sourceArguments(minutes) + format.encoderArguments +
+                                     QStringList{path + ".part." + format.suffix});
+        process->setProperty("path", path);
+        running << process;
+    }
+    bool ok = true;
+    for (QProcess *process : running) {
+        const QString path = process->property("path").toString();
+        const QString suffix = QFileInfo(path).suffix();
+        ok = process->waitForFinished(-1) && process->exitCode() == 0 &&
+             QFile::rename(path + ".part." + suffix, path) && ok;
+        delete process;
+    }
+    std::fflush(stdout);
+    return ok;
+}
+
+Run best(const QList<Run> &runs)
+{
+    return *std::min_element(runs.cbegin(), runs.cend(), [](const Run &a, const Run &b) {
+        return (a.ms < 0 ? 1e18 : a.ms) < (b.ms < 0 ? 1e18 : b.ms);
+    });
+}
+
+void measure(const QString &path, int repeat)
+{
+    QList<Run> reference, bare, engine;
+    runToEnd("cat", {path}); // into the page cache, so that no run pays for the disk
+    for (int i = 0; i < repeat; ++i) {
+        reference << runFfmpegReference(path);
+        bare << runChild("--bare", path);
+        engine << runChild("--engine", path);
+    }
+    const Run r = best(reference), b = best(bare), e = best(engine);
+    std::printf("%-5s ffmpeg %8.0f ms | bare decoder %8.0f ms (%.2f x ffmpeg, %4ld MB) | engine "
+                "%8.0f ms (%.2f x ffmpeg, %.3f x bare, %4ld MB)\n      %s; bare %s\n",
+                qPrintable(QFileInfo(path).suffix()), r.ms, b.ms, b.ms / r.ms, b.peakRssKb / 1024,
+                e.ms, e.ms / r.ms, e.ms / b.ms, e.peakRssKb / 1024, qPrintable(e.extra),
+                qPrintable(b.extra));
+    std::fflush(stdout);
+}
+
+int runMain(const QStringList &arguments)
+{
+    int minutes = 60;
+    int repeat = 1;
+    QString folder = "/tmp/tarnwick-bench";
+    for (int i = 1; i + 1 < arguments.size(); i += 2) {
+        if (arguments.at(i) == "--minutes")
+            minutes = arguments.at(i + 1).toInt();
+        else if (arguments.at(i) == "--dir")
+            folder = arguments.at(i + 1);
+        else if (arguments.at(i) == "--repeat")
+            repeat = std::max(1, arguments.at(i + 1).toInt());
+    }
+    QDir().mkpath(folder);
+    QStringList paths;
+    if (!makeFiles(folder, minutes, paths)) {
+        std::printf("could not generate the test files\n");
+        return 1;
+    }
+    std::printf("%d-minute stereo 44.1 kHz files, best of %d run(s), wall times:\n", minutes,
+                repeat);
+    for (const QString &path : paths)
+        measure(path, repeat);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    if (arguments.size() == 3 && arguments.at(1) == "--engine")
+        return runEngine(app, arguments.at(2));
+    if (arguments.size() == 3 && arguments.at(1) == "--bare")
+        return runBareDecoder(app, arguments.at(2));
+    return runMain(arguments);
+}
