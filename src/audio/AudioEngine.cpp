@@ -205,7 +205,7 @@ void AudioEngine::onMediaStatusChanged(QMediaPlayer::MediaStatus status)
 
 void AudioEngine::onLoadedMedia()
 {
-    // The player reports it again after every stop at the end of the file.
+    // The player reports it again after every stop, such as the end of a clip preview.
     if (mediaLoaded)
         return;
     mediaLoaded = true;
