@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -121,9 +122,14 @@ void ExportManager::cancelExport()
         QProcess *process = std::exchange(m_process, nullptr);
         // The killed process reports its end while we wait; it belongs to no clip any more.
         process->disconnect(this);
+        const QStringList arguments = process->arguments();
         process->kill();
         process->waitForFinished(KillWaitMs);
         delete process;
+        // A cut-off file under the clip's name would pass for the clip. The path was free when
+        // the export was planned, so the file is this run's own.
+        if (!arguments.isEmpty())
+            QFile::remove(arguments.constLast());
     }
     m_queue.clear();
     m_exporting = false;
