@@ -1,0 +1,755 @@
+#include "MainWindowTestAccess.h"
+
+#include "AudioEngine.h"
+#include "ClipListWidget.h"
+#include "ExportManager.h"
+#include "TestSupport.h"
+#include "WaveformWidget.h"
+
+#include <functional>
+#include <optional>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+// The export flow of the real window: panel, boxes, the real FFmpeg writing real files.
+namespace {
+
+constexpr int LoadTimeoutMs = 20000;
+constexpr int ExportTimeoutMs = 60000;
+// Enough FFmpeg runs that the export still runs while a test answers a box or two.
+constexpr int LongExportClips = 16;
+
+// Answers the modal dialogs from a timer, one planned answer per dialog in order, and records
+// each one. A dialog nobody planned for is rejected and noted, so no test ever blocks on it.
+class ModalAnswers : public QObject
+{
+public:
+    using Answer = std::function<void(QWidget *)>;
+    struct Seen
+    {
+        QString title;
+        QString text;
+    };
+
+    ModalAnswers()
+    {
+        connect(&m_timer, &QTimer::timeout, this, &ModalAnswers::poll);
+        m_timer.start(10);
+    }
+
+    void expect(const QString &title, const Answer &answer) { m_plan.append({title, answer}); }
+    void expectButton(const QString &title, QMessageBox::StandardButton button)
+    {
+        expect(title, [button](QWidget *dialog) {
+            if (auto *box = qobject_cast<QMessageBox *>(dialog); box && box->button(button))
+                box->button(button)->click();
+            else
+                qobject_cast<QDialog *>(dialog)->reject();
+        });
+    }
+    bool allAnswered() const { return m_plan.isEmpty(); }
+    const QList<Seen> &seen() const { return m_seen; }
+    const QStringList &unexpected() const { return m_unexpected; }
+    QStringList seenTitles() const
+    {
+        QStringList titles;
+        for (const Seen &box : m_seen)
+            titles << box.title;
+        return titles;
+    }
+
+private:
+    struct Step
+    {
+        QString title;
+        Answer answer;
+    };
+
+    void poll()
+    {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog || dialog == m_lastAnswered || !dialog->isVisible())
+            return;
+        m_lastAnswered = dialog;
+        const auto *box = qobject_cast<QMessageBox *>(dialog);
+        m_seen.append({dialog->windowTitle(), box ? box->text() : QString()});
+        if (m_plan.isEmpty() || m_plan.constFirst().title != dialog->windowTitle()) {
+            m_unexpected << dialog->windowTitle() + QStringLiteral(": ") + m_seen.constLast().text;
+            if (auto *asDialog = qobject_cast<QDialog *>(dialog))
+                asDialog->reject();
+            else
+                dialog->close();
+            return;
+        }
+        const Step step = m_plan.takeFirst();
+        step.answer(dialog);
+    }
+
+    QTimer m_timer;
+    QPointer<QWidget> m_lastAnswered;
+    QList<Step> m_plan;
+    QList<Seen> m_seen;
+    QStringList m_unexpected;
+};
+
+// FFmpeg processes started by this test program that are still there (running or unreaped).
+int ffmpegChildren()
+{
+    const QByteArray self = QByteArray::number(QCoreApplication::applicationPid());
+    int count = 0;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString &entry : entries) {
+        QFile file(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray stat = file.readAll();
+        const qsizetype open = stat.indexOf('(');
+        const qsizetype close = stat.lastIndexOf(')');
+        if (open < 0 || close < open)
+            continue;
+        const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
+        if (stat.mid(open + 1, close - open - 1) == "ffmpeg" && fields.size() > 1 &&
+            fields.at(1) == self)
+            ++count;
+    }
+    return count;
+}
+
+// An empty name field picks the folder shown; a typed name would depend on the folder listing,
+// which the dialog reads in the background.
+void chooseDirectory(QFileDialog *dialog, const QString &path)
+{
+    dialog->setDirectory(path);
+    if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+        name->clear();
+    static_cast<QDialog *>(dialog)->accept();
+}
+
+QAction *exportAction(MainWindow &window)
+{
+    for (QAction *action : window.findChildren<QAction *>())
+        if (action->text() == QLatin1String("&Export Clips..."))
+            return action;
+    return nullptr;
+}
+
+QStringList filesIn(const QString &directory)
+{
+    return QDir(directory).entryList(QDir::Files, QDir::Name);
+}
+
+// Sets an environment variable for one scope.
+class EnvironmentOverride
+{
+public:
+    EnvironmentOverride(const char *name, const QByteArray &value)
+        : m_name(name)
+        , m_had(qEnvironmentVariableIsSet(name))
+        , m_old(qgetenv(name))
+    {
+        qputenv(name, value);
+    }
+    ~EnvironmentOverride()
+    {
+        if (m_had)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+    Q_DISABLE_COPY_MOVE(EnvironmentOverride)
+
+private:
+    const char *m_name;
+    bool m_had;
+    QByteArray m_old;
+};
+
+} // namespace
+
+class MainWindowExportTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void formatChoice_disablesBitrateForLosslessFormats_data();
+    void formatChoice_disablesBitrateForLosslessFormats();
+    void namingChoice_customKeepsPatternUntilTyped();
+    void browse_setsOutputDirectoryOnlyWhenPicked_data();
+    void browse_setsOutputDirectoryOnlyWhenPicked();
+    void exportClips_refusesWithItsBox_data();
+    void exportClips_refusesWithItsBox();
+    void confirmation_showsCountFolderAndFormat_andNoStartsNothing();
+    void export_writesEveryClip_withProgressStatusAndSummary();
+    void export_countsTheClipFfmpegCannotWrite();
+    void exportShortcut_duringExport_endsInAlreadyInProgress();
+    void close_duringExport_noKeepsWindowAndExport();
+    void close_duringExport_yesCancelsAndLeavesNoPartFile();
+
+private:
+    // Opens the file, first in the recent-files menu, and waits for its waveform.
+    static bool loadSource(MainWindow &window, const QString &path);
+    bool loadSource(MainWindow &window) { return loadSource(window, m_source); }
+    static void addClip(MainWindow &window, qint64 startMs, qint64 endMs);
+    static void useOutputDirectory(MainWindow &window, const QString &directory);
+
+    QTemporaryDir m_sources;
+    QString m_source;
+};
+
+void MainWindowExportTest::initTestCase()
+{
+    // Closing the window must not end the event loops the later tests run.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QVERIFY(m_sources.isValid());
+    m_source = m_sources.filePath(QStringLiteral("tone.wav"));
+    QVERIFY(TestSupport::makeAudio(m_source, QStringLiteral("sine=frequency=440:sample_rate=44100"),
+                                   8.0, {"-ac", "2"}));
+}
+
+void MainWindowExportTest::init()
+{
+    QSettings settings(QStringLiteral("Tarnwick"), QStringLiteral("Tarnwick"));
+    settings.clear();
+    settings.setValue(QStringLiteral("recentFiles"), QStringList{m_source});
+    settings.sync();
+}
+
+bool MainWindowExportTest::loadSource(MainWindow &window, const QString &path)
+{
+    MainWindowTestAccess access(window);
+    QSignalSpy loaded(access.audioEngine(), &AudioEngine::fileLoaded);
+    QSignalSpy waveform(access.audioEngine(), &AudioEngine::waveformReady);
+    const QList<QAction *> actions = access.recentFilesMenu()->actions();
+    if (actions.isEmpty() || actions.constFirst()->data().toString() != path)
+        return false;
+    actions.constFirst()->trigger();
+    return (!loaded.isEmpty() || loaded.wait(LoadTimeoutMs)) &&
+           (!waveform.isEmpty() || waveform.wait(LoadTimeoutMs));
+}
+
+void MainWindowExportTest::addClip(MainWindow &window, qint64 startMs, qint64 endMs)
+{
+    // What a drag on the waveform reports.
+    emit MainWindowTestAccess(window).waveform()->regionCreated(startMs, endMs);
+}
+
+void MainWindowExportTest::useOutputDirectory(MainWindow &window, const QString &directory)
+{
+    MainWindowTestAccess access(window);
+    access.outputDirectory() = directory;
+    access.exportManager()->setOutputDirectory(directory);
+}
+
+void MainWindowExportTest::formatChoice_disablesBitrateForLosslessFormats_data()
+{
+    QTest::addColumn<QString>("previous");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("bitrateEnabled");
+    QTest::newRow("wav") << "mp3"
+                         << "wav" << false;
+    QTest::newRow("flac") << "ogg"
+                          << "flac" << false;
+    QTest::newRow("flac after wav") << "wav"
+                                    << "flac" << false;
+    QTest::newRow("mp3 after wav") << "wav"
+                                   << "mp3" << true;
+    QTest::newRow("aac after flac") << "flac"
+                                    << "aac" << true;
+    QTest::newRow("ogg after wav") << "wav"
+                                   << "ogg" << true;
+    QTest::newRow("m4a after flac") << "flac"
+                                    << "m4a" << true;
+}
+
+void MainWindowExportTest::formatChoice_disablesBitrateForLosslessFormats()
+{
+    QFETCH(QString, previous);
+    QFETCH(QString, format);
+    QFETCH(bool, bitrateEnabled);
+    MainWindow window;
+    MainWindowTestAccess access(window);
+    QCOMPARE(access.exportManager()->format(), QStringLiteral("mp3"));
+    QCOMPARE(access.exportManager()->bitrate(), 192);
+
+    access.formatCombo()->setCurrentText(previous);
+    access.formatCombo()->setCurrentText(format);
+    QCOMPARE(access.formatCombo()->currentText(), format);
+    QCOMPARE(access.exportManager()->format(), format);
+    QCOMPARE(access.bitrateSpin()->isEnabled(), bitrateEnabled);
+
+    access.bitrateSpin()->setValue(256);
+    QCOMPARE(access.exportManager()->bitrate(), 256);
+}
+
+void MainWindowExportTest::namingChoice_customKeepsPatternUntilTyped()
+{
+    MainWindow window;
+    MainWindowTestAccess access(window);
+    ExportManager *manager = access.exportManager();
+    QComboBox *naming = access.namingCombo();
+    QLineEdit *custom = access.customPatternEdit();
+    QCOMPARE(manager->namingPattern(), QStringLiteral("{name}_clip{num}"));
+    QVERIFY(custom->isHidden());
+
+    naming->setCurrentIndex(naming->findData(QStringLiteral("{name}_{num:03d}")));
+    QCOMPARE(manager->namingPattern(), QStringLiteral("{name}_{num:03d}"));
+    QVERIFY(custom->isHidden());
+
+    naming->setCurrentIndex(naming->findData(QStringLiteral("custom")));
+    QCOMPARE(naming->currentText(), QStringLiteral("Custom..."));
+    QVERIFY(!custom->isHidden());
+    QCOMPARE(manager->namingPattern(), QStringLiteral("{name}_{num:03d}"));
+
+    QTest::keyClicks(custom, QStringLiteral("take{num}"));
+    QCOMPARE(manager->namingPattern(), QStringLiteral("take{num}"));
+    QTest::keyClick(custom, Qt::Key_Backspace);
+    QCOMPARE(manager->namingPattern(), QStringLiteral("take{num"));
+
+    naming->setCurrentIndex(naming->findData(QStringLiteral("clip_{num}_{time}")));
+    QVERIFY(custom->isHidden());
+    QCOMPARE(manager->namingPattern(), QStringLiteral("clip_{num}_{time}"));
+}
+
+void MainWindowExportTest::browse_setsOutputDirectoryOnlyWhenPicked_data()
+{
+    QTest::addColumn<bool>("pick");
+    QTest::newRow("picked") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+void MainWindowExportTest::browse_setsOutputDirectoryOnlyWhenPicked()
+{
+    QFETCH(bool, pick);
+    QTemporaryDir start;
+    QTemporaryDir picked;
+    QVERIFY(start.isValid() && picked.isValid());
+    MainWindow window;
+    MainWindowTestAccess access(window);
+    useOutputDirectory(window, start.path());
+    access.outputDirLabel()->setText(start.path());
+
+    ModalAnswers answers;
+    QString startedIn;
+    bool directoriesOnly = false;
+    answers.expect(QStringLiteral("Select Output Directory"), [&](QWidget *widget) {
+        auto *dialog = qobject_cast<QFileDialog *>(widget);
+        if (!dialog) {
+            widget->close();
+            return;
+        }
+        startedIn = dialog->directory().absolutePath();
+        directoriesOnly = dialog->fileMode() == QFileDialog::Directory &&
+                          dialog->testOption(QFileDialog::ShowDirsOnly);
+        if (!pick) {
+            dialog->reject();
+            return;
+        }
+        chooseDirectory(dialog, picked.path());
+    });
+    access.browseButton()->click();
+    QVERIFY2(answers.unexpected().isEmpty(), qPrintable(answers.unexpected().join('\n')));
+    QVERIFY(answers.allAnswered());
+    QCOMPARE(startedIn, start.path());
+    QVERIFY(directoriesOnly);
+
+    const QString expected = pick ? picked.path() : start.path();
+    QCOMPARE(access.outputDirectory(), expected);
+    QCOMPARE(access.outputDirLabel()->text(), expected);
+    QCOMPARE(access.exportManager()->outputDirectory(), expected);
+}
+
+void MainWindowExportTest::exportClips_refusesWithItsBox_data()
+{
+    QTest::addColumn<bool>("withClips");
+    QTest::addColumn<bool>("withOutputDirectory");
+    QTest::addColumn<bool>("withFfmpeg");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    const QString noClips = QStringLiteral("Create some clips first by dragging on the waveform.");
+    QTest::newRow("no clips") << false << true << true << "No Clips" << noClips;
+    // The clip check comes first.
+    QTest::newRow("no clips, no folder, no ffmpeg")
+        << false << false << false << "No Clips" << noClips;
+    QTest::newRow("no folder") << true << false << true << "No Output Directory"
+                               << "Please select an output directory first.";
+    QTest::newRow("no ffmpeg")
+        << true << true << false << "FFmpeg Not Found"
+        << QStringLiteral("FFmpeg is required for exporting audio clips but was not found.\n\n"
+                          "Please install FFmpeg and add it to your system PATH:\n"
+                          "1. Download from: " TARNWICK_FFMPEG_DOWNLOAD_URL "\n"
+                          "2. Extract to a folder (e.g., C:\\ffmpeg)\n"
+                          "3. Add the 'bin' folder to your system PATH\n"
+                          "4. Restart Tarnwick");
+}
+
+void MainWindowExportTest::exportClips_refusesWithItsBox()
+{
+    QFETCH(bool, withClips);
+    QFETCH(bool, withOutputDirectory);
+    QFETCH(bool, withFfmpeg);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QTemporaryDir output;
+    QTemporaryDir emptyFolder;
+    QVERIFY(output.isValid() && emptyFolder.isValid());
+
+    MainWindow window;
+    MainWindowTestAccess access(window);
+    if (withClips)
+        addClip(window, 500, 1500);
+    useOutputDirectory(window, withOutputDirectory ? output.path() : QString());
+    QSignalSpy started(access.exportManager(), &ExportManager::exportStarted);
+    const QString statusBefore = access.statusLabel()->text();
+
+    std::optional<EnvironmentOverride> path;
+    std::optional<EnvironmentOverride> home;
+    if (!withFfmpeg) {
+        // No ffmpeg on the search path, and none in the home candidate either.
+        path.emplace("PATH", emptyFolder.path().toLocal8Bit());
+        home.emplace("HOME", emptyFolder.path().toLocal8Bit());
+        QVERIFY(ExportManager::findFFmpeg().isEmpty());
+    }
+    ModalAnswers answers;
+    answers.expectButton(title, QMessageBox::Ok);
+    exportAction(window)->trigger();
+    path.reset();
+    home.reset();
+
+    QVERIFY2(answers.unexpected().isEmpty(), qPrintable(answers.unexpected().join('\n')));
+    QCOMPARE(answers.seen().size(), 1);
+    QCOMPARE(answers.seen().constFirst().text, text);
+    QCOMPARE(started.size(), 0);
+    QCOMPARE(access.statusLabel()->text(), statusBefore);
+    QVERIFY(filesIn(output.path()).isEmpty());
+}
+
+void MainWindowExportTest::confirmation_showsCountFolderAndFormat_andNoStartsNothing()
+{
+    QTemporaryDir output;
+    QVERIFY(output.isValid());
+    MainWindow window;
+    MainWindowTestAccess access(window);
+    QVERIFY(loadSource(window));
+    addClip(window, 500, 1500);
+    addClip(window, 2000, 3000);
+    addClip(window, 4000, 5000);
+    access.formatCombo()->setCurrentText(QStringLiteral("flac"));
+    useOutputDirectory(window, output.path());
+    QSignalSpy started(access.exportManager(), &ExportManager::exportStarted);
+    const QString statusBefore = access.statusLabel()->text();
+
+    ModalAnswers answers;
+    answers.expectButton(QStringLiteral("Export Clips"), QMessageBox::No);
+    access.exportButton()->click();
+    QVERIFY2(answers.unexpected().isEmpty(), qPrintable(answers.unexpected().join('\n')));
+    QVERIFY(answers.allAnswered());
+    QCOMPARE(answers.seen().constFirst().text,
+             QStringLiteral("Export 3 clips to:\n%1\n\nFormat: FLAC").arg(output.path()));
+
+    QCOMPARE(started.size(), 0);
+    QVERIFY(!access.exportManager()->isExporting());
+    QVERIFY(access.progressBar()->isHidden());
+    QVERIFY(access.exportButton()->isEnabled());
+    QCOMPARE(access.statusLabel()->text(), statusBefore);
+    QCOMPARE(ffmpegChildren(), 0);
+    QVERIFY(filesIn(output.path()).isEmpty());
+}
+
+void MainWindowExportTest::export_writesEveryClip_withProgressStatusAndSummary()
+{
+    QTemporaryDir output;
+    QVERIFY(output.isValid());
+    MainWindow window;
+    MainWindowTestAccess access(window);
+    window.show();
+    QVERIFY(!access.exportButton()->isEnabled());
+    QVERIFY(loadSource(window));
+    QVERIFY(!access.exportButton()->isEnabled());
+    addClip(window, 500, 1500);
+    QVERIFY(access.exportButton()->isEnabled());
+    addClip(window, 2000, 3250);
+    addClip(window, 4000, 6000);
+    access.formatCombo()->setCurrentText(QStringLiteral("flac"));
+    QComboBox *naming = access.namingCombo();
+    naming->setCurrentIndex(naming->findData(QStringLiteral("{name}_{num:03d}")));
+
+    // What the window shows at each step, read right after its own slot ran.
+    struct Step
+    {
+        QString status;
+        bool progressShown;
+        int progressMax;
+        int progressValue;
+        bool buttonEnabled;
+    };
+    QList<Step> steps;
+    auto record = [&] {
+        steps.append({access.statusLabel()->text(), !access.progressBar()->isHidden(),
+                      access.progressBar()->maximum(), access.progressBar()->value(),
+                      access.exportButton()->isEnabled()});
+    };
+    ExportManager *manager = access.exportManager();
+    connect(manager, &ExportManager::exportStarted, this, record);
+    connect(manager, &ExportManager::clipExportFinished, this, record);
+    QSignalSpy finished(manager, &ExportManager::exportFinished);
+
+    ModalAnswers answers;
+    answers.expect(QStringLiteral("Select Output Directory"), [&](QWidget *widget) {
+        if (auto *dialog = qobject_cast<QFileDialog *>(widget))
+            chooseDirectory(dialog, output.path());
+    });
+    answers.expectButton(QStringLiteral("Export Clips"), QMessageBox::Yes);
+    answers.expectButton(QStringLiteral("Export Complete"), QMessageBox::Ok);
+    access.browseButton()->click();
+    access.exportButton()->click();
+    QVERIFY(finished.size() == 1 || finished.wait(ExportTimeoutMs));
+    QTRY_VERIFY_WITH_TIMEOUT(answers.allAnswered(), 5000);
+    QVERIFY2(answers.unexpected().isEmpty(), qPrintable(answers.unexpected().join('\n')));
+
+    QCOMPARE(answers.seen().at(1).text,
+             QStringLiteral("Export 3 clips to:\n%1\n\nFormat: FLAC").arg(output.path()));
+    QCOMPARE(answers.seen().at(2).text,
+             QStringLiteral("Export complete!\n\n3 of 3 clips exported successfully to:\n%1")
+                 .arg(output.path()));
+    QCOMPARE(steps.size(), 4);
+    const QStringList names = {"tone_001.flac", "tone_002.flac", "tone_003.flac"};
+    QCOMPARE(steps.at(0).status, QStringLiteral("Exporting 3 clips..."));
+    QCOMPARE(steps.at(0).progressValue, 0);
+    for (int i = 0; i < steps.size(); ++i) {
+        QVERIFY(steps.at(i).progressShown);
+        QCOMPARE(steps.at(i).progressMax, 3);
+        QVERIFY(!steps.at(i).buttonEnabled);
+        if (i > 0) {
+            QCOMPARE(steps.at(i).status, QStringLiteral("Exported: %1").arg(names.at(i - 1)));
+            QCOMPARE(steps.at(i).progressValue, i);
+        }
+    }
+    QCOMPARE(access.statusLabel()->text(), QStringLiteral("Export complete: 3/3 clips"));
+    QVERIFY(access.progressBar()->isHidden());
+    QVERIFY(access.exportButton()->isEnabled());
+
+    QCOMPARE(filesIn(output.path()), names);
+    const QList<double> lengths = {1.0, 1.25, 2.0};
+    for (int i = 0; i < names.size(); ++i) {
+        const QString file = QDir(output.path()).filePath(names.at(i));
+        QCOMPARE(TestSupport::probeStreamField(file, "codec_name"), QStringLiteral("flac"));
+        QCOMPARE(TestSupport::probeStreamField(file, "channels"), QStringLiteral("2"));
+        QVERIFY2(qAbs(TestSupport::probeDuration(file) - lengths.at(i)) < 0.03,
+                 qPrintable(names.at(i)));
+    }
+}
+
+void MainWindowExportTest::export_countsTheClipFfmpegCannotWrite()
+{
+    QTemporaryDir output;
+    QVERIFY(output.isValid());
+    MainWindow window;
+    MainWindowTestAccess access(window);
+    QVERIFY(loadSource(window));
+    addClip(window, 500, 1500);
+    addClip(window, 2000, 3000);
+    addClip(window, 4000, 5000);
+    // No file system takes a 300-character name; FFmpeg fails to open that output.
+    ClipListWidget *list = access.clipList();
+    emit list->clipNameChanged(access.store().at(0).id, QStringLiteral("first"));
+    emit list->clipNameChanged(access.store().at(1).id, QString(300, QLatin1Char('x')));
+    emit list->clipNameChanged(access.store().at(2).id, QStringLiteral("third"));
+    access.formatCombo()->setCurrentText(QStringLiteral("wav"));
+    useOutputDirectory(window, output.path());
+
+    QStringList statuses;
+    connect(access.exportManager(), &ExportManager::clipExportFinished, this,
+            [&] { statuses << access.statusLabel()->text(); });
+    QSignalSpy finished(access.exportManager(), &ExportManager::exportFinished);
+    ModalAnswers answers;
+    answers.expectButton(QStringLiteral("Export Clips"), QMessageBox::Yes);
+    answers.expectButton(QStringLiteral("Export Complete"), QMessageBox::Ok);
+    access.exportButton()->click();
+    QVERIFY(finished.size() == 1 || finished.wait(ExportTimeoutMs));
+    QTRY_VERIFY_WITH_TIMEOUT(answers.allAnswered(), 5000);
+    QVERIFY2(answers.unexpected().isEmpty(), qPrintable(answers.unexpected().join('\n')));
+
+    QCOMPARE(statuses.size(), 3);
+    QCOMPARE(statuses.at(0), QStringLiteral("Exported: first.wav"));
+    QVERIFY2(statuses.at(1).startsWith(QStringLiteral("Failed: ")), qPrintable(statuses.at(1)));
+    QVERIFY2(statuses.at(1).contains(QStringLiteral("File name too long")),
+             qPrintable(statuses.at(1)));
+    QCOMPARE(statuses.at(2), QStringLiteral("Exported: third.wav"));
+    QCOMPARE(answers.seen().constLast().text,
+             QStringLiteral("Export complete!\n\n2 of 3 clips exported successfully to:\n%1")
+                 .arg(output.path()));
+    QCOMPARE(access.statusLabel()->text(), QStringLiteral("Export complete: 2/3 clips"));
+    QCOMPARE(filesIn(output.path()), QStringList({"first.wav", "third.wav"}));
+    QVERIFY(qAbs(TestSupport::probeDuration(QDir(output.path()).filePath("third.wav")) - 1.0) <
+            0.01);
+}
+
+void MainWindowExportTest::exportShortcut_duringExport_endsInAlreadyInProgress()
+{
+    QTemporaryDir output;
+    QVERIFY(output.isValid());
+    MainWindow window;
+    MainWindowTestAccess access(window);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(loadSource(window));
+    for (int i = 0; i < LongExportClips; ++i)
+        addClip(window, i * 100, i * 100 + 6000);
+    useOutputDirectory(window, output.path());
+    ExportManager *manager = access.exportManager();
+    QSignalSpy started(manager, &ExportManager::exportStarted);
+    QSignalSpy finished(manager, &ExportManager::exportFinished);
+
+    bool runningAtSecondYes = false;
+    bool progressShownAfterError = true;
+    bool buttonEnabledAfterError = false;
+    ModalAnswers answers;
+    answers.expectButton(QStringLiteral("Export Clips"), QMessageBox::Yes);
+    answers.expect(QStringLiteral("Export Clips"), [&](QWidget *box) {
+        runningAtSecondYes = manager->isExporting();
+        qobject_cast<QMessageBox *>(box)->button(QMessageBox::Yes)->click();
+    });
+    answers.expect(QStringLiteral("Export Error"), [&](QWidget *box) {
+        progressShownAfterError = !access.progressBar()->isHidden();
+        buttonEnabledAfterError = access.exportButton()->isEnabled();
+        qobject_cast<QMessageBox *>(box)->button(QMessageBox::Ok)->click();
+    });
+    answers.expectButton(QStringLiteral("Export Complete"), QMessageBox::Ok);
+
+    QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(started.size(), 1);
+    QVERIFY(manager->isExporting());
+    QVERIFY(!access.exportButton()->isEnabled());
+    // Offscreen, nothing hands the activation back once the box is gone.
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
+    QVERIFY(runningAtSecondYes);
+    QCOMPARE(answers.seen().at(2).text, QStringLiteral("Export already in progress"));
+    QVERIFY(!progressShownAfterError);
+    QVERIFY(buttonEnabledAfterError);
+    QVERIFY(manager->isExporting());
+
+    // The first export goes on and ends as usual.
+    QVERIFY(finished.size() == 1 || finished.wait(ExportTimeoutMs));
+    QTRY_VERIFY_WITH_TIMEOUT(answers.allAnswered(), 5000);
+    QVERIFY2(answers.unexpected().isEmpty(), qPrintable(answers.unexpected().join('\n')));
+    QCOMPARE(started.size(), 1);
+    QCOMPARE(access.statusLabel()->text(),
+             QStringLiteral("Export complete: %1/%1 clips").arg(LongExportClips));
+    QCOMPARE(filesIn(output.path()).size(), LongExportClips);
+}
+
+void MainWindowExportTest::close_duringExport_noKeepsWindowAndExport()
+{
+    QTemporaryDir output;
+    QVERIFY(output.isValid());
+    MainWindow window;
+    MainWindowTestAccess access(window);
+    window.show();
+    QVERIFY(loadSource(window));
+    for (int i = 0; i < LongExportClips; ++i)
+        addClip(window, i * 100, i * 100 + 6000);
+    useOutputDirectory(window, output.path());
+    ExportManager *manager = access.exportManager();
+    QSignalSpy finished(manager, &ExportManager::exportFinished);
+
+    ModalAnswers answers;
+    answers.expectButton(QStringLiteral("Export Clips"), QMessageBox::Yes);
+    access.exportButton()->click();
+    QVERIFY(manager->isExporting());
+
+    bool runningWhenAsked = false;
+    answers.expectButton(QStringLiteral("Unsaved Changes"), QMessageBox::Discard);
+    answers.expect(QStringLiteral("Export in Progress"), [&](QWidget *box) {
+        runningWhenAsked = manager->isExporting();
+        qobject_cast<QMessageBox *>(box)->button(QMessageBox::No)->click();
+    });
+    answers.expectButton(QStringLiteral("Export Complete"), QMessageBox::Ok);
+    QVERIFY(!window.close());
+    QVERIFY(runningWhenAsked);
+    QCOMPARE(answers.seen().at(2).text,
+             QStringLiteral("An export is currently in progress. Are you sure you want to quit?"));
+    QVERIFY(window.isVisible());
+    QVERIFY(manager->isExporting());
+
+    QVERIFY(finished.size() == 1 || finished.wait(ExportTimeoutMs));
+    QTRY_VERIFY_WITH_TIMEOUT(answers.allAnswered(), 5000);
+    QVERIFY2(answers.unexpected().isEmpty(), qPrintable(answers.unexpected().join('\n')));
+    QCOMPARE(access.statusLabel()->text(),
+             QStringLiteral("Export complete: %1/%1 clips").arg(LongExportClips));
+    QCOMPARE(filesIn(output.path()).size(), LongExportClips);
+}
+
+void MainWindowExportTest::close_duringExport_yesCancelsAndLeavesNoPartFile()
+{
+    // Long enough that FFmpeg is caught in the middle of writing.
+    const QString longSource = m_sources.filePath(QStringLiteral("long.wav"));
+    QVERIFY(TestSupport::makeAudio(longSource, QStringLiteral("sine=frequency=440"), 300.0));
+    QSettings(QStringLiteral("Tarnwick"), QStringLiteral("Tarnwick"))
+        .setValue(QStringLiteral("recentFiles"), QStringList{longSource});
+    QTemporaryDir output;
+    QVERIFY(output.isValid());
+    MainWindow window;
+    MainWindowTestAccess access(window);
+    window.show();
+    QVERIFY(loadSource(window, longSource));
+    addClip(window, 0, 300000);
+    addClip(window, 1000, 2000);
+    access.formatCombo()->setCurrentText(QStringLiteral("m4a"));
+    useOutputDirectory(window, output.path());
+    ExportManager *manager = access.exportManager();
+    QSignalSpy finished(manager, &ExportManager::exportFinished);
+    QSignalSpy cancelled(manager, &ExportManager::exportCancelled);
+
+    ModalAnswers answers;
+    answers.expectButton(QStringLiteral("Export Clips"), QMessageBox::Yes);
+    access.exportButton()->click();
+    const QString part = QDir(output.path()).filePath(QStringLiteral("long_clip1.m4a"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(part).size() > 0, 10000);
+
+    bool runningWhenAsked = false;
+    answers.expectButton(QStringLiteral("Unsaved Changes"), QMessageBox::Discard);
+    answers.expect(QStringLiteral("Export in Progress"), [&](QWidget *box) {
+        runningWhenAsked = manager->isExporting();
+        qobject_cast<QMessageBox *>(box)->button(QMessageBox::Yes)->click();
+    });
+    QVERIFY(window.close());
+    QVERIFY(runningWhenAsked);
+    QVERIFY2(answers.unexpected().isEmpty(), qPrintable(answers.unexpected().join('\n')));
+    QVERIFY(answers.allAnswered());
+
+    QVERIFY(!window.isVisible());
+    QCOMPARE(cancelled.size(), 1);
+    QCOMPARE(finished.size(), 0);
+    QVERIFY(!manager->isExporting());
+    QVERIFY(manager->findChildren<QProcess *>().isEmpty());
+    QCOMPARE(ffmpegChildren(), 0);
+    // A cut-off file would pass for the clip.
+    QCOMPARE(filesIn(output.path()), QStringList());
+}
+
+QTEST_MAIN(MainWindowExportTest)
+#include "tst_mainwindow_export.moc"
