@@ -122,6 +122,10 @@ void MainWindowFrameTest::startup_titleSizeAndStatus()
     QCOMPARE(sizes.size(), 2);
     QVERIFY(sizes.at(0) > sizes.at(1));
     QCOMPARE(access.volumeSlider()->value(), 100);
+    QCOMPARE(access.zoomOutButton()->width(), 30);
+    QCOMPARE(access.zoomInButton()->width(), 30);
+    // Everything fits into 1200 px: nothing hides behind the toolbar's extension arrow.
+    QVERIFY(access.clipsToggleButton()->isVisible());
     auto *toolBar = window.findChild<QToolBar *>();
     QVERIFY(toolBar);
     QCOMPARE(toolBar->windowTitle(), QStringLiteral("Main Toolbar"));

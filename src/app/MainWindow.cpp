@@ -252,9 +252,9 @@ void MainWindow::createToolBar()
     toolBar->addWidget(timeLabel);
     toolBar->addSeparator();
 
-    // The global button rule's minimum width and padding would override the fixed width.
+    // The global button rule's minimum width and padding would override the fixed width of 30.
     const QString narrowButtonStyle =
-        QStringLiteral("QPushButton { min-width: 0px; padding: 4px 0px; }");
+        QStringLiteral("QPushButton { min-width: 28px; max-width: 28px; padding: 4px 0px; }");
     zoomOutButton = makeButton(QStringLiteral("-"), QString(), tr("Zoom out"));
     zoomOutButton->setFixedWidth(30);
     zoomOutButton->setStyleSheet(narrowButtonStyle);
