@@ -126,6 +126,8 @@ private slots:
     void loadFile_reportsInfo_forEveryOfferedFormat();
     void waveform_coversWholeFile_whateverOrderPlayerAndDecoderReport_data();
     void waveform_coversWholeFile_whateverOrderPlayerAndDecoderReport();
+    void waveform_showsSoundAtItsTime_data();
+    void waveform_showsSoundAtItsTime();
     void waveformProgress_staysAtMost90_until100WithFinalPeaks();
     void fileUnloaded_isEmittedOnEveryLoad_alsoOfTheSameFile();
     void loadFile_reportsBadInputOnce_andLoadsGoodFileAfterwards_data();
@@ -170,10 +172,21 @@ void AudioEngineTest::reducePeaks_data()
     QTest::newRow("values above full scale are clamped")
         << QList<float>{1.5f, 0.5f} << QList<float>{1.0f, 0.5f};
 
+    // Slices of 3 or 4 samples; the last one is [11998, 12002).
     QList<float> withRemainder(4000 * 3, 0.5f);
     withRemainder << 1.0f << 1.0f;
-    QTest::newRow("4000 x 3 + 2 samples leave the last 2 out")
-        << withRemainder << QList<float>(4000, 0.9f);
+    QList<float> remainderPeaks(4000, 0.5f);
+    remainderPeaks.last() = 0.7f * 1.0f + 0.3f * 0.75f;
+    QTest::newRow("4000 x 3 + 2 samples: the last 2 are in the last peak")
+        << withRemainder << remainderPeaks;
+
+    // 2.5 samples a slice: sample 7500 of 10000 lies at three quarters of the file.
+    QList<float> click(10000, 0.0f);
+    click[7500] = 1.0f;
+    QList<float> clickPeaks(4000, 0.0f);
+    clickPeaks[3000] = 0.9f;
+    QTest::newRow("4000 x 2 + 2000 samples: a click at three quarters is peak 3000")
+        << click << clickPeaks;
 
     QList<float> pairs;
     QList<float> pairPeaks;
@@ -337,6 +350,39 @@ void AudioEngineTest::waveform_coversWholeFile_whateverOrderPlayerAndDecoderRepo
         QVERIFY(capacityAtLoad >= recorder.info.durationMs * 8);
         QVERIFY(capacityAtLoad < recorder.info.durationMs * 9);
     }
+}
+
+void AudioEngineTest::waveform_showsSoundAtItsTime_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QStringList>("arguments");
+
+    QTest::newRow("wav") << "wav" << QStringList();
+    QTest::newRow("ogg") << "ogg" << QStringList{"-c:a", "libvorbis"};
+}
+
+// 1.99 s decode to 15920 samples, 3.98 a slice: whole-sample slices would drift by 25 %.
+void AudioEngineTest::waveform_showsSoundAtItsTime()
+{
+    QFETCH(QString, suffix);
+    QFETCH(QStringList, arguments);
+
+    const QString path =
+        fixture("LateTone." + suffix,
+                "aevalsrc='if(gte(t,1),0.8*sin(2*PI*440*t),0)':s=44100:c=stereo", 1.99, arguments);
+    QVERIFY(!path.isEmpty());
+    AudioEngine engine;
+    LoadRecorder recorder(engine);
+    QVERIFY(engine.loadFile(path));
+    QVERIFY(waitFor(engine, [&] { return recorder.finished(); }));
+
+    const QList<float> &peaks = recorder.finalWaveform;
+    QCOMPARE(peaks.size(), 4000);
+    const auto loud = std::find_if(peaks.cbegin(), peaks.cend(), [](float v) { return v > 0.3f; });
+    QVERIFY(loud != peaks.cend());
+    const double onsetMs =
+        double(loud - peaks.cbegin()) * double(recorder.info.durationMs) / double(peaks.size());
+    QVERIFY2(std::fabs(onsetMs - 1000.0) <= 10.0, qPrintable(QString::number(onsetMs)));
 }
 
 void AudioEngineTest::waveformProgress_staysAtMost90_until100WithFinalPeaks()

@@ -485,14 +485,14 @@ QList<float> AudioEngine::reducePeaks(const QList<float> &rawSamples)
     const qsizetype total = rawSamples.size();
     if (total == 0)
         return result;
-    result.reserve(PeakCount);
-    const qsizetype bucket = std::max<qsizetype>(1, total / PeakCount);
+    const qint64 count = std::min<qint64>(total, PeakCount);
+    result.reserve(count);
     const float *data = rawSamples.constData();
-    for (qsizetype i = 0; i < PeakCount; ++i) {
-        const qsizetype start = i * bucket;
-        if (start >= total)
-            break;
-        const qsizetype end = std::min(start + bucket, total);
+    // Slice i is exactly the i-th count-th of the file, so peak i sits at i x duration / count;
+    // whole-sample slices would leave the remainder out and stretch the waveform.
+    for (qint64 i = 0; i < count; ++i) {
+        const qsizetype start = qsizetype(i * total / count);
+        const qsizetype end = qsizetype((i + 1) * total / count);
         float loudest = 0.0f;
         double sum = 0.0;
         for (qsizetype k = start; k < end; ++k) {
