@@ -1,9 +1,9 @@
 // Waveform decoding speed and memory on hour-long files.
 //
 // For each format: the engine from loadFile to its final waveformReady, a bare QAudioDecoder
-// with the same output format that only counts frames, and ffmpeg doing the same work
-// (mono 8 kHz float to nowhere). Each engine and decoder run is a child process of its own,
-// so that its peak memory is its own.
+// with the same output format that only counts frames, ffmpeg doing the same work (mono 8 kHz
+// float to nowhere), and the header probe that loading starts with. Each engine and decoder
+// run is a child process of its own, so that its peak memory is its own.
 //
 //   bench_decode [--minutes N] [--dir FOLDER] [--repeat N]
 //
@@ -28,6 +28,7 @@
 #include <QUrl>
 
 #include "AudioEngine.h"
+#include "AudioFormatProbe.h"
 
 namespace {
 
@@ -228,11 +229,18 @@ void measure(const QString &path, int repeat)
         engine << runChild("--engine", path);
     }
     const Run r = best(reference), b = best(bare), e = best(engine);
+    // What loadFile reads of the headers before it starts the player and the decoder.
+    QElapsedTimer probeTimer;
+    probeTimer.start();
+    const AudioFormatProbe::Format source = AudioFormatProbe::probeFile(path);
+    const double probeUs = double(probeTimer.nsecsElapsed()) / 1e3;
     std::printf("%-5s ffmpeg %8.0f ms | bare decoder %8.0f ms (%.2f x ffmpeg, %4ld MB) | engine "
-                "%8.0f ms (%.2f x ffmpeg, %.3f x bare, %4ld MB)\n      %s; bare %s\n",
+                "%8.0f ms (%.2f x ffmpeg, %.3f x bare, %4ld MB)\n      %s; bare %s\n"
+                "      header probe %.0f us: %d Hz, %d channels, %d bits\n",
                 qPrintable(QFileInfo(path).suffix()), r.ms, b.ms, b.ms / r.ms, b.peakRssKb / 1024,
                 e.ms, e.ms / r.ms, e.ms / b.ms, e.peakRssKb / 1024, qPrintable(e.extra),
-                qPrintable(b.extra));
+                qPrintable(b.extra), probeUs, source.sampleRate, source.channelCount,
+                source.bitsPerSample);
     std::fflush(stdout);
 }
 

@@ -124,6 +124,7 @@ private slots:
 
     void loadFile_reportsInfo_forEveryOfferedFormat_data();
     void loadFile_reportsInfo_forEveryOfferedFormat();
+    void loadFile_reportsCommonFormat_whenHeadersAreUnknown();
     void waveform_coversWholeFile_whateverOrderPlayerAndDecoderReport_data();
     void waveform_coversWholeFile_whateverOrderPlayerAndDecoderReport();
     void waveform_showsSoundAtItsTime_data();
@@ -251,15 +252,35 @@ void AudioEngineTest::loadFile_reportsInfo_forEveryOfferedFormat_data()
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("codec");
+    QTest::addColumn<int>("sampleRate");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<int>("bits");
 
-    QTest::newRow("mp3") << "mp3" << QStringList() << "mp3";
-    QTest::newRow("wav") << "wav" << QStringList() << "pcm_s16le";
-    QTest::newRow("flac") << "flac" << QStringList() << "flac";
-    QTest::newRow("ogg") << "ogg" << QStringList{"-c:a", "libvorbis"} << "vorbis";
-    QTest::newRow("m4a") << "m4a" << QStringList{"-c:a", "aac"} << "aac";
-    // Raw ADTS: the player knows no duration when it reports the loaded media.
-    QTest::newRow("aac (raw ADTS)") << "aac" << QStringList{"-c:a", "aac", "-f", "adts"} << "aac";
-    QTest::newRow("wma") << "wma" << QStringList{"-c:a", "wmav2"} << "wmav2";
+    struct Offered
+    {
+        const char *suffix;
+        QStringList arguments;
+        const char *codec;
+        int bits;
+    };
+    const QList<Offered> formats = {
+        {"mp3", {}, "mp3", 0},
+        {"wav", {}, "pcm_s16le", 16},
+        {"flac", {}, "flac", 16},
+        {"ogg", {"-c:a", "libvorbis"}, "vorbis", 0},
+        {"m4a", {"-c:a", "aac"}, "aac", 0},
+        // Raw ADTS: the player knows no duration when it reports the loaded media.
+        {"aac", {"-c:a", "aac", "-f", "adts"}, "aac", 0},
+        {"wma", {"-c:a", "wmav2"}, "wmav2", 0},
+    };
+    for (const Offered &format : formats) {
+        for (const auto &[sampleRate, channels] : {std::pair(22050, 1), std::pair(48000, 2)}) {
+            QTest::addRow("%s %d Hz %s", format.suffix, sampleRate,
+                          channels == 1 ? "mono" : "stereo")
+                << format.suffix << format.arguments << format.codec << sampleRate << channels
+                << format.bits;
+        }
+    }
 }
 
 void AudioEngineTest::loadFile_reportsInfo_forEveryOfferedFormat()
@@ -267,11 +288,20 @@ void AudioEngineTest::loadFile_reportsInfo_forEveryOfferedFormat()
     QFETCH(QString, suffix);
     QFETCH(QStringList, arguments);
     QFETCH(QString, codec);
+    QFETCH(int, sampleRate);
+    QFETCH(int, channels);
+    QFETCH(int, bits);
 
-    const QString path = fixture("Tone." + suffix.toUpper(), "sine=frequency=440:sample_rate=44100",
-                                 2.0, QStringList{"-ac", "2"} + arguments);
+    const QString baseName = QStringLiteral("Tone%1x%2").arg(sampleRate).arg(channels);
+    const QString fileName = baseName + "." + suffix.toUpper();
+    const QString path =
+        fixture(fileName, "sine=frequency=440:sample_rate=44100", 2.0,
+                QStringList{"-ar", QString::number(sampleRate), "-ac", QString::number(channels)} +
+                    arguments);
     QVERIFY(!path.isEmpty());
     QCOMPARE(TestSupport::probeStreamField(path, "codec_name"), codec);
+    QCOMPARE(TestSupport::probeStreamField(path, "sample_rate").toInt(), sampleRate);
+    QCOMPARE(TestSupport::probeStreamField(path, "channels").toInt(), channels);
 
     AudioEngine engine;
     QCOMPARE(QMetaType::fromName("AudioInfo"), QMetaType::fromType<AudioInfo>());
@@ -283,23 +313,42 @@ void AudioEngineTest::loadFile_reportsInfo_forEveryOfferedFormat()
     QCOMPARE(recorder.errors, QStringList());
     const AudioInfo &info = recorder.info;
     QCOMPARE(info.filePath, path);
-    QCOMPARE(info.fileName, "Tone." + suffix.toUpper());
-    QCOMPARE(info.baseName, QStringLiteral("Tone"));
+    QCOMPARE(info.fileName, fileName);
+    QCOMPARE(info.baseName, baseName);
     QCOMPARE(info.format, suffix);
     QCOMPARE(info.fileSize, QFileInfo(path).size());
     const double probedMs = TestSupport::probeDuration(path) * 1000.0;
     QVERIFY2(std::fabs(double(info.durationMs) - probedMs) <= 60.0,
              qPrintable(QStringLiteral("%1 ms, ffprobe %2 ms").arg(info.durationMs).arg(probedMs)));
-    // The decoder reports the format it converts to.
-    QCOMPARE(info.sampleRate, 8000);
-    QCOMPARE(info.channelCount, 1);
-    QCOMPARE(info.bitsPerSample, 32);
+    // The file's own format, not the mono 8 kHz float that the waveform is decoded to.
+    QCOMPARE(info.sampleRate, sampleRate);
+    QCOMPARE(info.channelCount, channels);
+    QCOMPARE(info.bitsPerSample, bits);
     QCOMPARE(engine.audioInfo().durationMs, info.durationMs);
+    QCOMPARE(engine.audioInfo().sampleRate, sampleRate);
 
     QCOMPARE(recorder.finalWaveform.size(), 4000);
     // A 440 Hz tone in slices of 4 samples: each slice catches a different part of the cycle.
     VERIFY_WITHIN(recorder.finalWaveform, 200, 3800, 0.25f, 1.0f);
     QCOMPARE(engine.rawSampleCapacity(), qsizetype(0));
+}
+
+// Matroska plays but is none of the containers whose headers are read.
+void AudioEngineTest::loadFile_reportsCommonFormat_whenHeadersAreUnknown()
+{
+    const QString path = fixture("Matroska.ogg", "sine=frequency=440:sample_rate=22050", 1.0,
+                                 {"-ac", "1", "-c:a", "libvorbis", "-f", "matroska"});
+    QVERIFY(!path.isEmpty());
+    QCOMPARE(TestSupport::probeStreamField(path, "sample_rate").toInt(), 22050);
+
+    AudioEngine engine;
+    LoadRecorder recorder(engine);
+    QVERIFY(engine.loadFile(path));
+    QVERIFY(waitFor(engine, [&] { return recorder.loadedCount > 0; }));
+    QCOMPARE(recorder.errors, QStringList());
+    QCOMPARE(recorder.info.sampleRate, 44100);
+    QCOMPARE(recorder.info.channelCount, 2);
+    QCOMPARE(recorder.info.bitsPerSample, 16);
 }
 
 void AudioEngineTest::waveform_coversWholeFile_whateverOrderPlayerAndDecoderReport_data()

@@ -23,21 +23,6 @@ QAudioFormat decodeFormat()
     return format;
 }
 
-int bitsForSampleFormat(QAudioFormat::SampleFormat format)
-{
-    switch (format) {
-    case QAudioFormat::UInt8:
-        return 8;
-    case QAudioFormat::Int16:
-        return 16;
-    case QAudioFormat::Int32:
-    case QAudioFormat::Float:
-        return 32;
-    default:
-        return 0;
-    }
-}
-
 qint64 samplesToMs(qsizetype samples)
 {
     return qint64(samples) * 1000 / AudioEngine::DecodeSampleRate;
@@ -165,6 +150,8 @@ bool AudioEngine::loadFile(const QString &path)
     info.baseName = file.completeBaseName();
     info.format = file.suffix().toLower();
     info.fileSize = file.size();
+    // A few header bytes, read before the player and decoder start on the file.
+    sourceFormat = AudioFormatProbe::probeFile(file.absoluteFilePath());
     qDebug() << "Loading file:" << path;
 
     // A relative URL decodes nothing on some back-ends.
@@ -182,6 +169,7 @@ bool AudioEngine::loadFile(const QString &path)
 void AudioEngine::resetLoadState()
 {
     info = AudioInfo();
+    sourceFormat = AudioFormatProbe::Format();
     peaks.clear();
     rawSamples = QList<float>();
     playingRegion = false;
@@ -213,7 +201,7 @@ void AudioEngine::onLoadedMedia()
     info.durationMs = player->duration();
     if (info.durationMs < 1 && decoderDone)
         info.durationMs = samplesToMs(decodedSampleCount);
-    takeFormatFromDecoder();
+    takeSourceFormat();
     qDebug() << "Media loaded, duration:" << info.durationMs << "ms";
     qDebug() << "Decoder is decoding:" << decoder->isDecoding();
     qDebug() << "Decoding complete:" << decodingComplete;
@@ -229,19 +217,20 @@ void AudioEngine::onLoadedMedia()
     handOutWaveform();
 }
 
-void AudioEngine::takeFormatFromDecoder()
+void AudioEngine::takeSourceFormat()
 {
-    const QAudioFormat format = decoder->audioFormat();
-    if (format.sampleRate() >= 1 && format.channelCount() >= 1 &&
-        format.sampleFormat() != QAudioFormat::Unknown) {
-        info.sampleRate = format.sampleRate();
-        info.channelCount = format.channelCount();
-        info.bitsPerSample = bitsForSampleFormat(format.sampleFormat());
-    } else {
-        info.sampleRate = 44100;
-        info.channelCount = 2;
-        info.bitsPerSample = 16;
+    if (sourceFormat.isValid()) {
+        info.sampleRate = sourceFormat.sampleRate;
+        info.channelCount = sourceFormat.channelCount;
+        info.bitsPerSample = sourceFormat.bitsPerSample;
+        qDebug() << "Source format:" << info.sampleRate << "Hz," << info.channelCount << "channels,"
+                 << info.bitsPerSample << "bits";
+        return;
     }
+    info.sampleRate = 44100;
+    info.channelCount = 2;
+    info.bitsPerSample = 16;
+    qDebug() << "Source format unknown, assuming 44100 Hz, 2 channels, 16 bits";
 }
 
 void AudioEngine::onDurationChanged(qint64 durationMs)

@@ -5,6 +5,7 @@
 #include <QMediaPlayer>
 #include <QObject>
 
+#include "AudioFormatProbe.h"
 #include "AudioInfo.h"
 
 class QAudioOutput;
@@ -73,7 +74,7 @@ private:
     void retireDecoder();
     void resetLoadState();
     void onLoadedMedia();
-    void takeFormatFromDecoder();
+    void takeSourceFormat();
     void handOutWaveform();
     void emitFileLoadedOnce();
     void finalizeWaveform();
@@ -88,6 +89,8 @@ private:
     QAudioDecoder *decoder = nullptr;
 
     AudioInfo info;
+    // Read from the file's headers: the decoder only knows the format it converts to.
+    AudioFormatProbe::Format sourceFormat;
     QList<float> peaks;
     QList<float> rawSamples;
     bool decodingComplete = false;
