@@ -91,7 +91,14 @@ void ClipItemWidget::buildChildren()
     texts->addWidget(m_nameEdit);
     m_timeLabel = new QLabel(this);
     m_timeLabel->setObjectName(QStringLiteral("timeLabel"));
-    m_timeLabel->setStyleSheet(QStringLiteral("color: #888; font-size: 11px;"));
+    // The toolbar clock's global rule matches this object name too; its wide bold frame
+    // pushed the row's buttons out of the panel.
+    m_timeLabel->setStyleSheet(
+        QStringLiteral("color: #888; font-size: 11px; font-family: \"%1\"; font-weight: normal;"
+                       " background-color: transparent; border: none; padding: 0px;")
+            .arg(font().family()));
+    // Wrapping keeps the whole range and duration readable in a narrow panel.
+    m_timeLabel->setWordWrap(true);
     texts->addWidget(m_timeLabel);
     row->addLayout(texts, 1);
 
@@ -113,8 +120,10 @@ QPushButton *ClipItemWidget::makeRoundButton(const QString &glyph, const QString
     button->setObjectName(objectName);
     button->setFixedSize(32, 32);
     button->setToolTip(toolTip);
+    // The global button rule's minimum width and padding would stretch the circle.
     button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: none;"
-                                         " border-radius: 16px; font-size: 12px; }"
+                                         " border-radius: 16px; font-size: 12px;"
+                                         " min-width: 32px; max-width: 32px; padding: 0px; }"
                                          "QPushButton:hover { background-color: %2; }")
                               .arg(color, hoverColor));
     return button;
