@@ -165,6 +165,8 @@ private slots:
     void undoScenarios();
     void split_keepsLeftClip_andNamesHalves_data();
     void split_keepsLeftClip_andNamesHalves();
+    void regionSplitSignal_splitsOnlyStrictlyInside_data();
+    void regionSplitSignal_splitsOnlyStrictlyInside();
     void clearAll_onEmptyStore_asksNothing();
     void removingEveryClip_disablesExport_data();
     void removingEveryClip_disablesExport();
@@ -182,6 +184,7 @@ private:
     void makeClipFromMarks(qint64 inMs, qint64 outMs);
     void dragOnWaveform(int fromX, int toX);
     void renameRow(int row, const QString &name);
+    void stretchClip(int row, int dx);
     void verifyListShowsStore();
     void runStep(const QStringList &step, QMap<QString, ClipRegionStore> &snapshots);
 
@@ -284,6 +287,27 @@ void MainWindowClipsTest::renameRow(int row, const QString &name)
     QTest::keyClicks(edit, name);
     // Give the keys back to the window: a focused name field takes letters such as I and O.
     access->waveform()->setFocus();
+}
+
+// Drags the end edge, changing the clip in place: the row follows, and no undo step is made.
+void MainWindowClipsTest::stretchClip(int row, int dx)
+{
+    seekTo(0); // a playhead on the edge would take the press
+    WaveformWidget *view = access->waveform();
+    const ClipRegion before = access->store().at(row);
+    const int commands = access->undoStack()->count();
+    const int x = view->msToPixel(before.endMs);
+    const int y = view->height() / 3;
+    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(x, y));
+    QTest::mouseMove(view, QPoint(x + dx / 2, y));
+    QTest::mouseMove(view, QPoint(x + dx, y));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(x + dx, y));
+    const ClipRegion &after = access->store().at(row);
+    QCOMPARE(after.id, before.id);
+    QCOMPARE(after.startMs, before.startMs);
+    QCOMPARE(after.endMs, before.endMs + view->pixelToMs(x + dx) - view->pixelToMs(x));
+    QCOMPARE(access->undoStack()->count(), commands);
+    verifyListShowsStore();
 }
 
 // Rows in store order: number, name, time text and the swatch color of each clip.
@@ -390,6 +414,8 @@ void MainWindowClipsTest::marksAndX_createClipThroughKeys()
     QCOMPARE(view->hasMarkOut(), !creates && outMs >= 0);
     QCOMPARE(access->hasMarkIn(), view->hasMarkIn());
     QCOMPARE(access->hasMarkOut(), view->hasMarkOut());
+    if (inMs >= 0)
+        QCOMPARE(access->markInMs(), inMs); // hidden, but the times stay
     if (!creates)
         return;
     const ClipRegion &clip = access->store().at(0);
@@ -405,12 +431,14 @@ void MainWindowClipsTest::marksAndX_createClipThroughKeys()
 //   delete ROW         the row's delete button
 //   clear yes|no       "Clear All", answering the question
 //   split MS           the playhead to MS, then B
+//   stretch ROW DX     drags the clip's end edge on the waveform by DX pixels
 //   undo | redo        Ctrl+Z | Ctrl+Shift+Z
 //   keep LABEL         remembers the store as it is now
 //   expect LABEL|none  the store equals the remembered one (ids, times, names, colors), or is empty
 //   saved              forgets the unsaved mark, so that the next change must set it again
 //   unsaved            the change since "saved" is marked in the flag and the title
 //   canRedo yes|no     whether Redo is offered
+//   export on|off      whether "Export All Clips" is enabled
 void MainWindowClipsTest::undoScenarios_data()
 {
     QTest::addColumn<QStringList>("steps");
@@ -477,6 +505,8 @@ void MainWindowClipsTest::runStep(const QStringList &step,
     } else if (op == QLatin1String("split")) {
         seekTo(step.at(1).toLongLong());
         key(Qt::Key_B);
+    } else if (op == QLatin1String("stretch")) {
+        stretchClip(step.at(1).toInt(), step.at(2).toInt());
     } else if (op == QLatin1String("undo")) {
         QTest::keySequence(window.get(), QKeySequence::Undo);
     } else if (op == QLatin1String("redo")) {
@@ -495,6 +525,8 @@ void MainWindowClipsTest::runStep(const QStringList &step,
         QVERIFY(access->isModified());
         QVERIFY2(window->windowTitle().endsWith(QStringLiteral(" *")),
                  qPrintable(window->windowTitle()));
+    } else if (op == QLatin1String("export")) {
+        QCOMPARE(access->exportButton()->isEnabled(), step.at(1) == QLatin1String("on"));
     } else if (op == QLatin1String("canRedo")) {
         QCOMPARE(access->redoAction()->isEnabled(), step.at(1) == QLatin1String("yes"));
     } else {
@@ -567,6 +599,32 @@ void MainWindowClipsTest::split_keepsLeftClip_andNamesHalves()
     QCOMPARE(access->undoStack()->count(), commands + 1);
     QCOMPARE(access->undoAction()->text(), QStringLiteral("&Undo Split clip"));
     verifyListShowsStore();
+}
+
+void MainWindowClipsTest::regionSplitSignal_splitsOnlyStrictlyInside_data()
+{
+    QTest::addColumn<qint64>("atMs");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("inside") << qint64(2500) << "Split clip at 00:02.500";
+    QTest::newRow("at the start") << qint64(1000) << "Invalid split point";
+    QTest::newRow("at the end") << qint64(4000) << "Invalid split point";
+    QTest::newRow("outside") << qint64(9000) << "Invalid split point";
+}
+
+// The view has no gesture for it, but the window listens to its signal.
+void MainWindowClipsTest::regionSplitSignal_splitsOnlyStrictlyInside()
+{
+    QFETCH(qint64, atMs);
+    QFETCH(QString, status);
+    makeClipFromMarks(1000, 4000);
+    const QString id = access->store().at(0).id;
+    emit access->waveform()->regionSplit(id, atMs);
+    QCOMPARE(access->statusLabel()->text(), status);
+    const bool splits = status.startsWith(QLatin1String("Split"));
+    QCOMPARE(access->store().size(), splits ? 2 : 1);
+    QCOMPARE(access->store().at(0).id, id);
+    QCOMPARE(access->store().at(0).endMs, splits ? atMs : 4000);
+    QCOMPARE(access->undoStack()->count(), splits ? 2 : 1);
 }
 
 void MainWindowClipsTest::clearAll_onEmptyStore_asksNothing()
@@ -662,7 +720,9 @@ void MainWindowClipsTest::selection_fromListAndWaveform_reachesTheSameClip()
     QVERIFY(access->store().at(1).selected);
     QVERIFY(!highlighted(0));
     QVERIFY(highlighted(1));
-    QCOMPARE(access->store().at(1).startMs, 5000); // a press alone moves nothing
+    QCOMPARE(access->store().at(1).startMs, 5000);  // a press alone moves nothing
+    QCOMPARE(access->audioEngine()->position(), 0); // selecting neither seeks nor plays
+    QVERIFY(!access->isPlaying());
 
     clickOn(part<QLabel>(rowsOf(access->clipList()).at(0), "numberLabel"));
     QVERIFY(access->store().at(0).selected);
@@ -691,8 +751,10 @@ void MainWindowClipsTest::clipPreview_stopsAtClipEnd_andPlayRestartsIt()
     };
     const auto playedThroughClip = [&] { return furthest() >= 1600 && !access->isPlaying(); };
 
+    const QString status = access->statusLabel()->text();
     clickOn(part<QPushButton>(rowsOf(access->clipList()).at(0), "previewButton"));
     QVERIFY(waitUntil([&] { return access->isPlaying(); }));
+    QCOMPARE(access->statusLabel()->text(), status);
     QCOMPARE(access->playPauseButton()->text(), QStringLiteral(" Pause"));
     QVERIFY(waitUntil(playedThroughClip));
     QVERIFY2(furthest() < 2000, qPrintable(QString::number(furthest())));

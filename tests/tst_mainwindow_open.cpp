@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
@@ -176,7 +177,9 @@ private slots:
     void recentList_keepsTenNewest_andMovesReopenedFileToTop();
     void ctrlAlt1_opensNewestRecentFile();
     void goneRecentFile_warnsAndIsRemoved();
-    void startup_hidesGoneFiles_butKeepsThemStored();
+    void startup_hidesGoneFilesAndFolder_butKeepsThemStored();
+    void viewControls_driveTheWaveformView_data();
+    void viewControls_driveTheWaveformView();
     void emptyRecentList_showsOnlyDisabledPlaceholder_data();
     void emptyRecentList_showsOnlyDisabledPlaceholder();
     void dragEnter_acceptsAudioSuffixesInAnyCase_data();
@@ -475,14 +478,94 @@ void MainWindowOpenTest::goneRecentFile_warnsAndIsRemoved()
     QCOMPARE(access->statusLabel()->text(), QStringLiteral("Ready - Open an audio file to begin"));
 }
 
-void MainWindowOpenTest::startup_hidesGoneFiles_butKeepsThemStored()
+void MainWindowOpenTest::startup_hidesGoneFilesAndFolder_butKeepsThemStored()
 {
     const QString gone = dir.filePath("never-there.wav");
+    const QString goneFolder = dir.filePath("gone-folder");
+    QSettings(QStringLiteral("Tarnwick"), QStringLiteral("Tarnwick"))
+        .setValue(QStringLiteral("lastOpenDirectory"), goneFolder);
     makeWindow({gone, tone});
     QCOMPARE(access->recentFiles(), QStringList{tone});
     QCOMPARE(recentEntry(0)->text(), QStringLiteral("1. tone.wav"));
     QVERIFY(recentEntry(1)->isSeparator());
-    QCOMPARE(storedRecentFiles(), (QStringList{gone, tone}));
+    QCOMPARE(access->lastOpenDirectory(),
+             QStandardPaths::writableLocation(QStandardPaths::MusicLocation));
+    QSettings stored(QStringLiteral("Tarnwick"), QStringLiteral("Tarnwick"));
+    QCOMPARE(stored.value(QStringLiteral("recentFiles")).toStringList(), (QStringList{gone, tone}));
+    QCOMPARE(stored.value(QStringLiteral("lastOpenDirectory")).toString(), goneFolder);
+}
+
+// One control each, from a freshly loaded file at the given zoom.
+void MainWindowOpenTest::viewControls_driveTheWaveformView_data()
+{
+    QTest::addColumn<QString>("control"); // a menu entry's text, or "button:" and a tool tip
+    QTest::addColumn<double>("startZoom");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<QString>("changed"); // the view flag that flips, if any
+    QTest::addColumn<QString>("status");  // empty: left as it was
+
+    QTest::newRow("Zoom In") << "Zoom &In" << 1.0 << 1.5 << ""
+                             << "";
+    QTest::newRow("+ button") << "button:Zoom in" << 1.0 << 1.5 << ""
+                              << "";
+    QTest::newRow("Zoom Out") << "Zoom &Out" << 3.0 << 2.0 << ""
+                              << "";
+    QTest::newRow("- button") << "button:Zoom out" << 3.0 << 2.0 << ""
+                              << "";
+    QTest::newRow("Fit button") << "button:Fit to window" << 3.0 << 1.0 << ""
+                                << "";
+    QTest::newRow("Mini-Map") << "Show &Mini-Map" << 1.0 << 1.0 << "miniMap"
+                              << "";
+    QTest::newRow("Peak Indicators") << "Show &Peak Indicators" << 1.0 << 1.0 << "peaks"
+                                     << "";
+    QTest::newRow("Silent Regions") << "Highlight &Silent Regions" << 1.0 << 1.0 << "silent"
+                                    << "";
+    QTest::newRow("Snap to Grid") << "Snap to &Grid" << 1.0 << 1.0 << "snap"
+                                  << "";
+    QTest::newRow("Ocean theme") << "&Ocean" << 1.0 << 1.0 << "theme"
+                                 << "Theme: Ocean";
+}
+
+void MainWindowOpenTest::viewControls_driveTheWaveformView()
+{
+    QFETCH(QString, control);
+    QFETCH(double, startZoom);
+    QFETCH(double, zoom);
+    QFETCH(QString, changed);
+    QFETCH(QString, status);
+    makeWindow({tone});
+    QVERIFY(openRecent(0));
+    WaveformWidget *view = access->waveform();
+    view->setZoom(startZoom);
+    const QString statusBefore = access->statusLabel()->text();
+    const QColor waveBefore = view->waveColor();
+
+    if (control.startsWith(QLatin1String("button:"))) {
+        QPushButton *button = nullptr;
+        for (QPushButton *candidate : window->findChildren<QPushButton *>())
+            if (candidate->toolTip() == control.mid(7))
+                button = candidate;
+        QVERIFY(button);
+        clickOn(button);
+    } else {
+        QAction *action = nullptr;
+        for (QAction *candidate : window->findChildren<QAction *>())
+            if (candidate->text() == control)
+                action = candidate;
+        QVERIFY(action);
+        action->trigger();
+    }
+    QVERIFY(qFuzzyCompare(view->zoomLevel(), zoom));
+    if (zoom == 1.0)
+        QCOMPARE(view->scrollOffset(), 0.0);
+    QCOMPARE(view->showMiniMap(), changed != QLatin1String("miniMap"));
+    QCOMPARE(view->showPeakIndicators(), changed != QLatin1String("peaks"));
+    QCOMPARE(view->showSilentRegions(), changed == QLatin1String("silent"));
+    QCOMPARE(view->snapMode(), changed == QLatin1String("snap") ? WaveformWidget::SnapMode::Grid
+                                                                : WaveformWidget::SnapMode::Off);
+    QCOMPARE(view->waveColor(),
+             changed == QLatin1String("theme") ? QColor(0, 180, 180) : waveBefore);
+    QCOMPARE(access->statusLabel()->text(), status.isEmpty() ? statusBefore : status);
 }
 
 void MainWindowOpenTest::emptyRecentList_showsOnlyDisabledPlaceholder_data()
