@@ -1568,8 +1568,12 @@ void MainWindow::applyPendingProject(const QJsonObject &root, const AudioInfo &i
     clipListWidget->refreshClips();
     waveformWidget->update();
 
-    if (project.hasPlayheadPosition)
-        audioEngine->seek(project.playheadPosition);
+    if (project.hasPlayheadPosition) {
+        // The player drops a seek made while it is still reporting the loaded media.
+        const qint64 position = project.playheadPosition;
+        QMetaObject::invokeMethod(
+            this, [this, position] { audioEngine->seek(position); }, Qt::QueuedConnection);
+    }
     if (project.hasZoomLevel) {
         waveformWidget->setZoom(project.zoomLevel);
         if (project.hasScrollOffset)
