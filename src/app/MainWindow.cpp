@@ -1602,6 +1602,10 @@ void MainWindow::dropPendingProject()
 {
     projectLoading = false;
     restoreFileLoadedHandler();
+    // The list still shows the rows from before the project was opened; the store is empty.
+    clipListWidget->refreshClips();
+    waveformWidget->update();
+    updateExportButton();
 }
 
 void MainWindow::restoreFileLoadedHandler()
