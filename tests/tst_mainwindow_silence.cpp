@@ -1,0 +1,224 @@
+#include "MainWindowTestAccess.h"
+
+#include "AudioEngine.h"
+#include "ClipItemWidget.h"
+#include "ClipListWidget.h"
+#include "TestSupport.h"
+#include "WaveformWidget.h"
+
+#include <memory>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+namespace {
+
+constexpr int LoadTimeoutMs = 20000;
+const QString NoSilence =
+    QStringLiteral("No silence detected (threshold: 5%, min duration: 500ms)");
+
+QAction *findAction(QWidget *root, const QString &text)
+{
+    for (QAction *action : root->findChildren<QAction *>())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+QStringList idsOf(const ClipRegionStore &store)
+{
+    QStringList ids;
+    for (const ClipRegion &clip : store)
+        ids << clip.id;
+    return ids;
+}
+
+int visibleRows(ClipListWidget *list)
+{
+    QCoreApplication::sendPostedEvents();
+    int count = 0;
+    for (ClipItemWidget *row : list->findChildren<ClipItemWidget *>())
+        count += row->isHidden() ? 0 : 1;
+    return count;
+}
+
+} // namespace
+
+class MainWindowSilenceTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+
+    void autoDetect_onRealFile_data();
+    void autoDetect_onRealFile();
+    void autoDetect_undoAndRedo_keepTheClipsThatWereThere();
+    void autoDetect_withoutPeaks_changesNothing_data();
+    void autoDetect_withoutPeaks_changesNothing();
+
+private:
+    // A shown window with AUDIO opened from the recent list and its final waveform in the view.
+    std::unique_ptr<MainWindow> windowWithAudio(const QString &audio);
+
+    QTemporaryDir m_dir;
+    QString m_tones;
+};
+
+void MainWindowSilenceTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QApplication::setQuitOnLastWindowClosed(false);
+    // Tones at 0-1 s, 3-4 s and 6-7 s, exact silence between them.
+    m_tones = m_dir.filePath(QStringLiteral("tones.wav"));
+    QVERIFY(TestSupport::makeAudio(
+        m_tones,
+        "aevalsrc=exprs=0.8*sin(2*PI*440*t)*(lt(t\\,1)+gte(t\\,3)*lt(t\\,4)+gte(t\\,6)):s=44100",
+        7.0));
+    QVERIFY(TestSupport::makeAudio(m_dir.filePath(QStringLiteral("silent.wav")),
+                                   "anullsrc=r=44100:cl=mono", 3.0));
+    QVERIFY(TestSupport::makeAudio(m_dir.filePath(QStringLiteral("tone.wav")), "sine=frequency=440",
+                                   3.0));
+}
+
+void MainWindowSilenceTest::init()
+{
+    QSettings(QStringLiteral("Tarnwick"), QStringLiteral("Tarnwick")).clear();
+}
+
+std::unique_ptr<MainWindow> MainWindowSilenceTest::windowWithAudio(const QString &audio)
+{
+    QSettings(QStringLiteral("Tarnwick"), QStringLiteral("Tarnwick"))
+        .setValue(QStringLiteral("recentFiles"), QStringList{audio});
+    auto window = std::make_unique<MainWindow>();
+    window->show();
+    MainWindowTestAccess access(*window);
+    QSignalSpy progress(access.audioEngine(), &AudioEngine::waveformProgress);
+    access.recentFilesMenu()->actions().first()->trigger();
+    const bool ready = QTest::qWaitFor(
+        [&] {
+            return access.statusLabel()->text().startsWith(QStringLiteral("Loaded: ")) &&
+                   !progress.isEmpty() && progress.last().at(0).toInt() == 100;
+        },
+        LoadTimeoutMs);
+    return ready ? std::move(window) : nullptr;
+}
+
+void MainWindowSilenceTest::autoDetect_onRealFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("silences");
+    QTest::addColumn<QList<qint64>>("edges"); // start, end of each clip; -1 is the file's end
+    QTest::addColumn<QString>("status");
+    QTest::newRow("three tones, two silences")
+        << "tones.wav" << 2 << QList<qint64>{0, 1000, 3000, 4000, 6000, -1}
+        << "Created 3 clips from 2 silent regions detected";
+    QTest::newRow("silent throughout")
+        << "silent.wav" << 1 << QList<qint64>{} << "Created 0 clips from 1 silent regions detected";
+    QTest::newRow("sound throughout") << "tone.wav" << 0 << QList<qint64>{} << NoSilence;
+}
+
+void MainWindowSilenceTest::autoDetect_onRealFile()
+{
+    QFETCH(QString, file);
+    QFETCH(int, silences);
+    QFETCH(QList<qint64>, edges);
+    QFETCH(QString, status);
+    auto window = windowWithAudio(m_dir.filePath(file));
+    QVERIFY(window);
+    MainWindowTestAccess access(*window);
+    WaveformWidget *view = access.waveform();
+    const qint64 duration = access.audioEngine()->audioInfo().durationMs;
+    QCOMPARE(view->durationMs(), duration);
+    QCOMPARE(view->peaks().size(), qsizetype(AudioEngine::PeakCount));
+
+    findAction(window.get(), "Highlight &Silent Regions")->trigger();
+    QVERIFY(view->showSilentRegions());
+    QCOMPARE(view->silentRegions().size(), qsizetype(silences));
+
+    findAction(window.get(), "Auto-&Detect Clips (Silence)")->trigger();
+    QCOMPARE(access.statusLabel()->text(), status);
+    QCOMPARE(access.store().size(), edges.size() / 2);
+    // Each peak stands for one slice of the file; an edge can be off by at most that.
+    const double slice = double(duration) / double(view->peaks().size());
+    for (int i = 0; i < access.store().size(); ++i) {
+        const ClipRegion &clip = access.store().at(i);
+        const qint64 start = edges.at(2 * i);
+        const qint64 end = edges.at(2 * i + 1) < 0 ? duration : edges.at(2 * i + 1);
+        QVERIFY2(std::abs(clip.startMs - start) <= slice,
+                 qPrintable(QString("clip %1 starts at %2").arg(i).arg(clip.startMs)));
+        QVERIFY2(std::abs(clip.endMs - end) <= slice,
+                 qPrintable(QString("clip %1 ends at %2").arg(i).arg(clip.endMs)));
+        QVERIFY(clip.customName.isEmpty());
+        QVERIFY(!clip.selected);
+    }
+    QCOMPARE(visibleRows(access.clipList()), access.store().size());
+    QCOMPARE(access.exportButton()->isEnabled(), !access.store().isEmpty());
+    const bool created = !access.store().isEmpty();
+    QCOMPARE(access.isModified(), created);
+    QCOMPARE(window->windowTitle().endsWith(QStringLiteral(" *")), created);
+    QCOMPARE(access.undoStack()->count(), silences > 0 ? 1 : 0);
+}
+
+void MainWindowSilenceTest::autoDetect_undoAndRedo_keepTheClipsThatWereThere()
+{
+    auto window = windowWithAudio(m_tones);
+    QVERIFY(window);
+    MainWindowTestAccess access(*window);
+    emit access.waveform()->regionCreated(1200, 2600);
+    const QStringList before = idsOf(access.store());
+
+    findAction(window.get(), "Auto-&Detect Clips (Silence)")->trigger();
+    QCOMPARE(access.store().size(), 4);
+    QCOMPARE(access.store().at(1).id, before.at(0)); // kept beside the new ones, in start order
+    QCOMPARE(access.undoStack()->undoText(), QStringLiteral("Auto-detect clips"));
+    const QStringList detected = idsOf(access.store());
+
+    access.undoAction()->trigger();
+    QCOMPARE(idsOf(access.store()), before);
+    QCOMPARE(visibleRows(access.clipList()), 1);
+    access.redoAction()->trigger();
+    QCOMPARE(idsOf(access.store()), detected);
+    QCOMPARE(visibleRows(access.clipList()), 4);
+    access.undoAction()->trigger();
+    QCOMPARE(idsOf(access.store()), before);
+}
+
+void MainWindowSilenceTest::autoDetect_withoutPeaks_changesNothing_data()
+{
+    QTest::addColumn<bool>("afterNewProject");
+    QTest::newRow("no file opened") << false;
+    QTest::newRow("after New Project") << true;
+}
+
+void MainWindowSilenceTest::autoDetect_withoutPeaks_changesNothing()
+{
+    QFETCH(bool, afterNewProject);
+    std::unique_ptr<MainWindow> window;
+    if (afterNewProject) {
+        window = windowWithAudio(m_tones);
+        QVERIFY(window);
+        findAction(window.get(), "&New Project")->trigger();
+    } else {
+        window = std::make_unique<MainWindow>();
+    }
+    MainWindowTestAccess access(*window);
+    QVERIFY(access.waveform()->peaks().isEmpty());
+
+    findAction(window.get(), "Auto-&Detect Clips (Silence)")->trigger();
+    QCOMPARE(access.statusLabel()->text(), NoSilence);
+    QVERIFY(access.store().isEmpty());
+    QCOMPARE(access.undoStack()->count(), 0);
+    QVERIFY(!access.isModified());
+}
+
+QTEST_MAIN(MainWindowSilenceTest)
+#include "tst_mainwindow_silence.moc"
