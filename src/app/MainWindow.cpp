@@ -1075,11 +1075,11 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress)
         return QMainWindow::eventFilter(watched, event);
-    // Only keys meant for this window: a message box keeps its own Space and arrows.
+    // Only keys meant for this window: a message box or an open popup keeps its own Space and
+    // arrows. Some platforms hand a popup's keys to this window's QWindow first; only the
+    // delivery to a widget tells where a key goes.
     auto *widget = qobject_cast<QWidget *>(watched);
-    const bool forThisWindow =
-        widget ? widget->window() == this : watched == static_cast<QObject *>(windowHandle());
-    if (forThisWindow && handleFilteredKey(static_cast<QKeyEvent *>(event)))
+    if (widget && widget->window() == this && handleFilteredKey(static_cast<QKeyEvent *>(event)))
         return true;
     return QMainWindow::eventFilter(watched, event);
 }
