@@ -1,0 +1,652 @@
+#include "MainWindowTestAccess.h"
+
+#include "AudioEngine.h"
+#include "ClipItemWidget.h"
+#include "ClipListWidget.h"
+#include "ExportManager.h"
+#include "TestSupport.h"
+#include "WaveformWidget.h"
+
+#include <memory>
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUndoStack>
+#include <QWindow>
+
+namespace {
+
+constexpr int LoadTimeoutMs = 20000;
+constexpr qint64 DurationMs = 6000;
+
+QAction *findAction(QWidget *root, const QString &text)
+{
+    for (QAction *action : root->findChildren<QAction *>())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+// The rows the list shows now: a rebuild hides the old rows and shows the new ones queued.
+QList<ClipItemWidget *> currentRows(ClipListWidget *list)
+{
+    QCoreApplication::sendPostedEvents();
+    QList<ClipItemWidget *> rows;
+    for (ClipItemWidget *row : list->findChildren<ClipItemWidget *>())
+        if (!row->isHidden())
+            rows << row;
+    return rows;
+}
+
+QStringList highlightedRows(ClipListWidget *list)
+{
+    QStringList ids;
+    for (ClipItemWidget *row : currentRows(list))
+        if (row->styleSheet().contains(QLatin1String("#094771")))
+            ids << row->clipId();
+    return ids;
+}
+
+QStringList selectedClips(const ClipRegionStore &store)
+{
+    QStringList ids;
+    for (const ClipRegion &clip : store)
+        if (clip.selected)
+            ids << clip.id;
+    return ids;
+}
+
+// A real key press and release through the window system, shortcuts included.
+void press(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(window->windowHandle(), key, modifiers);
+}
+
+void typeText(QWidget *window, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(window->windowHandle(), c.toLatin1());
+}
+
+bool focusOn(QWidget *widget)
+{
+    widget->setFocus(Qt::OtherFocusReason);
+    return QTest::qWaitFor([widget] { return QApplication::focusWidget() == widget; });
+}
+
+} // namespace
+
+class MainWindowKeyboardTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void seekKeys_moveThePosition_data();
+    void seekKeys_moveThePosition();
+    void spaceAndK_togglePlaybackAndAreAlwaysTaken();
+    void keysOnFocusedWidgets_data();
+    void keysOnFocusedWidgets();
+    void textField_keepsSpaceHomeEndAndArrows_data();
+    void textField_keepsSpaceHomeEndAndArrows();
+    void upDown_navigateClips_data();
+    void upDown_navigateClips();
+    void g_togglesSnapWithoutTheMenu();
+    void z_twiceRestoresTheView();
+    void z_withoutAView_data();
+    void z_withoutAView();
+    void escape_clearsSelectionMarksAndPlayback();
+    void tab_togglesTheClipsPanel_data();
+    void tab_togglesTheClipsPanel();
+    void delete_removesOnlyASelectedClip_data();
+    void delete_removesOnlyASelectedClip();
+    void messageBox_keepsItsOwnKeys();
+    void popup_keepsItsOwnKeys();
+
+private:
+    // A shown, active window with the test file opened from the recent list.
+    std::unique_ptr<MainWindow> windowWithAudio();
+    std::unique_ptr<MainWindow> windowWithoutAudio();
+    bool seekTo(qint64 ms);
+    bool play();
+    void addClips(const QList<qint64> &starts);
+
+    QTemporaryDir m_dir;
+    QString m_audio;
+    std::unique_ptr<MainWindow> m_window; // shared by the tests that need audio
+    std::unique_ptr<MainWindowTestAccess> m_access;
+};
+
+void MainWindowKeyboardTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QApplication::setQuitOnLastWindowClosed(false);
+    m_audio = m_dir.filePath(QStringLiteral("six.wav"));
+    QVERIFY(TestSupport::makeAudio(m_audio, "sine=frequency=440", DurationMs / 1000.0));
+    m_window = windowWithAudio();
+    QVERIFY(m_window);
+    m_access = std::make_unique<MainWindowTestAccess>(*m_window);
+    QCOMPARE(m_access->audioEngine()->audioInfo().durationMs, DurationMs);
+}
+
+void MainWindowKeyboardTest::cleanupTestCase()
+{
+    m_access.reset();
+    m_window.reset();
+}
+
+void MainWindowKeyboardTest::init()
+{
+    MainWindowTestAccess &a = *m_access;
+    a.audioEngine()->stop();
+    QTRY_VERIFY(!a.isPlaying());
+    a.store().clear();
+    a.clipList()->setSelectedClip(QString());
+    a.clipList()->refreshClips();
+    a.undoStack()->clear();
+    a.hasMarkIn() = false;
+    a.hasMarkOut() = false;
+    a.waveform()->clearMarks();
+    a.waveform()->setZoom(1.0);
+    a.waveform()->setScrollOffset(0.0);
+    a.waveform()->setSnapMode(WaveformWidget::SnapMode::Off);
+    a.clipsToggleButton()->setChecked(true);
+    a.formatCombo()->setCurrentIndex(0);
+    a.bitrateSpin()->setValue(192);
+    a.namingCombo()->setCurrentIndex(0);
+    a.statusLabel()->clear();
+    QVERIFY(seekTo(0));
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(focusOn(a.waveform()));
+}
+
+std::unique_ptr<MainWindow> MainWindowKeyboardTest::windowWithAudio()
+{
+    QSettings(QStringLiteral("Tarnwick"), QStringLiteral("Tarnwick"))
+        .setValue(QStringLiteral("recentFiles"), QStringList{m_audio});
+    auto window = std::make_unique<MainWindow>();
+    window->show();
+    MainWindowTestAccess access(*window);
+    access.recentFilesMenu()->actions().first()->trigger();
+    const bool loaded = QTest::qWaitFor(
+        [&] { return access.statusLabel()->text().startsWith(QStringLiteral("Loaded: ")); },
+        LoadTimeoutMs);
+    if (!loaded || !QTest::qWaitForWindowActive(window.get()))
+        return nullptr;
+    return window;
+}
+
+std::unique_ptr<MainWindow> MainWindowKeyboardTest::windowWithoutAudio()
+{
+    auto window = std::make_unique<MainWindow>();
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        return nullptr;
+    return window;
+}
+
+bool MainWindowKeyboardTest::seekTo(qint64 ms)
+{
+    AudioEngine *engine = m_access->audioEngine();
+    engine->seek(ms);
+    return QTest::qWaitFor([engine, ms] { return engine->position() == ms; });
+}
+
+bool MainWindowKeyboardTest::play()
+{
+    m_access->audioEngine()->play();
+    return QTest::qWaitFor([this] { return m_access->isPlaying(); }, 5000);
+}
+
+void MainWindowKeyboardTest::addClips(const QList<qint64> &starts)
+{
+    for (qint64 start : starts)
+        emit m_access->waveform()->regionCreated(start, start + 500);
+    m_access->statusLabel()->clear();
+}
+
+void MainWindowKeyboardTest::seekKeys_moveThePosition_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<qint64>("from");
+    QTest::addColumn<bool>("playing");
+    QTest::addColumn<qint64>("to");
+    QTest::addColumn<QString>("status");
+    const auto none = Qt::KeyboardModifiers(Qt::NoModifier);
+    const auto shift = Qt::KeyboardModifiers(Qt::ShiftModifier);
+    const auto ctrl = Qt::KeyboardModifiers(Qt::ControlModifier);
+    QTest::newRow("Right: a second on")
+        << Qt::Key_Right << none << qint64(1000) << false << qint64(2000) << "";
+    QTest::newRow("Ctrl+Right: 100 ms on")
+        << Qt::Key_Right << ctrl << qint64(1000) << false << qint64(1100) << "";
+    QTest::newRow("Shift+Right 2 s before the end stops at the end")
+        << Qt::Key_Right << shift << DurationMs - 2000 << false << DurationMs << "";
+    QTest::newRow("Left: a second back")
+        << Qt::Key_Left << none << qint64(1500) << false << qint64(500) << "";
+    QTest::newRow("Ctrl+Left at 50 ms stops at 0")
+        << Qt::Key_Left << ctrl << qint64(50) << false << qint64(0) << "";
+    QTest::newRow("Shift+Left: 5 s back")
+        << Qt::Key_Left << shift << qint64(5500) << false << qint64(500) << "";
+    QTest::newRow("Home") << Qt::Key_Home << none << qint64(3000) << false << qint64(0)
+                          << "Jump to start";
+    QTest::newRow("End: 100 ms before the end")
+        << Qt::Key_End << none << qint64(3000) << false << DurationMs - 100 << "Jump to end";
+    QTest::newRow("L stopped: a second on")
+        << Qt::Key_L << none << qint64(1000) << false << qint64(2000) << "";
+    QTest::newRow("J stopped: a second back")
+        << Qt::Key_J << none << qint64(3000) << false << qint64(2000) << "";
+    QTest::newRow("L playing: 5 s on")
+        << Qt::Key_L << none << qint64(0) << true << qint64(5000) << "";
+    QTest::newRow("J playing: 5 s back")
+        << Qt::Key_J << none << qint64(5500) << true << qint64(500) << "";
+}
+
+void MainWindowKeyboardTest::seekKeys_moveThePosition()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(qint64, from);
+    QFETCH(bool, playing);
+    QFETCH(qint64, to);
+    QFETCH(QString, status);
+    AudioEngine *engine = m_access->audioEngine();
+    if (playing)
+        QVERIFY(play());
+    QVERIFY(seekTo(from));
+    press(m_window.get(), key, modifiers);
+    if (playing) {
+        // The position runs on while playing; the jump itself is 5 s either way.
+        QTRY_VERIFY2(engine->position() >= to && engine->position() < to + 800,
+                     qPrintable(QString::number(engine->position())));
+        QVERIFY(m_access->isPlaying());
+    } else {
+        QTRY_COMPARE(engine->position(), to);
+    }
+    QCOMPARE(m_access->statusLabel()->text(), status);
+}
+
+void MainWindowKeyboardTest::spaceAndK_togglePlaybackAndAreAlwaysTaken()
+{
+    // A focused button would click on Space; the filter takes the key first.
+    QVERIFY(focusOn(m_access->clipsToggleButton()));
+    press(m_window.get(), Qt::Key_Space);
+    QTRY_VERIFY(m_access->isPlaying());
+    press(m_window.get(), Qt::Key_Space);
+    QTRY_VERIFY(!m_access->isPlaying());
+    QVERIFY(m_access->clipsToggleButton()->isChecked());
+    // K only ever pauses.
+    QVERIFY(play());
+    press(m_window.get(), Qt::Key_K);
+    QTRY_VERIFY(!m_access->isPlaying());
+    QSignalSpy resumed(m_access->audioEngine(), &AudioEngine::playbackStateChanged);
+    press(m_window.get(), Qt::Key_K);
+    QVERIFY(!resumed.wait(300));
+
+    auto window = windowWithoutAudio();
+    QVERIFY(window);
+    MainWindowTestAccess access(*window);
+    QSignalSpy playback(access.audioEngine(), &AudioEngine::playbackStateChanged);
+    QVERIFY(focusOn(access.clipsToggleButton()));
+    press(window.get(), Qt::Key_Space);
+    QVERIFY(access.clipsToggleButton()->isChecked());
+    QVERIFY(!playback.wait(300));
+    QCOMPARE(access.statusLabel()->text(), QStringLiteral("Ready - Open an audio file to begin"));
+}
+
+void MainWindowKeyboardTest::keysOnFocusedWidgets_data()
+{
+    QTest::addColumn<bool>("withAudio");
+    QTest::addColumn<bool>("inSpinBox"); // else in the format combo box
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    QTest::addColumn<QString>("status"); // empty: unchanged
+    QTest::newRow("no audio: End reaches the combo box")
+        << false << false << Qt::Key_End << 0 << 5 << "";
+    QTest::newRow("no audio: Home reaches the combo box")
+        << false << false << Qt::Key_Home << 3 << 0 << "";
+    QTest::newRow("no audio: Up reaches the spin box")
+        << false << true << Qt::Key_Up << 192 << 193 << "";
+    QTest::newRow("no audio: Down reaches the spin box")
+        << false << true << Qt::Key_Down << 192 << 191 << "";
+    QTest::newRow("audio: End is taken from the combo box")
+        << true << false << Qt::Key_End << 0 << 0 << "Jump to end";
+    QTest::newRow("audio: Home is taken from the combo box")
+        << true << false << Qt::Key_Home << 3 << 3 << "Jump to start";
+    QTest::newRow("audio: Up is taken from the spin box")
+        << true << true << Qt::Key_Up << 192 << 192 << "No clips to navigate";
+    QTest::newRow("audio: Down is taken from the spin box")
+        << true << true << Qt::Key_Down << 192 << 192 << "No clips to navigate";
+}
+
+void MainWindowKeyboardTest::keysOnFocusedWidgets()
+{
+    QFETCH(bool, withAudio);
+    QFETCH(bool, inSpinBox);
+    QFETCH(Qt::Key, key);
+    QFETCH(int, before);
+    QFETCH(int, after);
+    QFETCH(QString, status);
+    std::unique_ptr<MainWindow> ownWindow;
+    if (!withAudio) {
+        ownWindow = windowWithoutAudio();
+        QVERIFY(ownWindow);
+    }
+    MainWindow *window = withAudio ? m_window.get() : ownWindow.get();
+    MainWindowTestAccess access(*window);
+    const QString statusBefore = access.statusLabel()->text();
+    QWidget *target = inSpinBox ? static_cast<QWidget *>(access.bitrateSpin())
+                                : static_cast<QWidget *>(access.formatCombo());
+    if (inSpinBox)
+        access.bitrateSpin()->setValue(before);
+    else
+        access.formatCombo()->setCurrentIndex(before);
+    QVERIFY(focusOn(target));
+    press(window, key);
+    const int value =
+        inSpinBox ? access.bitrateSpin()->value() : access.formatCombo()->currentIndex();
+    QCOMPARE(value, after);
+    QCOMPARE(access.statusLabel()->text(), status.isEmpty() ? statusBefore : status);
+}
+
+void MainWindowKeyboardTest::textField_keepsSpaceHomeEndAndArrows_data()
+{
+    QTest::addColumn<bool>("clipName"); // else the custom naming pattern
+    QTest::newRow("a clip's name field") << true;
+    QTest::newRow("the custom naming pattern") << false;
+}
+
+void MainWindowKeyboardTest::textField_keepsSpaceHomeEndAndArrows()
+{
+    QFETCH(bool, clipName);
+    MainWindowTestAccess &a = *m_access;
+    addClips({1000, 3000});
+    QLineEdit *field = a.customPatternEdit();
+    if (clipName) {
+        QList<ClipItemWidget *> rows = currentRows(a.clipList());
+        QCOMPARE(rows.size(), 2);
+        field = rows.first()->findChild<QLineEdit *>(QStringLiteral("nameEdit"));
+    } else {
+        a.namingCombo()->setCurrentIndex(a.namingCombo()->count() - 1);
+        QTRY_VERIFY(field->isVisible());
+    }
+    QVERIFY(seekTo(2000));
+    QVERIFY(focusOn(field));
+
+    typeText(m_window.get(), QStringLiteral("Verse two"));
+    QCOMPARE(field->text(), QStringLiteral("Verse two"));
+    if (clipName)
+        QCOMPARE(a.store().at(0).customName, QStringLiteral("Verse two"));
+    else
+        QCOMPARE(a.exportManager()->namingPattern(), QStringLiteral("Verse two"));
+    press(m_window.get(), Qt::Key_Home);
+    QCOMPARE(field->cursorPosition(), 0);
+    press(m_window.get(), Qt::Key_Right);
+    QCOMPARE(field->cursorPosition(), 1);
+    press(m_window.get(), Qt::Key_End);
+    QCOMPARE(field->cursorPosition(), 9);
+    press(m_window.get(), Qt::Key_Left);
+    QCOMPARE(field->cursorPosition(), 8);
+    QVERIFY(!a.isPlaying());
+    QCOMPARE(a.audioEngine()->position(), qint64(2000));
+    QCOMPARE(a.statusLabel()->text(), QString());
+
+    // Up and Down still move between the clips.
+    press(m_window.get(), Qt::Key_Up);
+    QCOMPARE(a.statusLabel()->text(), QStringLiteral("Jumped to Clip 2 at 00:03.000"));
+    QCOMPARE(QApplication::focusWidget(), field);
+}
+
+void MainWindowKeyboardTest::upDown_navigateClips_data()
+{
+    QTest::addColumn<qint64>("from");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("Up: the first of two clips at the next start")
+        << qint64(1000) << Qt::Key_Up << 1 << "Jumped to Clip 2 at 00:03.000";
+    QTest::newRow("Up at the last start wraps to the first")
+        << qint64(3000) << Qt::Key_Up << 0 << "Wrapped to first clip at 00:01.000";
+    QTest::newRow("Up 40 ms before a start skips it")
+        << qint64(960) << Qt::Key_Up << 1 << "Jumped to Clip 2 at 00:03.000";
+    QTest::newRow("Down at 0 wraps to the first of the last starts")
+        << qint64(0) << Qt::Key_Down << 1 << "Wrapped to last clip at 00:03.000";
+    QTest::newRow("Down: the previous start")
+        << qint64(3000) << Qt::Key_Down << 0 << "Jumped to Clip 1 at 00:01.000";
+    QTest::newRow("Down 40 ms after a start skips it")
+        << qint64(1040) << Qt::Key_Down << 1 << "Wrapped to last clip at 00:03.000";
+}
+
+void MainWindowKeyboardTest::upDown_navigateClips()
+{
+    QFETCH(qint64, from);
+    QFETCH(Qt::Key, key);
+    QFETCH(int, target);
+    QFETCH(QString, status);
+    MainWindowTestAccess &a = *m_access;
+    addClips({1000, 3000, 3000});
+    QCOMPARE(a.store().size(), 3);
+    const QString targetId = a.store().at(target).id;
+    QVERIFY(seekTo(from));
+
+    press(m_window.get(), key);
+    QCOMPARE(a.statusLabel()->text(), status);
+    QTRY_COMPARE(a.audioEngine()->position(), a.store().at(target).startMs);
+    QCOMPARE(selectedClips(a.store()), QStringList{targetId});
+    QCOMPARE(highlightedRows(a.clipList()), QStringList{targetId});
+}
+
+void MainWindowKeyboardTest::g_togglesSnapWithoutTheMenu()
+{
+    MainWindowTestAccess &a = *m_access;
+    QAction *regions = a.snapGroup()->actions().at(2);
+    regions->trigger();
+    QCOMPARE(a.waveform()->snapMode(), WaveformWidget::SnapMode::Regions);
+
+    press(m_window.get(), Qt::Key_G);
+    QCOMPARE(a.waveform()->snapMode(), WaveformWidget::SnapMode::Off);
+    QCOMPARE(a.statusLabel()->text(), QStringLiteral("Snap disabled"));
+    press(m_window.get(), Qt::Key_G);
+    QCOMPARE(a.waveform()->snapMode(), WaveformWidget::SnapMode::Grid);
+    QCOMPARE(a.statusLabel()->text(), QStringLiteral("Snap to grid enabled"));
+    QCOMPARE(a.snapGroup()->checkedAction(), regions);
+}
+
+void MainWindowKeyboardTest::z_twiceRestoresTheView()
+{
+    MainWindowTestAccess &a = *m_access;
+    WaveformWidget *view = a.waveform();
+    QVERIFY(seekTo(4000));
+    QTRY_COMPARE(view->playheadMs(), qint64(4000));
+    view->setZoom(3.0);
+    view->setScrollOffset(0.2);
+
+    press(m_window.get(), Qt::Key_Z);
+    QVERIFY(view->precisionZoomActive());
+    QCOMPARE(view->zoomLevel(), 15.0);
+    QCOMPARE(a.statusLabel()->text(),
+             QStringLiteral("Precision zoom - Press Z to return to overview"));
+    press(m_window.get(), Qt::Key_Z);
+    QVERIFY(!view->precisionZoomActive());
+    QVERIFY(view->zoomLevel() == 3.0);
+    QVERIFY(view->scrollOffset() == 0.2);
+    QCOMPARE(a.statusLabel()->text(), QStringLiteral("Overview mode"));
+}
+
+void MainWindowKeyboardTest::z_withoutAView_data()
+{
+    QTest::addColumn<bool>("afterNewProject");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("no audio: not handled") << false << "Ready - Open an audio file to begin";
+    QTest::newRow("after New Project: nothing to zoom") << true << "Overview mode";
+}
+
+void MainWindowKeyboardTest::z_withoutAView()
+{
+    QFETCH(bool, afterNewProject);
+    QFETCH(QString, status);
+    auto window = afterNewProject ? windowWithAudio() : windowWithoutAudio();
+    QVERIFY(window);
+    MainWindowTestAccess access(*window);
+    if (afterNewProject)
+        findAction(window.get(), "&New Project")->trigger();
+    press(window.get(), Qt::Key_Z);
+    QVERIFY(!access.waveform()->precisionZoomActive());
+    QCOMPARE(access.waveform()->zoomLevel(), 1.0);
+    QCOMPARE(access.statusLabel()->text(), status);
+}
+
+void MainWindowKeyboardTest::escape_clearsSelectionMarksAndPlayback()
+{
+    MainWindowTestAccess &a = *m_access;
+    addClips({1000, 3000});
+    emit a.waveform()->regionSelected(a.store().at(1).id);
+    QCOMPARE(highlightedRows(a.clipList()), QStringList{a.store().at(1).id});
+    QVERIFY(seekTo(500));
+    press(m_window.get(), Qt::Key_I);
+    QVERIFY(seekTo(2500));
+    press(m_window.get(), Qt::Key_O);
+    QVERIFY(a.waveform()->hasMarkIn() && a.waveform()->hasMarkOut());
+    QVERIFY(play());
+
+    press(m_window.get(), Qt::Key_Escape);
+    QCOMPARE(a.statusLabel()->text(), QStringLiteral("Selection cleared"));
+    QVERIFY(selectedClips(a.store()).isEmpty());
+    QVERIFY(highlightedRows(a.clipList()).isEmpty());
+    QVERIFY(!a.hasMarkIn());
+    QVERIFY(!a.hasMarkOut());
+    QVERIFY(!a.waveform()->hasMarkIn());
+    QVERIFY(!a.waveform()->hasMarkOut());
+    QTRY_VERIFY(!a.isPlaying());
+    QCOMPARE(a.store().size(), 2);
+}
+
+void MainWindowKeyboardTest::tab_togglesTheClipsPanel_data()
+{
+    QTest::addColumn<int>("focus"); // 0 the waveform, 1 a clip's name field, 2 the spin box
+    QTest::addColumn<bool>("toggles");
+    QTest::newRow("on the waveform") << 0 << true;
+    QTest::newRow("in a clip's name field: the focus moves") << 1 << false;
+    QTest::newRow("in the bitrate box: the focus moves") << 2 << false;
+}
+
+void MainWindowKeyboardTest::tab_togglesTheClipsPanel()
+{
+    QFETCH(int, focus);
+    QFETCH(bool, toggles);
+    MainWindowTestAccess &a = *m_access;
+    addClips({1000});
+    QWidget *target = a.waveform();
+    if (focus == 1)
+        target = currentRows(a.clipList()).first()->findChild<QLineEdit *>("nameEdit");
+    if (focus == 2)
+        target = a.bitrateSpin();
+    QVERIFY(focusOn(target));
+
+    press(m_window.get(), Qt::Key_Tab);
+    QCOMPARE(a.clipsToggleButton()->isChecked(), !toggles);
+    QCOMPARE(a.clipsPanel()->isHidden(), toggles);
+    QCOMPARE(QApplication::focusWidget() == target, toggles);
+    if (toggles) {
+        press(m_window.get(), Qt::Key_Tab);
+        QVERIFY(a.clipsToggleButton()->isChecked());
+        QVERIFY(a.clipsPanel()->isVisible());
+    }
+    QCOMPARE(a.statusLabel()->text(), QString());
+}
+
+void MainWindowKeyboardTest::delete_removesOnlyASelectedClip_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<bool>("select");
+    QTest::newRow("Delete with a selection") << Qt::Key_Delete << true;
+    QTest::newRow("Backspace with a selection") << Qt::Key_Backspace << true;
+    QTest::newRow("Delete without a selection") << Qt::Key_Delete << false;
+}
+
+void MainWindowKeyboardTest::delete_removesOnlyASelectedClip()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(bool, select);
+    MainWindowTestAccess &a = *m_access;
+    addClips({1000, 3000, 4500});
+    const QString doomed = a.store().at(1).id;
+    if (select)
+        emit a.waveform()->regionSelected(doomed);
+    a.isModified() = false;
+    const int steps = a.undoStack()->count();
+
+    press(m_window.get(), key);
+    QCOMPARE(a.store().size(), select ? 2 : 3);
+    QCOMPARE(a.store().findById(doomed) == nullptr, select);
+    QCOMPARE(a.undoStack()->count(), steps + (select ? 1 : 0));
+    QCOMPARE(a.isModified(), select);
+    QCOMPARE(currentRows(a.clipList()).size(), a.store().size());
+}
+
+void MainWindowKeyboardTest::messageBox_keepsItsOwnKeys()
+{
+    MainWindowTestAccess &a = *m_access;
+    addClips({1000});
+    QSignalSpy playback(a.audioEngine(), &AudioEngine::playbackStateChanged);
+    bool spaceSent = false;
+    int polls = 0;
+    QTimer timer;
+    // Space goes to the box's own window, where its default button (Yes) has the focus.
+    connect(&timer, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        if (!spaceSent && QTest::qWaitForWindowActive(box)) {
+            spaceSent = true;
+            QTest::keyClick(box->windowHandle(), Qt::Key_Space);
+        } else if (++polls > 100) {
+            box->reject(); // never block, whatever the filter did
+        }
+    });
+    timer.start(20);
+    findAction(m_window.get(), "&Clear All Clips")->trigger();
+    QVERIFY(spaceSent);
+    QVERIFY(a.store().isEmpty());
+    QVERIFY(!playback.wait(300));
+    QVERIFY(!a.isPlaying());
+}
+
+void MainWindowKeyboardTest::popup_keepsItsOwnKeys()
+{
+    MainWindowTestAccess &a = *m_access;
+    addClips({1000, 3000});
+    QVERIFY(seekTo(2000));
+    QComboBox *formats = a.formatCombo();
+    QVERIFY(focusOn(formats));
+    formats->showPopup();
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    // Sent to the main window's QWindow, which hands them on to the open popup.
+    press(m_window.get(), Qt::Key_Down);
+    press(m_window.get(), Qt::Key_Return);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(formats->currentIndex(), 1);
+    QCOMPARE(a.statusLabel()->text(), QString());
+    QCOMPARE(a.audioEngine()->position(), qint64(2000));
+}
+
+QTEST_MAIN(MainWindowKeyboardTest)
+#include "tst_mainwindow_keyboard.moc"
