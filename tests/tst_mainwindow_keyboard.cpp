@@ -135,6 +135,9 @@ private:
 void MainWindowKeyboardTest::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    // Test programs run in parallel; each keeps its settings to itself.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       m_dir.filePath(QStringLiteral("settings")));
     QApplication::setQuitOnLastWindowClosed(false);
     m_audio = m_dir.filePath(QStringLiteral("six.wav"));
     QVERIFY(TestSupport::makeAudio(m_audio, "sine=frequency=440", DurationMs / 1000.0));

@@ -278,6 +278,9 @@ private:
 void MainWindowProjectTest::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    // Test programs run in parallel; each keeps its settings to itself.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       m_dir.filePath(QStringLiteral("settings")));
     QApplication::setQuitOnLastWindowClosed(false);
     m_song = path("song.wav");
     m_other = path("other.wav");

@@ -76,6 +76,9 @@ private:
 void MainWindowSilenceTest::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    // Test programs run in parallel; each keeps its settings to itself.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       m_dir.filePath(QStringLiteral("settings")));
     QApplication::setQuitOnLastWindowClosed(false);
     // Tones at 0-1 s, 3-4 s and 6-7 s, exact silence between them.
     m_tones = m_dir.filePath(QStringLiteral("tones.wav"));
