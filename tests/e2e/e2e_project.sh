@@ -70,6 +70,13 @@ view_as_before() {
     [[ $pixels =~ ^[0-9]+$ ]] && [ "$pixels" -lt 100 ]
 }
 
+# final_waveform: true once the view shows the decoded full-scale sine instead of the lower loading
+# placeholder, whose peaks stay below half the height.
+final_waveform() {
+    local shot=$E2E_TMP/waveform.png
+    e2e_screenshot "$shot" "$win" >/dev/null && pixel_differs "$shot" 650 170 650 145
+}
+
 # clips_drawn FILE: takes a screenshot of the window into FILE; true when both clips tint the waveform.
 clips_drawn() {
     e2e_screenshot "$1" "$win" >/dev/null &&
@@ -82,6 +89,7 @@ e2e_start_app "$binary"
 win=$(e2e_wait_window '^Tarnwick$' 10)
 e2e_key "$win" ctrl+alt+1
 e2e_wait_title "$win" '^Tarnwick - song\.wav$' 20
+e2e_wait_for -t 20 final_waveform || e2e_fail "the decoded waveform does not appear"
 e2e_drag "$win" 150 350 300 350
 e2e_wait_title "$win" '^Tarnwick - song\.wav \*$' 5
 e2e_drag "$win" 400 350 550 350
