@@ -1009,46 +1009,40 @@ void MainWindow::centerOnPlayhead()
 
 void MainWindow::jumpToNextClip()
 {
-    if (clipStore.isEmpty()) {
-        statusLabel->setText(tr("No clips to navigate"));
-        return;
-    }
-    const qint64 position = audioEngine->position();
-    int best = -1;
-    int first = 0;
-    for (int i = 0; i < clipStore.size(); ++i) {
-        const qint64 start = clipStore.at(i).startMs;
-        if (start > position + 50 && (best < 0 || start < clipStore.at(best).startMs))
-            best = i;
-        if (start < clipStore.at(first).startMs)
-            first = i;
-    }
-    if (best >= 0)
-        jumpToClip(best, tr("Jumped to Clip %1 at %2"));
-    else
-        jumpToClip(first, tr("Wrapped to first clip at %1"));
+    jumpAcrossClips(true);
 }
 
 void MainWindow::jumpToPreviousClip()
+{
+    jumpAcrossClips(false);
+}
+
+// The nearest clip start more than 50 ms ahead in the chosen direction, else wrap around to
+// the outermost start; ties go to the first clip in store order.
+void MainWindow::jumpAcrossClips(bool forward)
 {
     if (clipStore.isEmpty()) {
         statusLabel->setText(tr("No clips to navigate"));
         return;
     }
+    const auto beyond = [forward](qint64 a, qint64 b) { return forward ? a > b : a < b; };
     const qint64 position = audioEngine->position();
-    int best = -1;
-    int last = 0;
+    const qint64 threshold = forward ? position + 50 : position - 50;
+    int nearest = -1;
+    int outermost = 0;
     for (int i = 0; i < clipStore.size(); ++i) {
         const qint64 start = clipStore.at(i).startMs;
-        if (start < position - 50 && (best < 0 || start > clipStore.at(best).startMs))
-            best = i;
-        if (start > clipStore.at(last).startMs)
-            last = i;
+        if (beyond(start, threshold) &&
+            (nearest < 0 || beyond(clipStore.at(nearest).startMs, start)))
+            nearest = i;
+        if (beyond(clipStore.at(outermost).startMs, start))
+            outermost = i;
     }
-    if (best >= 0)
-        jumpToClip(best, tr("Jumped to Clip %1 at %2"));
+    if (nearest >= 0)
+        jumpToClip(nearest, tr("Jumped to Clip %1 at %2"));
     else
-        jumpToClip(last, tr("Wrapped to last clip at %1"));
+        jumpToClip(outermost,
+                   forward ? tr("Wrapped to first clip at %1") : tr("Wrapped to last clip at %1"));
 }
 
 // statusTemplate takes the clip number and its start, or only the start when it wraps.

@@ -133,6 +133,7 @@ private:
     void togglePrecisionZoom();
     void clearSelectionAndMarks();
     void deleteSelectedClip();
+    void jumpAcrossClips(bool forward);
     void jumpToClip(int index, const QString &statusTemplate);
 
     bool maybeSaveChanges(const QString &question);
