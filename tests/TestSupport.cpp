@@ -1,6 +1,12 @@
 #include "TestSupport.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QProcess>
+#include <QTimer>
+
+#include "AudioEngine.h"
+#include "ClipRegionStore.h"
 
 namespace TestSupport {
 
@@ -44,6 +50,53 @@ double probeDuration(const QString &path)
 QString probeStreamField(const QString &path, const QString &field)
 {
     return runProbe({"-select_streams", "a:0", "-show_entries", "stream=" + field, path});
+}
+
+bool waitUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done() || clock.elapsed() > timeoutMs)
+            loop.quit();
+    });
+    if (!done()) {
+        poll.start();
+        loop.exec();
+    }
+    return done();
+}
+
+bool waitForEngine(AudioEngine &engine, const std::function<bool()> &done, int timeoutMs)
+{
+    if (done())
+        return true;
+    QEventLoop loop;
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    const auto check = [&] {
+        if (done())
+            loop.quit();
+    };
+    QObject::connect(&engine, &AudioEngine::fileLoaded, &loop, check);
+    QObject::connect(&engine, &AudioEngine::loadError, &loop, check);
+    QObject::connect(&engine, &AudioEngine::waveformReady, &loop, check);
+    QObject::connect(&engine, &AudioEngine::waveformProgress, &loop, check);
+    QObject::connect(&engine, &AudioEngine::positionChanged, &loop, check);
+    QObject::connect(&engine, &AudioEngine::playbackStateChanged, &loop, check);
+    QObject::connect(&engine, &AudioEngine::playbackFinished, &loop, check);
+    loop.exec();
+    return done();
+}
+
+QStringList idsOf(const ClipRegionStore &store)
+{
+    QStringList ids;
+    for (const ClipRegion &clip : store)
+        ids << clip.id;
+    return ids;
 }
 
 } // namespace TestSupport

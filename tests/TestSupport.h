@@ -1,7 +1,12 @@
 #pragma once
 
+#include <functional>
+
 #include <QString>
 #include <QStringList>
+
+class AudioEngine;
+class ClipRegionStore;
 
 // Helpers shared by the tests: real audio made at test time with the ffmpeg program.
 namespace TestSupport {
@@ -20,5 +25,15 @@ double probeDuration(const QString &path);
 
 // One stream field (e.g. "codec_name", "channels") of the first audio stream, via ffprobe.
 QString probeStreamField(const QString &path, const QString &field);
+
+// Spins the event loop until done() holds or the time is up; no sleeping, so the player's and
+// decoder's reports keep flowing (QTRY_* sleeps between its polls). Returns done().
+bool waitUntil(const std::function<bool()> &done, int timeoutMs = 20000);
+
+// The same, checking done() whenever the engine reports something.
+bool waitForEngine(AudioEngine &engine, const std::function<bool()> &done, int timeoutMs);
+
+// The clips' ids in store order.
+QStringList idsOf(const ClipRegionStore &store);
 
 } // namespace TestSupport

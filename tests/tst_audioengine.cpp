@@ -6,8 +6,6 @@
 #include <functional>
 
 #include <QDir>
-#include <QEventLoop>
-#include <QTimer>
 #include <QFile>
 #include <QHash>
 #include <QRandomGenerator>
@@ -69,24 +67,10 @@ struct LoadRecorder
     QList<float> waveformAtLoad;
 };
 
-// Runs the event loop until done() holds. QTRY_* sleeps between its polls, which stalls the
-// decoder's bounded queue and makes decoding many times slower than in the program.
+// QTRY_* would sleep between its polls and starve the player's and decoder's queues.
 bool waitFor(AudioEngine &engine, const std::function<bool()> &done, int timeoutMs = LoadTimeoutMs)
 {
-    if (done())
-        return true;
-    QEventLoop loop;
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    const auto check = [&] {
-        if (done())
-            loop.quit();
-    };
-    QObject::connect(&engine, &AudioEngine::fileLoaded, &loop, check);
-    QObject::connect(&engine, &AudioEngine::loadError, &loop, check);
-    QObject::connect(&engine, &AudioEngine::waveformReady, &loop, check);
-    QObject::connect(&engine, &AudioEngine::waveformProgress, &loop, check);
-    loop.exec();
-    return done();
+    return TestSupport::waitForEngine(engine, done, timeoutMs);
 }
 
 // Empty when values [from, to) all lie in [low, high]; else names the first one outside.

@@ -3,35 +3,18 @@
 
 #include <functional>
 
-#include <QEventLoop>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
 constexpr int TimeoutMs = 30000;
 
-// Runs the event loop until done() holds (QTRY_* would sleep between polls and starve the
-// player's and decoder's queues).
+// QTRY_* would sleep between its polls and starve the player's and decoder's queues.
 bool waitFor(AudioEngine &engine, const std::function<bool()> &done, int timeoutMs = TimeoutMs)
 {
-    if (done())
-        return true;
-    QEventLoop loop;
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    const auto check = [&] {
-        if (done())
-            loop.quit();
-    };
-    QObject::connect(&engine, &AudioEngine::fileLoaded, &loop, check);
-    QObject::connect(&engine, &AudioEngine::waveformReady, &loop, check);
-    QObject::connect(&engine, &AudioEngine::positionChanged, &loop, check);
-    QObject::connect(&engine, &AudioEngine::playbackStateChanged, &loop, check);
-    QObject::connect(&engine, &AudioEngine::playbackFinished, &loop, check);
-    loop.exec();
-    return done();
+    return TestSupport::waitForEngine(engine, done, timeoutMs);
 }
 
 // Positions and play states as the engine reports them.

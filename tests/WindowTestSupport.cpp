@@ -1,0 +1,88 @@
+#include "WindowTestSupport.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLayout>
+#include <QScrollArea>
+#include <QSettings>
+#include <QTest>
+#include <QWindow>
+
+#include "AudioEngine.h"
+#include "ClipItemWidget.h"
+#include "ClipListWidget.h"
+#include "WaveformWidget.h"
+
+namespace WindowTestSupport {
+
+void resetSettings(const QVariantMap &seed)
+{
+    QSettings settings(QStringLiteral("Tarnwick"), QStringLiteral("Tarnwick"));
+    settings.clear();
+    for (auto it = seed.cbegin(); it != seed.cend(); ++it)
+        settings.setValue(it.key(), it.value());
+    settings.sync();
+}
+
+void seedRecentFiles(const QStringList &files)
+{
+    QSettings(QStringLiteral("Tarnwick"), QStringLiteral("Tarnwick"))
+        .setValue(QStringLiteral("recentFiles"), files);
+}
+
+QAction *findAction(QWidget *root, const QString &text)
+{
+    for (QAction *action : root->findChildren<QAction *>())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+void clickAt(QWidget *target, Qt::MouseButton button, QPoint pos)
+{
+    if (pos == QPoint(-1, -1))
+        pos = target->rect().center();
+    QTest::mouseClick(target->window()->windowHandle(), button, {},
+                      target->mapTo(target->window(), pos));
+}
+
+bool showsFinalWaveform(const WaveformWidget &view)
+{
+    return !view.peaks().isEmpty() && view.peaks() != AudioEngine::loadingPlaceholder();
+}
+
+QList<ClipItemWidget *> laidOutRows(const ClipListWidget &list)
+{
+    QList<ClipItemWidget *> rows;
+    const QLayout *layout = list.findChild<QScrollArea *>()->widget()->layout();
+    for (int i = 0; i < layout->count(); ++i) {
+        if (auto *row = qobject_cast<ClipItemWidget *>(layout->itemAt(i)->widget()))
+            rows << row;
+    }
+    return rows;
+}
+
+QList<ClipItemWidget *> currentRows(ClipListWidget *list)
+{
+    QCoreApplication::sendPostedEvents();
+    QList<ClipItemWidget *> rows;
+    for (ClipItemWidget *row : list->findChildren<ClipItemWidget *>())
+        if (!row->isHidden())
+            rows << row;
+    return rows;
+}
+
+int visibleRows(ClipListWidget *list)
+{
+    return static_cast<int>(currentRows(list).size());
+}
+
+ClipItemWidget *rowFor(ClipListWidget *list, const QString &clipId)
+{
+    for (ClipItemWidget *row : currentRows(list))
+        if (row->clipId() == clipId)
+            return row;
+    return nullptr;
+}
+
+} // namespace WindowTestSupport

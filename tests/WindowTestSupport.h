@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+#include <QWidget>
+
+class ClipItemWidget;
+class ClipListWidget;
+class QAction;
+class WaveformWidget;
+
+// Helpers shared by the tests that drive real widgets and the real window.
+namespace WindowTestSupport {
+
+// Decoding may be slow on a busy two-core machine.
+constexpr int LoadTimeoutMs = 20000;
+
+// Empties the program's settings, then stores SEED (key -> value) in them.
+void resetSettings(const QVariantMap &seed = {});
+void seedRecentFiles(const QStringList &files);
+
+QAction *findAction(QWidget *root, const QString &text);
+
+// The named child; a test cannot go on without it.
+template<typename T> T *part(const QWidget *parent, const char *name)
+{
+    T *child = parent->findChild<T *>(QLatin1String(name));
+    if (!child)
+        qFatal("no child named %s", name);
+    return child;
+}
+
+// Clicks through the window, as a user does: the widget under the point gets the press
+// (the centre when no point is given).
+void clickAt(QWidget *target, Qt::MouseButton button = Qt::LeftButton, QPoint pos = QPoint(-1, -1));
+
+// True once the view shows decoded peaks, not the loading placeholder.
+bool showsFinalWaveform(const WaveformWidget &view);
+
+// The rows as the panel lays them out now; rows of an earlier rebuild may await deletion.
+QList<ClipItemWidget *> laidOutRows(const ClipListWidget &list);
+// The rows the list shows now: a rebuild hides the old rows and shows the new ones queued.
+QList<ClipItemWidget *> currentRows(ClipListWidget *list);
+int visibleRows(ClipListWidget *list);
+ClipItemWidget *rowFor(ClipListWidget *list, const QString &clipId);
+
+} // namespace WindowTestSupport
