@@ -1,7 +1,10 @@
 #include "WindowTestSupport.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QLayout>
 #include <QScrollArea>
 #include <QSettings>
@@ -28,6 +31,46 @@ void seedRecentFiles(const QStringList &files)
 {
     QSettings(QStringLiteral("Tarnwick"), QStringLiteral("Tarnwick"))
         .setValue(QStringLiteral("recentFiles"), files);
+}
+
+Answer pressButton(QMessageBox::StandardButton button)
+{
+    return [button](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (box && box->button(button))
+            box->button(button)->click();
+        else if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+    };
+}
+
+Answer escapeKey()
+{
+    return [](QWidget *modal) { QTest::keyClick(modal, Qt::Key_Escape); };
+}
+
+Answer rejectDialog()
+{
+    return [](QWidget *modal) {
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+    };
+}
+
+Answer typeFileName(const QString &name)
+{
+    return [name](QWidget *modal) {
+        auto *files = qobject_cast<QFileDialog *>(modal);
+        QLineEdit *edit =
+            files ? files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!edit) {
+            if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->reject();
+            return;
+        }
+        edit->setText(name);
+        static_cast<QDialog *>(files)->accept();
+    };
 }
 
 QAction *findAction(QWidget *root, const QString &text)

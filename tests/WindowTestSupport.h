@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include <QList>
+#include <QMessageBox>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -21,6 +24,16 @@ constexpr int LoadTimeoutMs = 20000;
 // Empties the program's settings, then stores SEED (key -> value) in them.
 void resetSettings(const QVariantMap &seed = {});
 void seedRecentFiles(const QStringList &files);
+
+// Ways to answer a modal dialog (for ModalAnswer and ModalScript).
+using Answer = std::function<void(QWidget *)>;
+// Clicks the message box's button; rejects any other dialog, or a box without that button.
+Answer pressButton(QMessageBox::StandardButton button);
+Answer escapeKey();
+Answer rejectDialog();
+// Types NAME (relative to the folder it offers, or absolute) into the file dialog's name
+// field and accepts.
+Answer typeFileName(const QString &name);
 
 QAction *findAction(QWidget *root, const QString &text);
 

@@ -1,10 +1,8 @@
 #include <QImage>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
@@ -12,31 +10,16 @@
 #include "ClipItemWidget.h"
 #include "ClipListWidget.h"
 #include "ClipRegionStore.h"
+#include "WindowTestSupport.h"
+
+using WindowTestSupport::clickAt;
+using WindowTestSupport::laidOutRows;
+using WindowTestSupport::part;
 
 namespace {
 
 const QColor rowColor(0x2d, 0x2d, 0x30);
 const QColor highlightColor(0x09, 0x47, 0x71);
-
-// The rows as the panel lays them out now; rows of an earlier rebuild may still await deletion.
-QList<ClipItemWidget *> rowsOf(const ClipListWidget &list)
-{
-    QList<ClipItemWidget *> rows;
-    const QLayout *layout = list.findChild<QScrollArea *>()->widget()->layout();
-    for (int i = 0; i < layout->count(); ++i) {
-        if (auto *row = qobject_cast<ClipItemWidget *>(layout->itemAt(i)->widget()))
-            rows << row;
-    }
-    return rows;
-}
-
-template<typename T> T *part(const QWidget *parent, const char *name)
-{
-    T *child = parent->findChild<T *>(QLatin1String(name));
-    if (!child)
-        qFatal("no child named %s", name);
-    return child;
-}
 
 // A left-margin pixel of the row as the whole window paints it (a grab of the row alone would
 // fill in its palette background even where nothing paints it).
@@ -44,15 +27,6 @@ QColor backgroundOf(ClipItemWidget *row)
 {
     QWidget *window = row->window();
     return window->grab().toImage().pixelColor(row->mapTo(window, QPoint(3, row->height() / 2)));
-}
-
-// Clicks through the window, as a user does: the widget under the point gets the press.
-void clickAt(QWidget *target, Qt::MouseButton button, QPoint pos = QPoint(-1, -1))
-{
-    if (pos == QPoint(-1, -1))
-        pos = target->rect().center();
-    QTest::mouseClick(target->window()->windowHandle(), button, {},
-                      target->mapTo(target->window(), pos));
 }
 
 struct Panel
@@ -123,7 +97,7 @@ void ClipListTest::emptyState_followsStore()
              QStringLiteral("No clips yet.\nDrag on the waveform to create clips."));
     QCOMPARE(emptyLabel->isVisible(), clipsLeft == 0);
     QCOMPARE(part<QPushButton>(&panel.list, "clearAllButton")->isEnabled(), clipsLeft > 0);
-    QCOMPARE(rowsOf(panel.list).size(), clipsLeft);
+    QCOMPARE(laidOutRows(panel.list).size(), clipsLeft);
 }
 
 void ClipListTest::numbers_areStorePositions_afterDelete()
@@ -135,7 +109,7 @@ void ClipListTest::numbers_areStorePositions_afterDelete()
     panel.store.removeById(panel.store.at(1).id);
     panel.list.refreshClips();
 
-    const QList<ClipItemWidget *> rows = rowsOf(panel.list);
+    const QList<ClipItemWidget *> rows = laidOutRows(panel.list);
     QCOMPARE(rows.size(), 2);
     QCOMPARE(rows.at(0)->clipId(), first);
     QCOMPARE(rows.at(1)->clipId(), third);
@@ -173,7 +147,7 @@ void ClipListTest::row_showsNameTimesAndTexts()
     panel.store.append(ClipRegion(startMs, endMs, customName));
     panel.list.refreshClips();
 
-    const QList<ClipItemWidget *> rows = rowsOf(panel.list);
+    const QList<ClipItemWidget *> rows = laidOutRows(panel.list);
     QCOMPARE(rows.size(), 1);
     auto *nameEdit = part<QLineEdit>(rows.at(0), "nameEdit");
     QCOMPARE(nameEdit->text(), customName);
@@ -198,7 +172,7 @@ void ClipListTest::rowColors_showClipColorAndHighlight()
     QWindow *window = panel.list.windowHandle();
     QTest::mouseMove(window, QPoint(2, 2)); // over the header, off every row
 
-    const QList<ClipItemWidget *> rows = rowsOf(panel.list);
+    const QList<ClipItemWidget *> rows = laidOutRows(panel.list);
     QTRY_COMPARE(backgroundOf(rows.at(0)), rowColor);
     QCOMPARE(backgroundOf(rows.at(1)), highlightColor);
 
@@ -226,7 +200,7 @@ void ClipListTest::typingName_emitsEachKeystroke_withoutRebuild()
     Panel panel({ClipRegion(1000, 2000)});
     panel.list.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&panel.list));
-    const QPointer<ClipItemWidget> row = rowsOf(panel.list).at(0);
+    const QPointer<ClipItemWidget> row = laidOutRows(panel.list).at(0);
     auto *nameEdit = part<QLineEdit>(row, "nameEdit");
     const QString id = panel.store.at(0).id;
     QSignalSpy renamed(&panel.list, &ClipListWidget::clipNameChanged);
@@ -239,7 +213,7 @@ void ClipListTest::typingName_emitsEachKeystroke_withoutRebuild()
     QCOMPARE(renamed.count(), 2);
     QCOMPARE(renamed.at(0), QVariantList({id, QStringLiteral("a")}));
     QCOMPARE(renamed.at(1), QVariantList({id, QStringLiteral("ab")}));
-    QCOMPARE(rowsOf(panel.list).at(0), row.data());
+    QCOMPARE(laidOutRows(panel.list).at(0), row.data());
     QVERIFY(nameEdit->hasFocus());
     QCOMPARE(nameEdit->cursorPosition(), 2);
 
@@ -281,7 +255,7 @@ void ClipListTest::leftPress_selectsRow_onlyOutsideNameFieldAndButtons()
     const QString first = panel.store.at(0).id;
     const QString second = panel.store.at(1).id;
     panel.list.setSelectedClip(first);
-    ClipItemWidget *row = rowsOf(panel.list).at(1);
+    ClipItemWidget *row = laidOutRows(panel.list).at(1);
 
     QSignalSpy selected(&panel.list, &ClipListWidget::clipSelected);
     QColor highlightAtSignal;
@@ -298,7 +272,7 @@ void ClipListTest::leftPress_selectsRow_onlyOutsideNameFieldAndButtons()
         QCOMPARE(selected.at(0).at(0).toString(), second);
         QCOMPARE(highlightAtSignal, highlightColor); // highlight moves before the signal
     }
-    const QList<ClipItemWidget *> rows = rowsOf(panel.list);
+    const QList<ClipItemWidget *> rows = laidOutRows(panel.list);
     QCOMPARE(backgroundOf(rows.at(0)), selects ? rowColor : highlightColor);
     if (selects)
         QCOMPARE(backgroundOf(rows.at(1)), highlightColor);
@@ -313,7 +287,7 @@ void ClipListTest::highlight_followsSelectedId_acrossRebuilds()
     const QString b = panel.store.at(1).id;
     auto highlighted = [&panel] {
         QStringList ids;
-        for (ClipItemWidget *row : rowsOf(panel.list)) {
+        for (ClipItemWidget *row : laidOutRows(panel.list)) {
             if (backgroundOf(row) == highlightColor)
                 ids << row->clipId();
         }
@@ -337,11 +311,11 @@ void ClipListTest::highlight_followsSelectedId_acrossRebuilds()
     panel.list.setSelectedClip(b);
     panel.store.removeById(b);
     panel.list.refreshClips();
-    QTRY_COMPARE(rowsOf(panel.list).at(1)->isVisible(), true);
+    QTRY_COMPARE(laidOutRows(panel.list).at(1)->isVisible(), true);
     QCOMPARE(highlighted(), QStringList());
     panel.store.append(ClipRegion(7000, 8000));
     panel.list.refreshClips();
-    QTRY_COMPARE(rowsOf(panel.list).at(2)->isVisible(), true);
+    QTRY_COMPARE(laidOutRows(panel.list).at(2)->isVisible(), true);
     QCOMPARE(highlighted(), QStringList());
 }
 
@@ -374,7 +348,7 @@ void ClipListTest::buttons_emitTheirSignal_andLeaveStoreAlone()
 
     const QWidget *owner = button == QLatin1String("clearAllButton")
                                ? static_cast<QWidget *>(&panel.list)
-                               : rowsOf(panel.list).at(1);
+                               : laidOutRows(panel.list).at(1);
     clickAt(part<QPushButton>(owner, button.toLatin1().constData()), Qt::LeftButton);
 
     QCOMPARE(played.count(), plays);
@@ -386,7 +360,7 @@ void ClipListTest::buttons_emitTheirSignal_andLeaveStoreAlone()
     if (deletes)
         QCOMPARE(deleted.at(0), QVariantList{second});
     QCOMPARE(panel.store.size(), 2);
-    QCOMPARE(rowsOf(panel.list).size(), 2);
+    QCOMPARE(laidOutRows(panel.list).size(), 2);
 }
 
 void ClipListTest::deleteButton_rebuildFromItsOwnSignal_isHarmless()
@@ -399,7 +373,7 @@ void ClipListTest::deleteButton_rebuildFromItsOwnSignal_isHarmless()
                 panel.list.refreshClips();
             });
     const QString third = panel.store.at(2).id;
-    const QPointer<ClipItemWidget> doomed = rowsOf(panel.list).at(1);
+    const QPointer<ClipItemWidget> doomed = laidOutRows(panel.list).at(1);
     bool aliveAfterRebuild = false;
     connect(&panel.list, &ClipListWidget::clipDeleteRequested, &panel.list,
             [&] { aliveAfterRebuild = doomed && !doomed->isVisible(); });
@@ -407,7 +381,7 @@ void ClipListTest::deleteButton_rebuildFromItsOwnSignal_isHarmless()
     clickAt(part<QPushButton>(doomed, "deleteButton"), Qt::LeftButton);
 
     QVERIFY(aliveAfterRebuild); // its button's signal was still being delivered
-    QList<ClipItemWidget *> rows = rowsOf(panel.list);
+    QList<ClipItemWidget *> rows = laidOutRows(panel.list);
     QCOMPARE(rows.size(), 2);
     QCOMPARE(part<QLabel>(rows.at(1), "numberLabel")->text(), QStringLiteral("#2"));
     QCOMPARE(rows.at(1)->clipId(), third);
@@ -415,7 +389,7 @@ void ClipListTest::deleteButton_rebuildFromItsOwnSignal_isHarmless()
 
     // The new rows work the same way.
     clickAt(part<QPushButton>(rows.at(0), "deleteButton"), Qt::LeftButton);
-    rows = rowsOf(panel.list);
+    rows = laidOutRows(panel.list);
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows.at(0)->clipId(), third);
     QCOMPARE(part<QLabel>(rows.at(0), "numberLabel")->text(), QStringLiteral("#1"));

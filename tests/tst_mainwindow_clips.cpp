@@ -1,15 +1,11 @@
 #include "MainWindowTestAccess.h"
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -19,102 +15,31 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QUndoStack>
 
 #include "Appearance.h"
 #include "AudioEngine.h"
 #include "ClipItemWidget.h"
 #include "ClipListWidget.h"
+#include "ModalAnswer.h"
 #include "TestSupport.h"
 #include "TimeFormat.h"
 #include "WaveformWidget.h"
+#include "WindowTestSupport.h"
+
+using TestSupport::waitUntil;
+using WindowTestSupport::laidOutRows;
+using WindowTestSupport::part;
+using WindowTestSupport::pressButton;
+using WindowTestSupport::showsFinalWaveform;
 
 namespace {
 
-constexpr int LoadTimeoutMs = 20000;
-
-// Spins the event loop until done() holds; no sleeping, so the player's reports keep flowing.
-bool waitUntil(const std::function<bool()> &done, int timeoutMs = LoadTimeoutMs)
+// Lays out rows made just now before aiming at them.
+void clickOn(QWidget *target)
 {
-    QElapsedTimer clock;
-    clock.start();
-    QEventLoop loop;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done() || clock.elapsed() > timeoutMs)
-            loop.quit();
-    });
-    if (!done()) {
-        poll.start();
-        loop.exec();
-    }
-    return done();
-}
-
-// Answers the next message box with one of its buttons, from a polling timer, so that a test
-// never blocks on it; gives up after a bounded time.
-class BoxAnswer
-{
-public:
-    explicit BoxAnswer(QMessageBox::StandardButton button)
-    {
-        clock.start();
-        timer.setInterval(10);
-        QObject::connect(&timer, &QTimer::timeout, &timer, [this, button] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box) {
-                if (clock.elapsed() > 10000)
-                    timer.stop();
-                return;
-            }
-            timer.stop();
-            title = box->windowTitle();
-            text = box->text();
-            answered = true;
-            box->button(button)->click();
-        });
-        timer.start();
-    }
-
-    bool answered = false;
-    QString title;
-    QString text;
-
-private:
-    QTimer timer;
-    QElapsedTimer clock;
-};
-
-// The rows as the panel lays them out now; rows of an earlier rebuild may await deletion.
-QList<ClipItemWidget *> rowsOf(ClipListWidget *list)
-{
-    QList<ClipItemWidget *> rows;
-    const QLayout *layout = list->findChild<QScrollArea *>()->widget()->layout();
-    for (int i = 0; i < layout->count(); ++i) {
-        if (auto *row = qobject_cast<ClipItemWidget *>(layout->itemAt(i)->widget()))
-            rows << row;
-    }
-    return rows;
-}
-
-template<typename T> T *part(const QWidget *parent, const char *name)
-{
-    T *child = parent->findChild<T *>(QLatin1String(name));
-    if (!child)
-        qFatal("no child named %s", name);
-    return child;
-}
-
-// Clicks through the window, as a user does: the widget under the point gets the press.
-void clickOn(QWidget *target, QPoint pos = QPoint(-1, -1))
-{
-    QCoreApplication::processEvents(); // lay out rows made just now before aiming at them
-    if (pos == QPoint(-1, -1))
-        pos = target->rect().center();
-    QTest::mouseClick(target->window()->windowHandle(), Qt::LeftButton, {},
-                      target->mapTo(target->window(), pos));
+    QCoreApplication::processEvents();
+    WindowTestSupport::clickAt(target);
 }
 
 QString rowTimeText(qint64 startMs, qint64 endMs)
@@ -224,10 +149,7 @@ void MainWindowClipsTest::init()
     QCOMPARE(newest->text(), QStringLiteral("1. long.wav"));
     newest->trigger();
     WaveformWidget *view = access->waveform();
-    QVERIFY(waitUntil([&] {
-        return loaded.count() == 1 && !view->peaks().isEmpty() &&
-               view->peaks() != AudioEngine::loadingPlaceholder();
-    }));
+    QVERIFY(waitUntil([&] { return loaded.count() == 1 && showsFinalWaveform(*view); }));
     QCOMPARE(view->durationMs(), 75000);
     QVERIFY(view->isEnabled());
 }
@@ -280,7 +202,7 @@ void MainWindowClipsTest::dragOnWaveform(int fromX, int toX)
 
 void MainWindowClipsTest::renameRow(int row, const QString &name)
 {
-    auto *edit = part<QLineEdit>(rowsOf(access->clipList()).at(row), "nameEdit");
+    auto *edit = part<QLineEdit>(laidOutRows(*access->clipList()).at(row), "nameEdit");
     clickOn(edit);
     QVERIFY(edit->hasFocus());
     edit->selectAll();
@@ -314,7 +236,7 @@ void MainWindowClipsTest::stretchClip(int row, int dx)
 void MainWindowClipsTest::verifyListShowsStore()
 {
     const ClipRegionStore &store = access->store();
-    const QList<ClipItemWidget *> rows = rowsOf(access->clipList());
+    const QList<ClipItemWidget *> rows = laidOutRows(*access->clipList());
     QCOMPARE(rows.size(), store.size());
     for (int i = 0; i < rows.size(); ++i) {
         const ClipRegion &clip = store.at(i);
@@ -491,11 +413,13 @@ void MainWindowClipsTest::runStep(const QStringList &step,
         renameRow(step.at(1).toInt(), step.at(2));
         QCOMPARE(access->store().at(step.at(1).toInt()).customName, step.at(2));
     } else if (op == QLatin1String("delete")) {
-        clickOn(
-            part<QPushButton>(rowsOf(access->clipList()).at(step.at(1).toInt()), "deleteButton"));
+        clickOn(part<QPushButton>(laidOutRows(*access->clipList()).at(step.at(1).toInt()),
+                                  "deleteButton"));
     } else if (op == QLatin1String("clear")) {
         const int count = access->store().size();
-        BoxAnswer answer(step.at(1) == QLatin1String("yes") ? QMessageBox::Yes : QMessageBox::No);
+        ModalAnswer answer(
+            pressButton(step.at(1) == QLatin1String("yes") ? QMessageBox::Yes : QMessageBox::No),
+            10000);
         clickOn(access->clipList()->findChild<QPushButton *>(QStringLiteral("clearAllButton")));
         QVERIFY(answer.answered);
         reactivate();
@@ -635,7 +559,7 @@ void MainWindowClipsTest::clearAll_onEmptyStore_asksNothing()
             clearAll = action;
     QVERIFY(clearAll);
     const QString status = access->statusLabel()->text();
-    BoxAnswer answer(QMessageBox::Yes);
+    ModalAnswer answer(pressButton(QMessageBox::Yes), 10000);
     clearAll->trigger();
     QVERIFY(!answer.answered);
     QCOMPARE(access->undoStack()->count(), 0);
@@ -659,12 +583,12 @@ void MainWindowClipsTest::removingEveryClip_disablesExport()
     const QString status = access->statusLabel()->text();
 
     if (throughClearAll) {
-        BoxAnswer answer(QMessageBox::Yes);
+        ModalAnswer answer(pressButton(QMessageBox::Yes), 10000);
         clickOn(access->clipList()->findChild<QPushButton *>(QStringLiteral("clearAllButton")));
         QVERIFY(answer.answered);
         reactivate();
     } else {
-        clickOn(part<QPushButton>(rowsOf(access->clipList()).at(0), "deleteButton"));
+        clickOn(part<QPushButton>(laidOutRows(*access->clipList()).at(0), "deleteButton"));
     }
     QVERIFY(access->store().isEmpty());
     QVERIFY(!access->exportButton()->isEnabled());
@@ -683,7 +607,7 @@ void MainWindowClipsTest::rename_changesStoreAtEveryKeystroke_withoutRebuild()
     makeClipFromMarks(1000, 2000);
     access->isModified() = false;
     const int commands = access->undoStack()->count();
-    auto *edit = part<QLineEdit>(rowsOf(access->clipList()).at(0), "nameEdit");
+    auto *edit = part<QLineEdit>(laidOutRows(*access->clipList()).at(0), "nameEdit");
     QCOMPARE(edit->placeholderText(), QStringLiteral("Custom name (optional)"));
     clickOn(edit);
 
@@ -692,7 +616,7 @@ void MainWindowClipsTest::rename_changesStoreAtEveryKeystroke_withoutRebuild()
     QTest::keyClick(edit, Qt::Key_B);
     QCOMPARE(access->store().at(0).customName, QStringLiteral("ab"));
     // Same field, still focused: no rebuild under the typing user.
-    QCOMPARE(rowsOf(access->clipList()).at(0), edit->parentWidget());
+    QCOMPARE(laidOutRows(*access->clipList()).at(0), edit->parentWidget());
     QVERIFY(edit->hasFocus());
     QCOMPARE(edit->cursorPosition(), 2);
     QCOMPARE(access->undoStack()->count(), commands);
@@ -710,7 +634,10 @@ void MainWindowClipsTest::selection_fromListAndWaveform_reachesTheSameClip()
     seekTo(0); // keep the playhead away from the clips: a press near it grabs it
     WaveformWidget *view = access->waveform();
     const auto highlighted = [this](int row) {
-        return rowsOf(access->clipList()).at(row)->styleSheet().contains(QStringLiteral("#094771"));
+        return laidOutRows(*access->clipList())
+            .at(row)
+            ->styleSheet()
+            .contains(QStringLiteral("#094771"));
     };
 
     const QPoint onSecond(view->msToPixel(6500), view->height() / 3);
@@ -724,7 +651,7 @@ void MainWindowClipsTest::selection_fromListAndWaveform_reachesTheSameClip()
     QCOMPARE(access->audioEngine()->position(), 0); // selecting neither seeks nor plays
     QVERIFY(!access->isPlaying());
 
-    clickOn(part<QLabel>(rowsOf(access->clipList()).at(0), "numberLabel"));
+    clickOn(part<QLabel>(laidOutRows(*access->clipList()).at(0), "numberLabel"));
     QVERIFY(access->store().at(0).selected);
     QVERIFY(!access->store().at(1).selected);
     QVERIFY(highlighted(0));
@@ -732,7 +659,7 @@ void MainWindowClipsTest::selection_fromListAndWaveform_reachesTheSameClip()
 
     // A rebuild for a new clip keeps the highlight on the same clip.
     makeClipFromMarks(10000, 11000);
-    QCOMPARE(rowsOf(access->clipList()).size(), 3);
+    QCOMPARE(laidOutRows(*access->clipList()).size(), 3);
     QVERIFY(highlighted(0));
     QVERIFY(!highlighted(1));
     QVERIFY(!highlighted(2));
@@ -752,7 +679,7 @@ void MainWindowClipsTest::clipPreview_stopsAtClipEnd_andPlayRestartsIt()
     const auto playedThroughClip = [&] { return furthest() >= 1600 && !access->isPlaying(); };
 
     const QString status = access->statusLabel()->text();
-    clickOn(part<QPushButton>(rowsOf(access->clipList()).at(0), "previewButton"));
+    clickOn(part<QPushButton>(laidOutRows(*access->clipList()).at(0), "previewButton"));
     QVERIFY(waitUntil([&] { return access->isPlaying(); }));
     QCOMPARE(access->statusLabel()->text(), status);
     QCOMPARE(access->playPauseButton()->text(), QStringLiteral(" Pause"));
@@ -820,7 +747,7 @@ void MainWindowClipsTest::clipRow_fitsThePanel_withWholeTimeText()
         makeClipFromMarks(1230, 3905);
     }
     const QWidget *viewport = list->findChild<QScrollArea *>()->viewport();
-    ClipItemWidget *row = rowsOf(list).at(0);
+    ClipItemWidget *row = laidOutRows(*list).at(0);
     const auto inViewport = [&](const QWidget *widget) {
         return QRect(widget->mapTo(viewport, QPoint(0, 0)), widget->size());
     };

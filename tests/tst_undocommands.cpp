@@ -2,10 +2,8 @@
 
 #include <QAction>
 #include <QHash>
-#include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
-#include <QScrollArea>
 #include <QTest>
 #include <QUndoStack>
 
@@ -15,6 +13,9 @@
 #include "ClipRegionCommand.h"
 #include "ClipRegionStore.h"
 #include "RemoveClipCommand.h"
+#include "WindowTestSupport.h"
+
+using WindowTestSupport::laidOutRows;
 
 namespace {
 
@@ -31,17 +32,6 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override { ++paints; }
 };
-
-QList<ClipItemWidget *> rowsOf(const ClipListWidget &list)
-{
-    QList<ClipItemWidget *> rows;
-    const QLayout *layout = list.findChild<QScrollArea *>()->widget()->layout();
-    for (int i = 0; i < layout->count(); ++i) {
-        if (auto *row = qobject_cast<ClipItemWidget *>(layout->itemAt(i)->widget()))
-            rows << row;
-    }
-    return rows;
-}
 
 // A store, list, view and stack wired as the main window wires them, driven by one-line steps
 // that name clips by letter: "add A 1000 2000", "rename A Intro", "split A 3000 B", "undo", ...
@@ -178,7 +168,7 @@ QString UndoBench::describeStore() const
 QString UndoBench::describeRows() const
 {
     QStringList parts;
-    for (ClipItemWidget *row : rowsOf(list)) {
+    for (ClipItemWidget *row : laidOutRows(list)) {
         const ClipRegion *clip = store.findById(row->clipId());
         if (!clip) {
             parts << QStringLiteral("row of a missing clip");
@@ -410,7 +400,7 @@ void UndoCommandsTest::snapshotCommand_firstRedo_leavesStoreAndListAlone()
     QVERIFY(bench.perform(QStringLiteral("add A 1000 2000")));
     QVERIFY(bench.perform(QStringLiteral("add B 3000 4000")));
     const ClipRegionStore before = bench.store;
-    const QList<ClipItemWidget *> rows = rowsOf(bench.list);
+    const QList<ClipItemWidget *> rows = laidOutRows(bench.list);
 
     // An unsorted changed state: a first redo that restored or sorted would show here.
     bench.store[0].startMs = 3500;
@@ -419,7 +409,7 @@ void UndoCommandsTest::snapshotCommand_firstRedo_leavesStoreAndListAlone()
 
     QCOMPARE(bench.store.at(0).startMs, 3500);
     QCOMPARE(bench.store.at(1).startMs, 3000);
-    QCOMPARE(rowsOf(bench.list), rows); // the caller refreshes, not the push
+    QCOMPARE(laidOutRows(bench.list), rows); // the caller refreshes, not the push
 
     bench.stack.undo();
     QCOMPARE(bench.describeStore(), QStringLiteral("A 1000-2000, B 3000-4000"));
