@@ -11,7 +11,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -124,8 +123,6 @@ void MainWindowClipsTest::initTestCase()
     // The real look: the global style sheet decides whether a clip row fits its panel.
     Appearance::apply(*qApp);
     QVERIFY(dir.isValid());
-    // Test programs run in parallel; a settings file of our own keeps their seeds apart.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath("settings"));
     // Long enough for a clip at 01:05.432; 8 kHz mono keeps decoding quick.
     longFile = dir.filePath("long.wav");
     QVERIFY(TestSupport::makeAudio(longFile, "sine=frequency=330:sample_rate=8000", 75.0));
@@ -133,10 +130,7 @@ void MainWindowClipsTest::initTestCase()
 
 void MainWindowClipsTest::init()
 {
-    QSettings settings(QStringLiteral("Tarnwick"), QStringLiteral("Tarnwick"));
-    settings.clear();
-    settings.setValue(QStringLiteral("recentFiles"), QStringList{longFile});
-    settings.sync();
+    WindowTestSupport::resetSettings({{QStringLiteral("recentFiles"), QStringList{longFile}}});
 
     window = std::make_unique<MainWindow>();
     access = std::make_unique<MainWindowTestAccess>(*window);

@@ -1,6 +1,5 @@
 #include "MainWindowTestAccess.h"
 
-#include <functional>
 #include <memory>
 
 #include <QAction>
@@ -9,8 +8,6 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -18,7 +15,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
@@ -27,109 +23,23 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QUrl>
 
 #include "AudioEngine.h"
+#include "ModalAnswer.h"
 #include "TestSupport.h"
 #include "TimeFormat.h"
 #include "WaveformWidget.h"
+#include "WindowTestSupport.h"
+
+using TestSupport::waitUntil;
+using WindowTestSupport::clickAt;
+using WindowTestSupport::pressButton;
+using WindowTestSupport::resetSettings;
+using WindowTestSupport::seedRecentFiles;
+using WindowTestSupport::showsFinalWaveform;
 
 namespace {
-
-constexpr int LoadTimeoutMs = 20000;
-
-// Spins the event loop until done() holds; no sleeping, so the player's reports keep flowing.
-bool waitUntil(const std::function<bool()> &done, int timeoutMs = LoadTimeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    QEventLoop loop;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done() || clock.elapsed() > timeoutMs)
-            loop.quit();
-    });
-    if (!done()) {
-        poll.start();
-        loop.exec();
-    }
-    return done();
-}
-
-// Answers the next modal dialog from a polling timer, so that a test never blocks on it;
-// gives up after a bounded time. A dialog still open after its answer is answered again,
-// and rejected after a few seconds, as is any other dialog that comes up meanwhile, so a
-// refused answer fails the test (`stuck`) instead of hanging it. Keeps the title and, for a
-// message box, the text.
-class ModalAnswer
-{
-public:
-    explicit ModalAnswer(std::function<void(QWidget *)> answer, int timeoutMs = LoadTimeoutMs)
-    {
-        clock.start();
-        timer.setInterval(10);
-        QObject::connect(&timer, &QTimer::timeout, &timer,
-                         [this, answer, timeoutMs] { poll(answer, timeoutMs); });
-        timer.start();
-    }
-
-    static std::function<void(QWidget *)> pressing(QMessageBox::StandardButton button)
-    {
-        return [button](QWidget *modal) {
-            if (auto *box = qobject_cast<QMessageBox *>(modal))
-                box->button(button)->click();
-        };
-    }
-
-    bool answered = false;
-    bool stuck = false;
-    QString title;
-    QString text;
-
-private:
-    void poll(const std::function<void(QWidget *)> &answer, int timeoutMs)
-    {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!answered) {
-            if (modal)
-                answerFirst(modal, answer);
-            else if (clock.elapsed() > timeoutMs)
-                timer.stop();
-            return;
-        }
-        if (!modal || clock.elapsed() > timeoutMs) {
-            timer.stop();
-        } else if (modal != answeredModal || clock.elapsed() > 3000) {
-            // Refused, or a dialog of its own came up (a file dialog's "File not found").
-            stuck = true;
-            if (auto *dialog = qobject_cast<QDialog *>(modal))
-                dialog->reject();
-            else
-                modal->close();
-        } else if (clock.elapsed() / 200 > attempts) {
-            ++attempts;
-            answer(modal);
-        }
-    }
-
-    void answerFirst(QWidget *modal, const std::function<void(QWidget *)> &answer)
-    {
-        title = modal->windowTitle();
-        if (auto *box = qobject_cast<QMessageBox *>(modal))
-            text = box->text();
-        answered = true;
-        answeredModal = modal;
-        clock.restart();
-        answer(modal);
-    }
-
-    QTimer timer;
-    QElapsedTimer clock;
-    QPointer<QWidget> answeredModal;
-    qint64 attempts = 0;
-};
 
 QStringList storedRecentFiles()
 {
@@ -149,14 +59,6 @@ void sendDrag(QWidget *target, QMimeData *mime, bool drop, bool *accepted = null
         return;
     QDropEvent dropEvent(pos, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &dropEvent);
-}
-
-void clickOn(QWidget *target, QPoint pos = QPoint(-1, -1))
-{
-    if (pos == QPoint(-1, -1))
-        pos = target->rect().center();
-    QTest::mouseClick(target->window()->windowHandle(), Qt::LeftButton, {},
-                      target->mapTo(target->window(), pos));
 }
 
 } // namespace
@@ -213,8 +115,6 @@ private:
 void MainWindowOpenTest::initTestCase()
 {
     QVERIFY(dir.isValid());
-    // Test programs run in parallel; a settings file of our own keeps their seeds apart.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath("settings"));
     tone = dir.filePath("tone.wav");
     QVERIFY(
         TestSupport::makeAudio(tone, "sine=frequency=440:sample_rate=44100", 4.0, {"-ac", "2"}));
@@ -228,9 +128,7 @@ void MainWindowOpenTest::initTestCase()
 
 void MainWindowOpenTest::init()
 {
-    QSettings settings(QStringLiteral("Tarnwick"), QStringLiteral("Tarnwick"));
-    settings.clear();
-    settings.sync();
+    resetSettings();
 }
 
 void MainWindowOpenTest::cleanup()
@@ -243,8 +141,7 @@ void MainWindowOpenTest::cleanup()
 void MainWindowOpenTest::makeWindow(const QStringList &recent)
 {
     if (!recent.isEmpty())
-        QSettings(QStringLiteral("Tarnwick"), QStringLiteral("Tarnwick"))
-            .setValue(QStringLiteral("recentFiles"), recent);
+        seedRecentFiles(recent);
     window = std::make_unique<MainWindow>();
     access = std::make_unique<MainWindowTestAccess>(*window);
     window->show();
@@ -262,7 +159,7 @@ bool MainWindowOpenTest::waitLoaded(const QString &path, QSignalSpy &loaded)
     WaveformWidget *view = access->waveform();
     return waitUntil([&] {
         return !loaded.isEmpty() && loaded.last().at(0).value<AudioInfo>().filePath == path &&
-               !view->peaks().isEmpty() && view->peaks() != AudioEngine::loadingPlaceholder();
+               showsFinalWaveform(*view);
     });
 }
 
@@ -282,7 +179,7 @@ void MainWindowOpenTest::playUntil(qint64 positionMs)
 {
     AudioEngine *engine = access->audioEngine();
     if (!access->isPlaying())
-        clickOn(access->playPauseButton());
+        clickAt(access->playPauseButton());
     QVERIFY(waitUntil([&] { return access->isPlaying() && engine->position() >= positionMs; }));
 }
 
@@ -356,7 +253,7 @@ void MainWindowOpenTest::openDialog_startsInLastFolder_orDoesNothingWhenCancelle
         }
     });
     QSignalSpy loaded(access->audioEngine(), &AudioEngine::fileLoaded);
-    clickOn(access->openButton());
+    clickAt(access->openButton());
     QVERIFY(answer.answered);
     QVERIFY(!answer.stuck);
     QCOMPARE(answer.title, QStringLiteral("Open Audio File"));
@@ -466,7 +363,7 @@ void MainWindowOpenTest::goneRecentFile_warnsAndIsRemoved()
     QCOMPARE(recentEntry(0)->text(), QStringLiteral("1. doomed.wav"));
     QVERIFY(QFile::remove(doomed));
 
-    ModalAnswer answer(ModalAnswer::pressing(QMessageBox::Ok));
+    ModalAnswer answer(pressButton(QMessageBox::Ok));
     recentEntry(0)->trigger();
     QVERIFY(answer.answered);
     QCOMPARE(answer.title, QStringLiteral("File Not Found"));
@@ -546,7 +443,7 @@ void MainWindowOpenTest::viewControls_driveTheWaveformView()
             if (candidate->toolTip() == control.mid(7))
                 button = candidate;
         QVERIFY(button);
-        clickOn(button);
+        clickAt(button);
     } else {
         QAction *action = nullptr;
         for (QAction *candidate : window->findChildren<QAction *>())
@@ -648,7 +545,7 @@ void MainWindowOpenTest::loadError_leavesWindowUsable_forTheNextFile()
     makeWindow({broken, tone});
     const auto openBroken = [&](int entry, bool controlsEnabled) {
         QCOMPARE(recentEntry(entry)->text(), QStringLiteral("%1. broken.wav").arg(entry + 1));
-        ModalAnswer answer(ModalAnswer::pressing(QMessageBox::Ok));
+        ModalAnswer answer(pressButton(QMessageBox::Ok));
         recentEntry(entry)->trigger();
         QVERIFY(waitUntil([&] { return answer.answered && !QApplication::activeModalWidget(); }));
         QCOMPARE(answer.title, QStringLiteral("Error"));
@@ -686,7 +583,7 @@ void MainWindowOpenTest::playPause_buttonTextFollowsEngineReports()
         [&] { return access->timeLabel()->text() != QStringLiteral("00:00.000 / 00:04.000"); }));
     QVERIFY(access->timeLabel()->text().endsWith(QStringLiteral(" / 00:04.000")));
 
-    clickOn(access->playPauseButton());
+    clickAt(access->playPauseButton());
     QVERIFY(waitUntil([&] { return !access->isPlaying(); }));
     QCOMPARE(access->playPauseButton()->text(), QStringLiteral("  Play"));
     const qint64 pausedAt = access->audioEngine()->position();
@@ -698,7 +595,7 @@ void MainWindowOpenTest::stop_returnsTimeLabelToZero()
     makeWindow({tone});
     QVERIFY(openRecent(0));
     playUntil(500);
-    clickOn(access->stopButton());
+    clickAt(access->stopButton());
     QVERIFY(waitUntil([&] {
         return !access->isPlaying() &&
                access->timeLabel()->text() == QStringLiteral("00:00.000 / 00:04.000");
@@ -772,7 +669,7 @@ void MainWindowOpenTest::follow_scrollsZoomedViewWithPlayback()
     } else {
         QCOMPARE(view->scrollOffset(), 0.0);
     }
-    clickOn(access->playPauseButton());
+    clickAt(access->playPauseButton());
     QVERIFY(waitUntil([&] { return !access->isPlaying(); }));
 }
 
