@@ -6,6 +6,7 @@
 #include "ExportManager.h"
 #include "TestSupport.h"
 #include "WaveformWidget.h"
+#include "WindowTestSupport.h"
 
 #include <memory>
 
@@ -18,7 +19,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -27,29 +27,13 @@
 #include <QUndoStack>
 #include <QWindow>
 
+using WindowTestSupport::currentRows;
+using WindowTestSupport::findAction;
+using WindowTestSupport::LoadTimeoutMs;
+
 namespace {
 
-constexpr int LoadTimeoutMs = 20000;
 constexpr qint64 DurationMs = 6000;
-
-QAction *findAction(QWidget *root, const QString &text)
-{
-    for (QAction *action : root->findChildren<QAction *>())
-        if (action->text() == text)
-            return action;
-    return nullptr;
-}
-
-// The rows the list shows now: a rebuild hides the old rows and shows the new ones queued.
-QList<ClipItemWidget *> currentRows(ClipListWidget *list)
-{
-    QCoreApplication::sendPostedEvents();
-    QList<ClipItemWidget *> rows;
-    for (ClipItemWidget *row : list->findChildren<ClipItemWidget *>())
-        if (!row->isHidden())
-            rows << row;
-    return rows;
-}
 
 QStringList highlightedRows(ClipListWidget *list)
 {
@@ -135,9 +119,7 @@ private:
 void MainWindowKeyboardTest::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    // Test programs run in parallel; each keeps its settings to itself.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       m_dir.filePath(QStringLiteral("settings")));
+    WindowTestSupport::resetSettings();
     QApplication::setQuitOnLastWindowClosed(false);
     m_audio = m_dir.filePath(QStringLiteral("six.wav"));
     QVERIFY(TestSupport::makeAudio(m_audio, "sine=frequency=440", DurationMs / 1000.0));
@@ -181,8 +163,7 @@ void MainWindowKeyboardTest::init()
 
 std::unique_ptr<MainWindow> MainWindowKeyboardTest::windowWithAudio()
 {
-    QSettings(QStringLiteral("Tarnwick"), QStringLiteral("Tarnwick"))
-        .setValue(QStringLiteral("recentFiles"), QStringList{m_audio});
+    WindowTestSupport::seedRecentFiles({m_audio});
     auto window = std::make_unique<MainWindow>();
     window->show();
     MainWindowTestAccess access(*window);

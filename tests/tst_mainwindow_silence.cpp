@@ -5,6 +5,7 @@
 #include "ClipListWidget.h"
 #include "TestSupport.h"
 #include "WaveformWidget.h"
+#include "WindowTestSupport.h"
 
 #include <memory>
 
@@ -13,42 +14,20 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
 
+using TestSupport::idsOf;
+using WindowTestSupport::findAction;
+using WindowTestSupport::LoadTimeoutMs;
+using WindowTestSupport::visibleRows;
+
 namespace {
 
-constexpr int LoadTimeoutMs = 20000;
 const QString NoSilence =
     QStringLiteral("No silence detected (threshold: 5%, min duration: 500ms)");
-
-QAction *findAction(QWidget *root, const QString &text)
-{
-    for (QAction *action : root->findChildren<QAction *>())
-        if (action->text() == text)
-            return action;
-    return nullptr;
-}
-
-QStringList idsOf(const ClipRegionStore &store)
-{
-    QStringList ids;
-    for (const ClipRegion &clip : store)
-        ids << clip.id;
-    return ids;
-}
-
-int visibleRows(ClipListWidget *list)
-{
-    QCoreApplication::sendPostedEvents();
-    int count = 0;
-    for (ClipItemWidget *row : list->findChildren<ClipItemWidget *>())
-        count += row->isHidden() ? 0 : 1;
-    return count;
-}
 
 } // namespace
 
@@ -76,9 +55,6 @@ private:
 void MainWindowSilenceTest::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    // Test programs run in parallel; each keeps its settings to itself.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       m_dir.filePath(QStringLiteral("settings")));
     QApplication::setQuitOnLastWindowClosed(false);
     // Tones at 0-1 s, 3-4 s and 6-7 s, exact silence between them.
     m_tones = m_dir.filePath(QStringLiteral("tones.wav"));
@@ -94,13 +70,12 @@ void MainWindowSilenceTest::initTestCase()
 
 void MainWindowSilenceTest::init()
 {
-    QSettings(QStringLiteral("Tarnwick"), QStringLiteral("Tarnwick")).clear();
+    WindowTestSupport::resetSettings();
 }
 
 std::unique_ptr<MainWindow> MainWindowSilenceTest::windowWithAudio(const QString &audio)
 {
-    QSettings(QStringLiteral("Tarnwick"), QStringLiteral("Tarnwick"))
-        .setValue(QStringLiteral("recentFiles"), QStringList{audio});
+    WindowTestSupport::seedRecentFiles({audio});
     auto window = std::make_unique<MainWindow>();
     window->show();
     MainWindowTestAccess access(*window);
