@@ -3,10 +3,11 @@
 #include "AudioEngine.h"
 #include "ClipItemWidget.h"
 #include "ClipListWidget.h"
+#include "ModalScript.h"
 #include "TestSupport.h"
 #include "WaveformWidget.h"
+#include "WindowTestSupport.h"
 
-#include <functional>
 #include <memory>
 
 #include <QAction>
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
-#include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -23,142 +23,27 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QUndoStack>
 #include <QUrl>
 
+using TestSupport::idsOf;
+using WindowTestSupport::Answer;
+using WindowTestSupport::escapeKey;
+using WindowTestSupport::findAction;
+using WindowTestSupport::LoadTimeoutMs;
+using WindowTestSupport::pressButton;
+using WindowTestSupport::rejectDialog;
+using WindowTestSupport::resetSettings;
+using WindowTestSupport::rowFor;
+using WindowTestSupport::typeFileName;
+using WindowTestSupport::visibleRows;
+
 namespace {
-
-constexpr int LoadTimeoutMs = 20000;
-
-// What a dialog showed when it was answered.
-struct SeenDialog
-{
-    QString title;
-    QString text;      // a message box's text
-    QString directory; // a file dialog's folder
-    QString fileName;  // a file dialog's suggested name
-};
-
-using Answer = std::function<void(QWidget *)>;
-
-// Answers the window's modal dialogs from a timer, one answer per dialog in order. A dialog
-// beyond the script is rejected and recorded, so a test never blocks on it. Only the newest
-// living script answers.
-class ModalScript : public QObject
-{
-public:
-    explicit ModalScript(QList<Answer> answers = {})
-        : m_answers(std::move(answers))
-    {
-        alive().append(this);
-        connect(&m_timer, &QTimer::timeout, this, &ModalScript::poll);
-        m_timer.start(20);
-    }
-    ~ModalScript() override { alive().removeOne(this); }
-
-    bool finished() const { return m_next == m_answers.size(); }
-    QStringList titles() const
-    {
-        QStringList result;
-        for (const SeenDialog &dialog : seen)
-            result << dialog.title;
-        return result;
-    }
-
-    QList<SeenDialog> seen;
-
-private:
-    static QList<ModalScript *> &alive()
-    {
-        static QList<ModalScript *> scripts;
-        return scripts;
-    }
-
-    void poll()
-    {
-        if (alive().constLast() != this)
-            return;
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || modal == m_last || !modal->isVisible())
-            return;
-        m_last = modal;
-        seen << describe(modal);
-        if (m_next < m_answers.size()) {
-            m_answers.at(m_next++)(modal);
-            return;
-        }
-        seen.last().title.prepend(QStringLiteral("unexpected: "));
-        if (auto *dialog = qobject_cast<QDialog *>(modal))
-            dialog->reject();
-    }
-
-    static SeenDialog describe(QWidget *modal)
-    {
-        SeenDialog dialog{modal->windowTitle(), {}, {}, {}};
-        if (auto *box = qobject_cast<QMessageBox *>(modal))
-            dialog.text = box->text();
-        if (auto *files = qobject_cast<QFileDialog *>(modal)) {
-            dialog.directory = files->directory().absolutePath();
-            if (auto *edit = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
-                dialog.fileName = edit->text();
-        }
-        return dialog;
-    }
-
-    QList<Answer> m_answers;
-    int m_next = 0;
-    QPointer<QWidget> m_last;
-    QTimer m_timer;
-};
-
-Answer press(QMessageBox::StandardButton button)
-{
-    return [button](QWidget *modal) {
-        auto *box = qobject_cast<QMessageBox *>(modal);
-        if (box && box->button(button))
-            box->button(button)->click();
-        else if (auto *dialog = qobject_cast<QDialog *>(modal))
-            dialog->reject();
-    };
-}
-
-Answer escapeKey()
-{
-    return [](QWidget *modal) { QTest::keyClick(modal, Qt::Key_Escape); };
-}
-
-Answer cancelDialog()
-{
-    return [](QWidget *modal) {
-        if (auto *dialog = qobject_cast<QDialog *>(modal))
-            dialog->reject();
-    };
-}
-
-// Types NAME (relative to the folder it offers, or absolute) into the file dialog's name
-// field and accepts.
-Answer typeFileName(const QString &name)
-{
-    return [name](QWidget *modal) {
-        auto *files = qobject_cast<QFileDialog *>(modal);
-        QLineEdit *edit =
-            files ? files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
-        if (!edit) {
-            if (auto *dialog = qobject_cast<QDialog *>(modal))
-                dialog->reject();
-            return;
-        }
-        edit->setText(name);
-        static_cast<QDialog *>(files)->accept();
-    };
-}
 
 // The whole path typed into the name field, as a user may do.
 Answer chooseFile(const QString &path)
@@ -176,14 +61,6 @@ void dropOnto(QWidget *window, const QString &file)
     QApplication::sendEvent(window, &enter);
     QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window, &drop);
-}
-
-QAction *findAction(QWidget *root, const QString &text)
-{
-    for (QAction *action : root->findChildren<QAction *>())
-        if (action->text() == text)
-            return action;
-    return nullptr;
 }
 
 QByteArray readAll(const QString &path)
@@ -207,38 +84,6 @@ QByteArray projectJson(const QString &audioFile, const QJsonArray &clips)
 {
     const QJsonObject root{{"version", "1.0"}, {"audioFile", audioFile}, {"clips", clips}};
     return QJsonDocument(root).toJson();
-}
-
-QStringList idsOf(const ClipRegionStore &store)
-{
-    QStringList ids;
-    for (const ClipRegion &clip : store)
-        ids << clip.id;
-    return ids;
-}
-
-// The rows the list shows now: a rebuild hides the old rows and shows the new ones queued.
-QList<ClipItemWidget *> currentRows(ClipListWidget *list)
-{
-    QCoreApplication::sendPostedEvents();
-    QList<ClipItemWidget *> rows;
-    for (ClipItemWidget *row : list->findChildren<ClipItemWidget *>())
-        if (!row->isHidden())
-            rows << row;
-    return rows;
-}
-
-ClipItemWidget *rowFor(ClipListWidget *list, const QString &clipId)
-{
-    for (ClipItemWidget *row : currentRows(list))
-        if (row->clipId() == clipId)
-            return row;
-    return nullptr;
-}
-
-int visibleRows(ClipListWidget *list)
-{
-    return static_cast<int>(currentRows(list).size());
 }
 
 } // namespace
@@ -278,9 +123,6 @@ private:
 void MainWindowProjectTest::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    // Test programs run in parallel; each keeps its settings to itself.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       m_dir.filePath(QStringLiteral("settings")));
     QApplication::setQuitOnLastWindowClosed(false);
     m_song = path("song.wav");
     m_other = path("other.wav");
@@ -290,9 +132,7 @@ void MainWindowProjectTest::initTestCase()
 
 void MainWindowProjectTest::init()
 {
-    QSettings settings(QStringLiteral("Tarnwick"), QStringLiteral("Tarnwick"));
-    settings.clear();
-    settings.setValue(QStringLiteral("lastOpenDirectory"), m_dir.path());
+    resetSettings({{QStringLiteral("lastOpenDirectory"), m_dir.path()}});
 }
 
 std::unique_ptr<MainWindow> MainWindowProjectTest::windowWithAudio(const QString &audio)
@@ -538,9 +378,9 @@ void MainWindowProjectTest::open_refusedInput_leavesTheWorkUntouched()
     const QString status = access.statusLabel()->text();
     QCOMPARE(title, QStringLiteral("Tarnwick - song.wav *"));
 
-    QList<Answer> script{press(QMessageBox::Discard), chooseFile(projectPath)};
+    QList<Answer> script{pressButton(QMessageBox::Discard), chooseFile(projectPath)};
     for (int answer : answers)
-        script << (answer ? press(QMessageBox::StandardButton(answer)) : cancelDialog());
+        script << (answer ? pressButton(QMessageBox::StandardButton(answer)) : rejectDialog());
     ModalScript modals(script);
     findAction(window.get(), "Open &Project...")->trigger();
     QCOMPARE(modals.titles(), titles);
@@ -584,7 +424,7 @@ void MainWindowProjectTest::open_unloadableAudio_dropsThePendingProject()
     MainWindowTestAccess access(*window);
     emit access.waveform()->regionCreated(100, 900);
     ModalScript modals(
-        {press(QMessageBox::Discard), chooseFile(projectPath), press(QMessageBox::Ok)});
+        {pressButton(QMessageBox::Discard), chooseFile(projectPath), pressButton(QMessageBox::Ok)});
     findAction(window.get(), "Open &Project...")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(modals.finished(), LoadTimeoutMs);
     QCOMPARE(modals.titles(), (QStringList{"Unsaved Changes", "Open Project", "Error"}));
@@ -598,7 +438,7 @@ void MainWindowProjectTest::open_unloadableAudio_dropsThePendingProject()
 
     // Save now asks for a name instead of writing an empty project over the file.
     {
-        ModalScript save({cancelDialog()});
+        ModalScript save({rejectDialog()});
         findAction(window.get(), "&Save Project")->trigger();
         QCOMPARE(save.titles(), QStringList{"Save Project"});
     }
@@ -623,7 +463,8 @@ void MainWindowProjectTest::open_missingAudioLocated_loadsTheProject()
     MainWindow window;
     window.show();
     MainWindowTestAccess access(window);
-    ModalScript modals({chooseFile(projectPath), press(QMessageBox::Yes), chooseFile(m_song)});
+    ModalScript modals(
+        {chooseFile(projectPath), pressButton(QMessageBox::Yes), chooseFile(m_song)});
     findAction(&window, "Open &Project...")->trigger();
     QCOMPARE(modals.titles(),
              (QStringList{"Open Project", "Audio File Not Found", "Locate Audio File"}));
@@ -756,35 +597,35 @@ void MainWindowProjectTest::guard_asksAndStopsOrGoesOn()
         titles << "Unsaved Changes";
     switch (situation) {
     case Situation::Discard:
-        answers << press(QMessageBox::Discard);
+        answers << pressButton(QMessageBox::Discard);
         break;
     case Situation::Cancel:
-        answers << press(QMessageBox::Cancel);
+        answers << pressButton(QMessageBox::Cancel);
         break;
     case Situation::BoxClosed:
         answers << escapeKey();
         break;
     case Situation::SaveDialogCancelled:
-        answers << press(QMessageBox::Save) << cancelDialog();
+        answers << pressButton(QMessageBox::Save) << rejectDialog();
         titles << "Save Project";
         break;
     case Situation::SaveWriteFails:
-        answers << press(QMessageBox::Save) << press(QMessageBox::Ok);
+        answers << pressButton(QMessageBox::Save) << pressButton(QMessageBox::Ok);
         titles << "Error";
         break;
     case Situation::SaveSucceeds:
-        answers << press(QMessageBox::Save);
+        answers << pressButton(QMessageBox::Save);
         break;
     case Situation::NoClips:
     case Situation::NotModified:
         break;
     }
     if (goesOn && operation == Operation::OpenProject) {
-        answers << cancelDialog();
+        answers << rejectDialog();
         titles << "Open Project";
     }
     if (goesOn && operation == Operation::OpenAudio) {
-        answers << cancelDialog();
+        answers << rejectDialog();
         titles << "Open Audio File";
     }
     ModalScript modals(answers);
@@ -894,7 +735,7 @@ void MainWindowProjectTest::clipChange_setsModified()
     QVERIFY(!access.isModified());
     QCOMPARE(window->windowTitle(), QStringLiteral("Tarnwick - changes.tarnwick"));
 
-    ModalScript modals(change == ClipChange::ClearAll ? QList<Answer>{press(QMessageBox::Yes)}
+    ModalScript modals(change == ClipChange::ClearAll ? QList<Answer>{pressButton(QMessageBox::Yes)}
                                                       : QList<Answer>{});
     switch (change) {
     case ClipChange::Split:
