@@ -3,10 +3,11 @@
 #include "AudioEngine.h"
 #include "ClipListWidget.h"
 #include "ExportManager.h"
+#include "ModalScript.h"
 #include "TestSupport.h"
 #include "WaveformWidget.h"
+#include "WindowTestSupport.h"
 
-#include <functional>
 #include <optional>
 
 #include <QAction>
@@ -20,7 +21,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPointer>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -29,88 +29,17 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 // The export flow of the real window: panel, boxes, the real FFmpeg writing real files.
+using WindowTestSupport::findAction;
+using WindowTestSupport::LoadTimeoutMs;
+using WindowTestSupport::resetSettings;
+
 namespace {
 
-constexpr int LoadTimeoutMs = 20000;
 constexpr int ExportTimeoutMs = 60000;
 // Enough FFmpeg runs that the export still runs while a test answers a box or two.
 constexpr int LongExportClips = 16;
-
-// Answers the modal dialogs from a timer, one planned answer per dialog in order, and records
-// each one. A dialog nobody planned for is rejected and noted, so no test ever blocks on it.
-class ModalAnswers : public QObject
-{
-public:
-    using Answer = std::function<void(QWidget *)>;
-    struct Seen
-    {
-        QString title;
-        QString text;
-    };
-
-    ModalAnswers()
-    {
-        connect(&m_timer, &QTimer::timeout, this, &ModalAnswers::poll);
-        m_timer.start(10);
-    }
-
-    void expect(const QString &title, const Answer &answer) { m_plan.append({title, answer}); }
-    void expectButton(const QString &title, QMessageBox::StandardButton button)
-    {
-        expect(title, [button](QWidget *dialog) {
-            if (auto *box = qobject_cast<QMessageBox *>(dialog); box && box->button(button))
-                box->button(button)->click();
-            else
-                qobject_cast<QDialog *>(dialog)->reject();
-        });
-    }
-    bool allAnswered() const { return m_plan.isEmpty(); }
-    const QList<Seen> &seen() const { return m_seen; }
-    const QStringList &unexpected() const { return m_unexpected; }
-    QStringList seenTitles() const
-    {
-        QStringList titles;
-        for (const Seen &box : m_seen)
-            titles << box.title;
-        return titles;
-    }
-
-private:
-    struct Step
-    {
-        QString title;
-        Answer answer;
-    };
-
-    void poll()
-    {
-        QWidget *dialog = QApplication::activeModalWidget();
-        if (!dialog || dialog == m_lastAnswered || !dialog->isVisible())
-            return;
-        m_lastAnswered = dialog;
-        const auto *box = qobject_cast<QMessageBox *>(dialog);
-        m_seen.append({dialog->windowTitle(), box ? box->text() : QString()});
-        if (m_plan.isEmpty() || m_plan.constFirst().title != dialog->windowTitle()) {
-            m_unexpected << dialog->windowTitle() + QStringLiteral(": ") + m_seen.constLast().text;
-            if (auto *asDialog = qobject_cast<QDialog *>(dialog))
-                asDialog->reject();
-            else
-                dialog->close();
-            return;
-        }
-        const Step step = m_plan.takeFirst();
-        step.answer(dialog);
-    }
-
-    QTimer m_timer;
-    QPointer<QWidget> m_lastAnswered;
-    QList<Step> m_plan;
-    QList<Seen> m_seen;
-    QStringList m_unexpected;
-};
 
 // FFmpeg processes started by this test program that are still there (running or unreaped).
 int ffmpegChildren()
@@ -143,14 +72,6 @@ void chooseDirectory(QFileDialog *dialog, const QString &path)
     if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
         name->clear();
     static_cast<QDialog *>(dialog)->accept();
-}
-
-QAction *exportAction(MainWindow &window)
-{
-    for (QAction *action : window.findChildren<QAction *>())
-        if (action->text() == QLatin1String("&Export Clips..."))
-            return action;
-    return nullptr;
 }
 
 QStringList filesIn(const QString &directory)
@@ -229,10 +150,7 @@ void MainWindowExportTest::initTestCase()
 
 void MainWindowExportTest::init()
 {
-    QSettings settings(QStringLiteral("Tarnwick"), QStringLiteral("Tarnwick"));
-    settings.clear();
-    settings.setValue(QStringLiteral("recentFiles"), QStringList{m_source});
-    settings.sync();
+    resetSettings({{QStringLiteral("recentFiles"), QStringList{m_source}}});
 }
 
 bool MainWindowExportTest::loadSource(MainWindow &window, const QString &path)
@@ -349,7 +267,7 @@ void MainWindowExportTest::browse_setsOutputDirectoryOnlyWhenPicked()
     useOutputDirectory(window, start.path());
     access.outputDirLabel()->setText(start.path());
 
-    ModalAnswers answers;
+    ModalScript answers;
     QString startedIn;
     bool directoriesOnly = false;
     answers.expect(QStringLiteral("Select Output Directory"), [&](QWidget *widget) {
@@ -369,7 +287,7 @@ void MainWindowExportTest::browse_setsOutputDirectoryOnlyWhenPicked()
     });
     access.browseButton()->click();
     QVERIFY2(answers.unexpected().isEmpty(), qPrintable(answers.unexpected().join('\n')));
-    QVERIFY(answers.allAnswered());
+    QVERIFY(answers.finished());
     QCOMPARE(startedIn, start.path());
     QVERIFY(directoriesOnly);
 
@@ -430,15 +348,15 @@ void MainWindowExportTest::exportClips_refusesWithItsBox()
         home.emplace("HOME", emptyFolder.path().toLocal8Bit());
         QVERIFY(ExportManager::findFFmpeg().isEmpty());
     }
-    ModalAnswers answers;
+    ModalScript answers;
     answers.expectButton(title, QMessageBox::Ok);
-    exportAction(window)->trigger();
+    findAction(&window, QStringLiteral("&Export Clips..."))->trigger();
     path.reset();
     home.reset();
 
     QVERIFY2(answers.unexpected().isEmpty(), qPrintable(answers.unexpected().join('\n')));
-    QCOMPARE(answers.seen().size(), 1);
-    QCOMPARE(answers.seen().constFirst().text, text);
+    QCOMPARE(answers.seen.size(), 1);
+    QCOMPARE(answers.seen.constFirst().text, text);
     QCOMPARE(started.size(), 0);
     QCOMPARE(access.statusLabel()->text(), statusBefore);
     QVERIFY(filesIn(output.path()).isEmpty());
@@ -459,12 +377,12 @@ void MainWindowExportTest::confirmation_showsCountFolderAndFormat_andNoStartsNot
     QSignalSpy started(access.exportManager(), &ExportManager::exportStarted);
     const QString statusBefore = access.statusLabel()->text();
 
-    ModalAnswers answers;
+    ModalScript answers;
     answers.expectButton(QStringLiteral("Export Clips"), QMessageBox::No);
     access.exportButton()->click();
     QVERIFY2(answers.unexpected().isEmpty(), qPrintable(answers.unexpected().join('\n')));
-    QVERIFY(answers.allAnswered());
-    QCOMPARE(answers.seen().constFirst().text,
+    QVERIFY(answers.finished());
+    QCOMPARE(answers.seen.constFirst().text,
              QStringLiteral("Export 3 clips to:\n%1\n\nFormat: FLAC").arg(output.path()));
 
     QCOMPARE(started.size(), 0);
@@ -514,7 +432,7 @@ void MainWindowExportTest::export_writesEveryClip_withProgressStatusAndSummary()
     connect(manager, &ExportManager::clipExportFinished, this, record);
     QSignalSpy finished(manager, &ExportManager::exportFinished);
 
-    ModalAnswers answers;
+    ModalScript answers;
     answers.expect(QStringLiteral("Select Output Directory"), [&](QWidget *widget) {
         if (auto *dialog = qobject_cast<QFileDialog *>(widget))
             chooseDirectory(dialog, output.path());
@@ -524,12 +442,12 @@ void MainWindowExportTest::export_writesEveryClip_withProgressStatusAndSummary()
     access.browseButton()->click();
     access.exportButton()->click();
     QVERIFY(finished.size() == 1 || finished.wait(ExportTimeoutMs));
-    QTRY_VERIFY_WITH_TIMEOUT(answers.allAnswered(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(answers.finished(), 5000);
     QVERIFY2(answers.unexpected().isEmpty(), qPrintable(answers.unexpected().join('\n')));
 
-    QCOMPARE(answers.seen().at(1).text,
+    QCOMPARE(answers.seen.at(1).text,
              QStringLiteral("Export 3 clips to:\n%1\n\nFormat: FLAC").arg(output.path()));
-    QCOMPARE(answers.seen().at(2).text,
+    QCOMPARE(answers.seen.at(2).text,
              QStringLiteral("Export complete!\n\n3 of 3 clips exported successfully to:\n%1")
                  .arg(output.path()));
     QCOMPARE(steps.size(), 4);
@@ -582,12 +500,12 @@ void MainWindowExportTest::export_countsTheClipFfmpegCannotWrite()
     connect(access.exportManager(), &ExportManager::clipExportFinished, this,
             [&] { statuses << access.statusLabel()->text(); });
     QSignalSpy finished(access.exportManager(), &ExportManager::exportFinished);
-    ModalAnswers answers;
+    ModalScript answers;
     answers.expectButton(QStringLiteral("Export Clips"), QMessageBox::Yes);
     answers.expectButton(QStringLiteral("Export Complete"), QMessageBox::Ok);
     access.exportButton()->click();
     QVERIFY(finished.size() == 1 || finished.wait(ExportTimeoutMs));
-    QTRY_VERIFY_WITH_TIMEOUT(answers.allAnswered(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(answers.finished(), 5000);
     QVERIFY2(answers.unexpected().isEmpty(), qPrintable(answers.unexpected().join('\n')));
 
     QCOMPARE(statuses.size(), 3);
@@ -596,7 +514,7 @@ void MainWindowExportTest::export_countsTheClipFfmpegCannotWrite()
     QVERIFY2(statuses.at(1).contains(QStringLiteral("File name too long")),
              qPrintable(statuses.at(1)));
     QCOMPARE(statuses.at(2), QStringLiteral("Exported: third.wav"));
-    QCOMPARE(answers.seen().constLast().text,
+    QCOMPARE(answers.seen.constLast().text,
              QStringLiteral("Export complete!\n\n2 of 3 clips exported successfully to:\n%1")
                  .arg(output.path()));
     QCOMPARE(access.statusLabel()->text(), QStringLiteral("Export complete: 2/3 clips"));
@@ -625,7 +543,7 @@ void MainWindowExportTest::exportShortcut_duringExport_endsInAlreadyInProgress()
     bool runningAtSecondYes = false;
     bool progressShownAfterError = true;
     bool buttonEnabledAfterError = false;
-    ModalAnswers answers;
+    ModalScript answers;
     answers.expectButton(QStringLiteral("Export Clips"), QMessageBox::Yes);
     answers.expect(QStringLiteral("Export Clips"), [&](QWidget *box) {
         runningAtSecondYes = manager->isExporting();
@@ -647,14 +565,14 @@ void MainWindowExportTest::exportShortcut_duringExport_endsInAlreadyInProgress()
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
     QVERIFY(runningAtSecondYes);
-    QCOMPARE(answers.seen().at(2).text, QStringLiteral("Export already in progress"));
+    QCOMPARE(answers.seen.at(2).text, QStringLiteral("Export already in progress"));
     QVERIFY(!progressShownAfterError);
     QVERIFY(buttonEnabledAfterError);
     QVERIFY(manager->isExporting());
 
     // The first export goes on and ends as usual.
     QVERIFY(finished.size() == 1 || finished.wait(ExportTimeoutMs));
-    QTRY_VERIFY_WITH_TIMEOUT(answers.allAnswered(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(answers.finished(), 5000);
     QVERIFY2(answers.unexpected().isEmpty(), qPrintable(answers.unexpected().join('\n')));
     QCOMPARE(started.size(), 1);
     QCOMPARE(access.statusLabel()->text(),
@@ -676,7 +594,7 @@ void MainWindowExportTest::close_duringExport_noKeepsWindowAndExport()
     ExportManager *manager = access.exportManager();
     QSignalSpy finished(manager, &ExportManager::exportFinished);
 
-    ModalAnswers answers;
+    ModalScript answers;
     answers.expectButton(QStringLiteral("Export Clips"), QMessageBox::Yes);
     access.exportButton()->click();
     QVERIFY(manager->isExporting());
@@ -690,13 +608,13 @@ void MainWindowExportTest::close_duringExport_noKeepsWindowAndExport()
     answers.expectButton(QStringLiteral("Export Complete"), QMessageBox::Ok);
     QVERIFY(!window.close());
     QVERIFY(runningWhenAsked);
-    QCOMPARE(answers.seen().at(2).text,
+    QCOMPARE(answers.seen.at(2).text,
              QStringLiteral("An export is currently in progress. Are you sure you want to quit?"));
     QVERIFY(window.isVisible());
     QVERIFY(manager->isExporting());
 
     QVERIFY(finished.size() == 1 || finished.wait(ExportTimeoutMs));
-    QTRY_VERIFY_WITH_TIMEOUT(answers.allAnswered(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(answers.finished(), 5000);
     QVERIFY2(answers.unexpected().isEmpty(), qPrintable(answers.unexpected().join('\n')));
     QCOMPARE(access.statusLabel()->text(),
              QStringLiteral("Export complete: %1/%1 clips").arg(LongExportClips));
@@ -724,7 +642,7 @@ void MainWindowExportTest::close_duringExport_yesCancelsAndLeavesNoPartFile()
     QSignalSpy finished(manager, &ExportManager::exportFinished);
     QSignalSpy cancelled(manager, &ExportManager::exportCancelled);
 
-    ModalAnswers answers;
+    ModalScript answers;
     answers.expectButton(QStringLiteral("Export Clips"), QMessageBox::Yes);
     access.exportButton()->click();
     const QString part = QDir(output.path()).filePath(QStringLiteral("long_clip1.m4a"));
@@ -739,7 +657,7 @@ void MainWindowExportTest::close_duringExport_yesCancelsAndLeavesNoPartFile()
     QVERIFY(window.close());
     QVERIFY(runningWhenAsked);
     QVERIFY2(answers.unexpected().isEmpty(), qPrintable(answers.unexpected().join('\n')));
-    QVERIFY(answers.allAnswered());
+    QVERIFY(answers.finished());
 
     QVERIFY(!window.isVisible());
     QCOMPARE(cancelled.size(), 1);
