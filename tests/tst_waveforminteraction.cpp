@@ -1,8 +1,8 @@
 #include "ClipRegionStore.h"
+#include "WaveformFixture.h"
 #include "WaveformWidget.h"
 
 #include <cmath>
-#include <limits>
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -45,28 +45,14 @@ private slots:
     void snap_leavesClicksAlone();
 };
 
+using namespace WaveformFixture;
+
 namespace {
 
-// 100 ms per pixel at zoom 1.
-constexpr int kWidth = 1024;
-constexpr int kHeight = 300;
 constexpr int kY = 150;
-constexpr qint64 kDuration = 102400;
-constexpr qint64 kMax = std::numeric_limits<qint64>::max();
-constexpr qint64 kMin = std::numeric_limits<qint64>::min();
 
-// A loaded 102.4 s file with the playhead parked at x 950, out of the way.
-struct View
+struct View : LoadedView
 {
-    View()
-    {
-        widget.resize(kWidth, kHeight);
-        widget.setClipStore(&store);
-        widget.setWaveformData(QList<float>(4000, 0.5f));
-        widget.setDuration(kDuration);
-        widget.setPlayheadPosition(95000);
-    }
-
     QString addClip(qint64 startMs, qint64 endMs)
     {
         const ClipRegion clip(startMs, endMs);
@@ -99,9 +85,6 @@ struct View
         QApplication::sendEvent(&widget, &event);
         QVERIFY(event.isAccepted());
     }
-
-    ClipRegionStore store; // declared first, so it outlives the widget
-    WaveformWidget widget;
 };
 
 } // namespace

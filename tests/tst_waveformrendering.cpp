@@ -1,11 +1,11 @@
 #include "ClipRegionStore.h"
 #include "WaveShape.h"
+#include "WaveformFixture.h"
 #include "WaveformWidget.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 
 #include <QImage>
 #include <QPainter>
@@ -33,14 +33,11 @@ private slots:
     void waveShape_matchesQPainterPolygonFill();
 };
 
+using namespace WaveformFixture;
+
 namespace {
 
-constexpr int kWidth = 1024;
-constexpr int kHeight = 300;
-constexpr qint64 kDuration = 102400; // 100 ms per pixel at zoom 1
-constexpr int kFreeY = 27;           // wave area row above the loudest column of 0.5 peaks
-constexpr qint64 kMax = std::numeric_limits<qint64>::max();
-constexpr qint64 kMin = std::numeric_limits<qint64>::min();
+constexpr int kFreeY = 27; // wave area row above the loudest column of 0.5 peaks
 
 const QColor kRulerBackground(40, 40, 40);
 
@@ -73,18 +70,13 @@ QString pixelMismatch(const QImage &image, int x, int y, const QColor &expected,
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));                                        \
     } while (false)
 
-// A loaded 102.4 s file of even 0.5 peaks, mini-map off, playhead parked off the checked pixels.
-struct View
+// Mini-map off; the playhead stays parked off the checked pixels.
+struct View : LoadedView
 {
     View()
     {
-        widget.resize(kWidth, kHeight);
-        widget.setClipStore(&store);
-        widget.setWaveformData(QList<float>(4000, 0.5f));
-        widget.setDuration(kDuration);
         widget.setShowMiniMap(false);
         widget.setFollowPlayhead(false);
-        widget.setPlayheadPosition(95000);
     }
 
     ClipRegion &addClip(qint64 startMs, qint64 endMs)
@@ -95,9 +87,6 @@ struct View
 
     QImage image() { return widget.grab().toImage(); }
     int centre() const { return 25 + (kHeight - 25 - (widget.zoomLevel() > 1 ? 12 : 0)) / 2; }
-
-    ClipRegionStore store;
-    WaveformWidget widget;
 };
 
 } // namespace

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <limits>
+
+#include <QtGlobal>
+
+#include "ClipRegionStore.h"
+#include "WaveformWidget.h"
+
+// The real view the waveform tests drive and paint.
+namespace WaveformFixture {
+
+constexpr int kWidth = 1024;
+constexpr int kHeight = 300;
+constexpr qint64 kDuration = 102400; // 100 ms per pixel at zoom 1
+constexpr qint64 kMax = std::numeric_limits<qint64>::max();
+constexpr qint64 kMin = std::numeric_limits<qint64>::min();
+
+// A loaded 102.4 s file of even 0.5 peaks with the playhead parked at x 950, out of the way.
+struct LoadedView
+{
+    LoadedView();
+
+    ClipRegionStore store; // declared first, so it outlives the widget
+    WaveformWidget widget;
+};
+
+} // namespace WaveformFixture
