@@ -132,6 +132,10 @@ private:
     static bool loadSource(MainWindow &window, const QString &path);
     bool loadSource(MainWindow &window) { return loadSource(window, m_source); }
     static void addClip(MainWindow &window, qint64 startMs, qint64 endMs);
+    // Three one-second clips at 0.5 s, 2 s and 4 s.
+    static void addThreeClips(MainWindow &window);
+    // Enough overlapping six-second clips that an export takes a while.
+    static void addLongExportClips(MainWindow &window);
     static void useOutputDirectory(MainWindow &window, const QString &directory);
 
     QTemporaryDir m_sources;
@@ -170,6 +174,19 @@ void MainWindowExportTest::addClip(MainWindow &window, qint64 startMs, qint64 en
 {
     // What a drag on the waveform reports.
     emit MainWindowTestAccess(window).waveform()->regionCreated(startMs, endMs);
+}
+
+void MainWindowExportTest::addThreeClips(MainWindow &window)
+{
+    addClip(window, 500, 1500);
+    addClip(window, 2000, 3000);
+    addClip(window, 4000, 5000);
+}
+
+void MainWindowExportTest::addLongExportClips(MainWindow &window)
+{
+    for (int i = 0; i < LongExportClips; ++i)
+        addClip(window, i * 100, i * 100 + 6000);
 }
 
 void MainWindowExportTest::useOutputDirectory(MainWindow &window, const QString &directory)
@@ -369,9 +386,7 @@ void MainWindowExportTest::confirmation_showsCountFolderAndFormat_andNoStartsNot
     MainWindow window;
     MainWindowTestAccess access(window);
     QVERIFY(loadSource(window));
-    addClip(window, 500, 1500);
-    addClip(window, 2000, 3000);
-    addClip(window, 4000, 5000);
+    addThreeClips(window);
     access.formatCombo()->setCurrentText(QStringLiteral("flac"));
     useOutputDirectory(window, output.path());
     QSignalSpy started(access.exportManager(), &ExportManager::exportStarted);
@@ -485,9 +500,7 @@ void MainWindowExportTest::export_countsTheClipFfmpegCannotWrite()
     MainWindow window;
     MainWindowTestAccess access(window);
     QVERIFY(loadSource(window));
-    addClip(window, 500, 1500);
-    addClip(window, 2000, 3000);
-    addClip(window, 4000, 5000);
+    addThreeClips(window);
     // No file system takes a 300-character name; FFmpeg fails to open that output.
     ClipListWidget *list = access.clipList();
     emit list->clipNameChanged(access.store().at(0).id, QStringLiteral("first"));
@@ -533,8 +546,7 @@ void MainWindowExportTest::exportShortcut_duringExport_endsInAlreadyInProgress()
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QVERIFY(loadSource(window));
-    for (int i = 0; i < LongExportClips; ++i)
-        addClip(window, i * 100, i * 100 + 6000);
+    addLongExportClips(window);
     useOutputDirectory(window, output.path());
     ExportManager *manager = access.exportManager();
     QSignalSpy started(manager, &ExportManager::exportStarted);
@@ -588,8 +600,7 @@ void MainWindowExportTest::close_duringExport_noKeepsWindowAndExport()
     MainWindowTestAccess access(window);
     window.show();
     QVERIFY(loadSource(window));
-    for (int i = 0; i < LongExportClips; ++i)
-        addClip(window, i * 100, i * 100 + 6000);
+    addLongExportClips(window);
     useOutputDirectory(window, output.path());
     ExportManager *manager = access.exportManager();
     QSignalSpy finished(manager, &ExportManager::exportFinished);
