@@ -2,11 +2,34 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTimer>
 
 #include "AudioEngine.h"
 #include "ClipRegionStore.h"
+
+namespace {
+
+// A test binary started by hand, outside ctest, must not touch the developer's own settings:
+// give it a private home for them before anything reads the environment.
+const bool privateTestHome = [] {
+    if (qEnvironmentVariableIsSet("TARNWICK_TEST_HOME"))
+        return true;
+    const QString home = QDir::tempPath() + QStringLiteral("/tarnwick-test-home-") +
+                         QString::number(QCoreApplication::applicationPid());
+    for (const char *variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
+        const QString path = home + QLatin1Char('/') + QString::fromLatin1(variable).toLower();
+        QDir().mkpath(path);
+        qputenv(variable, QFile::encodeName(path));
+    }
+    qputenv("TARNWICK_TEST_HOME", QFile::encodeName(home));
+    return true;
+}();
+
+} // namespace
 
 namespace TestSupport {
 
