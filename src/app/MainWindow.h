@@ -170,8 +170,6 @@ private:
     QLineEdit *customPatternEdit = nullptr;
     QPushButton *exportButton = nullptr;
 
-    QAction *zoomInAction = nullptr;
-    QAction *zoomOutAction = nullptr;
     QAction *showMiniMapAction = nullptr;
     QAction *showPeakIndicatorsAction = nullptr;
     QAction *showSilentRegionsAction = nullptr;
