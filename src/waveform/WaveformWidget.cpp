@@ -857,10 +857,7 @@ void WaveformWidget::mouseMoveEvent(QMouseEvent *event)
     const QPoint pos = truncated(event->position());
     const int x = pos.x();
     if (m_draggingScrollbar) {
-        m_scrollOffset = std::clamp(m_panStartOffset + fractionOfWidth(x - m_panStartX), 0.0,
-                                    maxScrollOffset(m_zoomLevel));
-        m_cacheDirty = true;
-        update();
+        setScrollOffset(m_panStartOffset + fractionOfWidth(x - m_panStartX));
         return;
     }
     if (m_panning) {
@@ -1003,10 +1000,7 @@ void WaveformWidget::wheelEvent(QWheelEvent *event)
     if (event->modifiers() & Qt::ControlModifier) {
         zoomAboutPointer(static_cast<int>(event->position().x()), dy);
     } else {
-        m_scrollOffset = std::clamp(m_scrollOffset - dy / 120.0 * (0.05 / m_zoomLevel), 0.0,
-                                    maxScrollOffset(m_zoomLevel));
-        m_cacheDirty = true;
-        update();
+        setScrollOffset(m_scrollOffset - dy / 120.0 * (0.05 / m_zoomLevel));
     }
     event->accept();
 }
