@@ -176,8 +176,12 @@ void WaveformWidget::setZoom(double zoom)
 
 void WaveformWidget::setScrollOffset(double offset)
 {
-    m_cacheDirty = true;
-    m_scrollOffset = std::max(std::min(offset, maxScrollOffset(m_zoomLevel)), 0.0);
+    const double clamped = std::max(std::min(offset, maxScrollOffset(m_zoomLevel)), 0.0);
+    // Following the playhead near the end of the file asks for the same clamped offset on
+    // every position update; the wave cache must not be rebuilt for those.
+    if (clamped != m_scrollOffset)
+        m_cacheDirty = true;
+    m_scrollOffset = clamped;
     update();
 }
 
