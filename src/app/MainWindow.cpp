@@ -730,7 +730,6 @@ void MainWindow::onPlaybackStateChanged(bool playing)
 void MainWindow::onPositionChanged(qint64 positionMs)
 {
     waveformWidget->setPlayheadPosition(positionMs);
-    waveformWidget->update();
     timeLabel->setText(QStringLiteral("%1 / %2").arg(
         formatTime(positionMs), formatTime(audioEngine->audioInfo().durationMs)));
 }
