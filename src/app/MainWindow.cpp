@@ -706,8 +706,7 @@ bool MainWindow::isAudioLoaded() const
 
 void MainWindow::togglePlayPause()
 {
-    const AudioInfo &info = audioEngine->audioInfo();
-    if (info.filePath.isEmpty() || info.durationMs <= 0)
+    if (!isAudioLoaded())
         return;
     if (isPlaying)
         audioEngine->pause();
