@@ -67,6 +67,13 @@ QString audioFileFilter()
         "MainWindow", "Audio Files (*.mp3 *.wav *.flac *.ogg *.m4a *.aac *.wma);;All Files (*)");
 }
 
+QString openAudioQuestion()
+{
+    return QCoreApplication::translate("MainWindow",
+                                       "You have unsaved changes. Do you want to save before "
+                                       "opening another audio file?");
+}
+
 QString projectFileFilter()
 {
     return QCoreApplication::translate(
@@ -551,8 +558,7 @@ void MainWindow::openRecentFile()
     auto *action = qobject_cast<QAction *>(sender());
     const QString path = action ? action->data().toString() : QString();
     if (!path.isEmpty() && QFileInfo::exists(path)) {
-        if (!maybeSaveChanges(tr("You have unsaved changes. Do you want to save before opening "
-                                 "another audio file?")))
+        if (!maybeSaveChanges(openAudioQuestion()))
             return;
         showLoading(path);
         openSequence(path);
@@ -577,8 +583,7 @@ void MainWindow::clearRecentFiles()
 
 void MainWindow::openFile()
 {
-    if (!maybeSaveChanges(tr("You have unsaved changes. Do you want to save before opening "
-                             "another audio file?")))
+    if (!maybeSaveChanges(openAudioQuestion()))
         return;
     const QString path = QFileDialog::getOpenFileName(this, tr("Open Audio File"),
                                                       lastOpenDirectory, audioFileFilter());
@@ -635,8 +640,7 @@ void MainWindow::dropEvent(QDropEvent *event)
 
 void MainWindow::openDroppedFile(const QString &path)
 {
-    if (!maybeSaveChanges(tr("You have unsaved changes. Do you want to save before opening "
-                             "another audio file?")))
+    if (!maybeSaveChanges(openAudioQuestion()))
         return;
     openSequence(path);
 }
