@@ -874,7 +874,6 @@ void MainWindow::markInPoint()
     markInMs = audioEngine->position();
     hasMarkIn = true;
     waveformWidget->setMarkIn(markInMs);
-    waveformWidget->update();
     showMarkStatus(tr("Mark IN: %1").arg(formatTime(markInMs)));
 }
 
@@ -883,7 +882,6 @@ void MainWindow::markOutPoint()
     markOutMs = audioEngine->position();
     hasMarkOut = true;
     waveformWidget->setMarkOut(markOutMs);
-    waveformWidget->update();
     showMarkStatus(tr("Mark OUT: %1").arg(formatTime(markOutMs)));
 }
 
@@ -914,7 +912,6 @@ void MainWindow::createClipFromMarkers()
     hasMarkIn = false;
     hasMarkOut = false;
     waveformWidget->clearMarks();
-    waveformWidget->update();
 }
 
 // ---- silence detection ----
@@ -1248,7 +1245,6 @@ void MainWindow::toggleMiniMap()
 {
     const bool show = !waveformWidget->showMiniMap();
     waveformWidget->setShowMiniMap(show);
-    waveformWidget->update();
     statusLabel->setText(show ? tr("Mini-map enabled") : tr("Mini-map disabled"));
 }
 
