@@ -1089,12 +1089,7 @@ bool MainWindow::handleFilteredKey(QKeyEvent *event)
         // Typing a clip name like "Verse two" must stay possible.
         if (focusIsTextField())
             return false;
-        if (loaded) {
-            if (isPlaying)
-                audioEngine->pause();
-            else
-                audioEngine->play();
-        }
+        togglePlayPause();
         return true;
     case Qt::Key_Home:
         if (!loaded || focusIsTextField())
