@@ -998,8 +998,7 @@ void MainWindow::centerOnPlayhead()
     if (duration != 0) {
         const double visible = 1.0 / waveformWidget->zoomLevel();
         const double playhead = static_cast<double>(waveformWidget->playheadMs()) / duration;
-        waveformWidget->setScrollOffset(
-            std::max(std::min(playhead - visible / 2, 1 - visible), 0.0));
+        waveformWidget->setScrollOffset(playhead - visible / 2);
     }
     statusLabel->setText(tr("Centered on playhead"));
 }
