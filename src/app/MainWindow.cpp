@@ -648,15 +648,21 @@ void MainWindow::openDroppedFile(const QString &path)
 void MainWindow::onFileLoaded(const AudioInfo &info)
 {
     qDebug() << "MainWindow::onFileLoaded called, duration:" << info.durationMs;
+    showLoadedAudio(info);
+    statusLabel->setText(tr("Loaded: %1 | Duration: %2 | %3 Hz | %4 channels")
+                             .arg(info.fileName, formatTime(info.durationMs))
+                             .arg(info.sampleRate)
+                             .arg(info.channelCount));
+}
+
+// Shared by a plain open and a project open once the audio has loaded.
+void MainWindow::showLoadedAudio(const AudioInfo &info)
+{
     progressBar->hide();
     enablePlaybackControls(true);
     updateExportButton();
     updateWindowTitle();
     waveformWidget->setDuration(info.durationMs);
-    statusLabel->setText(tr("Loaded: %1 | Duration: %2 | %3 Hz | %4 channels")
-                             .arg(info.fileName, formatTime(info.durationMs))
-                             .arg(info.sampleRate)
-                             .arg(info.channelCount));
     timeLabel->setText(QStringLiteral("00:00.000 / %1").arg(formatTime(info.durationMs)));
     qDebug() << "Waveform widget duration set, forcing update";
     waveformWidget->update();
@@ -1538,12 +1544,7 @@ void MainWindow::openProject()
 
 void MainWindow::applyPendingProject(const QJsonObject &root, const AudioInfo &info)
 {
-    progressBar->hide();
-    enablePlaybackControls(true);
-    updateExportButton();
-    updateWindowTitle();
-    waveformWidget->setDuration(info.durationMs);
-    timeLabel->setText(QStringLiteral("00:00.000 / %1").arg(formatTime(info.durationMs)));
+    showLoadedAudio(info);
 
     const ProjectData project = ProjectFile::fromJson(root);
     for (const ClipRegion &clip : project.clips)

@@ -111,6 +111,7 @@ private:
     void updateWindowTitle();
     void openSequence(const QString &path);
     void showLoading(const QString &path);
+    void showLoadedAudio(const AudioInfo &info);
     void openDroppedFile(const QString &path);
     void enablePlaybackControls(bool enabled);
     void updateExportButton();
