@@ -109,12 +109,7 @@ QList<QRgb> gradientRows(const QLinearGradient &gradient, int rows, qreal ratio)
 WaveformWidget::WaveformWidget(QWidget *parent)
     : QWidget(parent)
 {
-    const WaveformTheme theme = *WaveformTheme::byIndex(0);
-    m_waveColor = theme.waveColor;
-    m_backgroundColor = theme.backgroundColor;
-    m_playheadColor = theme.playheadColor;
-    m_centerLineColor = theme.centerLineColor;
-
+    setColorTheme(0);
     setMinimumHeight(180);
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
