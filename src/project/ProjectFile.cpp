@@ -48,7 +48,7 @@ QJsonObject clipToJson(const ClipRegion &clip)
     return object;
 }
 
-// QJsonValue::toInteger gives the lowest qint64 for NaN; the reading rule wants 0 there.
+// QJsonValue::toInteger gives the lowest qint64 for NaN, which no field may take; NaN reads as 0.
 qint64 toInteger(const QJsonValue &value)
 {
     return value.isDouble() && std::isnan(value.toDouble()) ? 0 : value.toInteger();

@@ -23,7 +23,7 @@ public:
     // Never fails: wrong types read as 0, false or empty; clips get new ids in file order.
     static ProjectData fromJson(const QJsonObject &root);
 
-    // The save dialog's name rule: ".tarnwick" unless the name already ends in a project suffix.
+    // For the save dialog: ".tarnwick" is added unless the name already ends in a project suffix.
     static QString withProjectSuffix(const QString &fileName);
     // "<folder>/<audio base name>_project.tarnwick", or "<folder>/Untitled.tarnwick".
     static QString suggestedPath(const QString &folder, const QString &audioFile);
