@@ -91,19 +91,19 @@ void ClipListWidget::buildHeader(QVBoxLayout *outer)
 
 void ClipListWidget::buildList(QVBoxLayout *outer)
 {
-    m_contentWidget = new QWidget;
-    m_listLayout = new QVBoxLayout(m_contentWidget);
+    auto *content = new QWidget;
+    m_listLayout = new QVBoxLayout(content);
     m_listLayout->setContentsMargins(0, 0, 8, 0);
     m_listLayout->setSpacing(6);
     m_listLayout->addStretch();
 
-    m_scrollArea = new QScrollArea(this);
-    m_scrollArea->setWidgetResizable(true);
-    m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scrollArea->setStyleSheet(
+    auto *scrollArea = new QScrollArea(this);
+    scrollArea->setWidgetResizable(true);
+    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrollArea->setStyleSheet(
         QStringLiteral("QScrollArea { border: none; background-color: transparent; }"));
-    m_scrollArea->setWidget(m_contentWidget);
-    outer->addWidget(m_scrollArea);
+    scrollArea->setWidget(content);
+    outer->addWidget(scrollArea);
 
     m_emptyLabel = new QLabel(tr("No clips yet.\nDrag on the waveform to create clips."));
     m_emptyLabel->setObjectName(QStringLiteral("emptyLabel"));

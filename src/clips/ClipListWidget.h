@@ -8,7 +8,6 @@ class ClipItemWidget;
 class ClipRegionStore;
 class QLabel;
 class QPushButton;
-class QScrollArea;
 class QVBoxLayout;
 
 // The side panel listing every clip of the store. A view only: it never changes the store,
@@ -45,8 +44,6 @@ private:
 
     ClipRegionStore *m_store = nullptr;
     QVBoxLayout *m_listLayout = nullptr;
-    QWidget *m_contentWidget = nullptr;
-    QScrollArea *m_scrollArea = nullptr;
     QLabel *m_emptyLabel = nullptr;
     QPushButton *m_clearAllButton = nullptr;
     QMap<QString, ClipItemWidget *> m_rows;
