@@ -69,18 +69,18 @@ void ClipItemWidget::buildChildren()
     row->setContentsMargins(8, 6, 8, 6);
     row->setSpacing(8);
 
-    m_colorSwatch = new QLabel(this);
-    m_colorSwatch->setObjectName(QStringLiteral("colorSwatch"));
-    m_colorSwatch->setFixedSize(6, 40);
-    m_colorSwatch->setStyleSheet(
+    auto *colorSwatch = new QLabel(this);
+    colorSwatch->setObjectName(QStringLiteral("colorSwatch"));
+    colorSwatch->setFixedSize(6, 40);
+    colorSwatch->setStyleSheet(
         QStringLiteral("background-color: %1; border-radius: 3px;").arg(m_color.name()));
-    row->addWidget(m_colorSwatch);
+    row->addWidget(colorSwatch);
 
-    m_numberLabel = new QLabel(tr("#%1").arg(m_index + 1), this);
-    m_numberLabel->setObjectName(QStringLiteral("numberLabel"));
-    m_numberLabel->setFixedWidth(30);
-    m_numberLabel->setStyleSheet(QStringLiteral("color: #888; font-weight: bold;"));
-    row->addWidget(m_numberLabel);
+    auto *numberLabel = new QLabel(tr("#%1").arg(m_index + 1), this);
+    numberLabel->setObjectName(QStringLiteral("numberLabel"));
+    numberLabel->setFixedWidth(30);
+    numberLabel->setStyleSheet(QStringLiteral("color: #888; font-weight: bold;"));
+    row->addWidget(numberLabel);
 
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);

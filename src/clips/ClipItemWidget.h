@@ -43,8 +43,6 @@ private:
     qint64 m_endMs = 0;
     QColor m_color;
 
-    QLabel *m_numberLabel = nullptr;
-    QLabel *m_colorSwatch = nullptr;
     QLineEdit *m_nameEdit = nullptr;
     QLabel *m_timeLabel = nullptr;
     QPushButton *m_previewButton = nullptr;
