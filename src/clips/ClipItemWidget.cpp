@@ -45,7 +45,7 @@ ClipItemWidget::ClipItemWidget(const ClipRegion &clip, int index, QWidget *paren
             [this] { emit deleteRequested(m_clipId); });
 
     // Filled before the list connects to the row, so nothing leaves the list for it.
-    if (!clip.customName.isEmpty() && m_nameEdit->text().isEmpty())
+    if (!clip.customName.isEmpty())
         m_nameEdit->setText(clip.customName);
     m_timeLabel->setText(timeText());
 }
