@@ -822,17 +822,8 @@ bool WaveformWidget::pressClip(int x)
         return false;
     // Later clips are drawn on top, so they take the press.
     for (int i = m_clipStore->size() - 1; i >= 0; --i) {
-        const ClipRegion &clip = m_clipStore->at(i);
-        const qint64 sx = msToPixel(clip.startMs);
-        const qint64 ex = msToPixel(clip.endMs);
-        DragMode mode = DragMode::None;
-        if (std::abs(x - sx) <= kEdgeGrabPx)
-            mode = DragMode::ResizeStart;
-        else if (std::abs(x - ex) <= kEdgeGrabPx)
-            mode = DragMode::ResizeEnd;
-        else if (sx < x && x < ex)
-            mode = DragMode::Move;
-        else
+        const DragMode mode = clipHitMode(m_clipStore->at(i), x);
+        if (mode == DragMode::None)
             continue;
 
         m_clipStore->clearSelection();
@@ -849,6 +840,20 @@ bool WaveformWidget::pressClip(int x)
         return true;
     }
     return false;
+}
+
+// What a press at x would do to the clip: an edge takes precedence over the inside.
+WaveformWidget::DragMode WaveformWidget::clipHitMode(const ClipRegion &clip, int x) const
+{
+    const qint64 sx = msToPixel(clip.startMs);
+    const qint64 ex = msToPixel(clip.endMs);
+    if (std::abs(x - sx) <= kEdgeGrabPx)
+        return DragMode::ResizeStart;
+    if (std::abs(x - ex) <= kEdgeGrabPx)
+        return DragMode::ResizeEnd;
+    if (sx < x && x < ex)
+        return DragMode::Move;
+    return DragMode::None;
 }
 
 void WaveformWidget::mouseMoveEvent(QMouseEvent *event)
@@ -929,16 +934,11 @@ void WaveformWidget::updateHoverCursor(const QPoint &pos)
         shape = Qt::SizeHorCursor;
     } else if (m_clipStore) {
         for (const ClipRegion &clip : m_clipStore->clips()) {
-            const qint64 sx = msToPixel(clip.startMs);
-            const qint64 ex = msToPixel(clip.endMs);
-            if (std::abs(pos.x() - sx) <= kEdgeGrabPx || std::abs(pos.x() - ex) <= kEdgeGrabPx) {
-                shape = Qt::SizeHorCursor;
-                break;
-            }
-            if (sx < pos.x() && pos.x() < ex) {
-                shape = Qt::OpenHandCursor;
-                break;
-            }
+            const DragMode mode = clipHitMode(clip, pos.x());
+            if (mode == DragMode::None)
+                continue;
+            shape = mode == DragMode::Move ? Qt::OpenHandCursor : Qt::SizeHorCursor;
+            break;
         }
     }
     if (cursor().shape() != shape)

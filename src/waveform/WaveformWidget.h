@@ -12,6 +12,7 @@
 #include <optional>
 #include <utility>
 
+struct ClipRegion;
 class ClipRegionStore;
 class QPainter;
 
@@ -126,6 +127,7 @@ private:
     void startPan(int x);
     void pressScrollbar(int x);
     bool pressClip(int x);
+    DragMode clipHitMode(const ClipRegion &clip, int x) const;
     void moveDraggedClip(int x);
     void finishCreation(int x);
     void updateHoverCursor(const QPoint &pos);
