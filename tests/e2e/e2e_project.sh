@@ -26,6 +26,8 @@ view_crop=740x540+12+102
 inside_clip1=(225 350)
 inside_clip2=(475 350)
 outside=(650 350)
+second_row_swatch=(773 232)
+empty_panel=(773 400)
 
 # Types PATH into the file dialog titled TITLE and accepts it; a first Return may only close the name
 # field's completion list.
@@ -77,11 +79,14 @@ final_waveform() {
     e2e_screenshot "$shot" "$win" >/dev/null && pixel_differs "$shot" 650 170 650 145
 }
 
-# clips_drawn FILE: takes a screenshot of the window into FILE; true when both clips tint the waveform.
+# clips_drawn FILE: takes a screenshot of the window into FILE; true when both clips tint the waveform
+# and the list shows the second clip's row. The row only appears once the clip exists: the tint of
+# a drag still in progress looks much like a finished clip's.
 clips_drawn() {
     e2e_screenshot "$1" "$win" >/dev/null &&
         pixel_differs "$1" "${inside_clip1[@]}" "${outside[@]}" &&
-        pixel_differs "$1" "${inside_clip2[@]}" "${outside[@]}"
+        pixel_differs "$1" "${inside_clip2[@]}" "${outside[@]}" &&
+        pixel_differs "$1" "${second_row_swatch[@]}" "${empty_panel[@]}"
 }
 
 # ---- first run: open, make clips, save ----
