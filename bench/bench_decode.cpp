@@ -66,15 +66,6 @@ void printResult(double ms, const QString &extra)
     std::fflush(stdout);
 }
 
-QAudioFormat decodeFormat()
-{
-    QAudioFormat format;
-    format.setSampleFormat(QAudioFormat::Float);
-    format.setChannelCount(1);
-    format.setSampleRate(AudioEngine::DecodeSampleRate);
-    return format;
-}
-
 // Child: the engine, loadFile to the waveformReady that follows progress 100.
 int runEngine(QCoreApplication &app, const QString &path)
 {
@@ -109,7 +100,7 @@ int runEngine(QCoreApplication &app, const QString &path)
 int runBareDecoder(QCoreApplication &app, const QString &path)
 {
     QAudioDecoder decoder;
-    decoder.setAudioFormat(decodeFormat());
+    decoder.setAudioFormat(AudioEngine::waveformDecodeFormat());
     qint64 frames = 0;
     QElapsedTimer timer;
     QObject::connect(&decoder, &QAudioDecoder::bufferReady, &app,

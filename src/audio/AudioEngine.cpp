@@ -14,15 +14,6 @@
 
 namespace {
 
-QAudioFormat decodeFormat()
-{
-    QAudioFormat format;
-    format.setSampleFormat(QAudioFormat::Float);
-    format.setChannelCount(1);
-    format.setSampleRate(AudioEngine::DecodeSampleRate);
-    return format;
-}
-
 qint64 samplesToMs(qsizetype samples)
 {
     return qint64(samples) * 1000 / AudioEngine::DecodeSampleRate;
@@ -101,7 +92,7 @@ void AudioEngine::retirePlayer()
 void AudioEngine::createDecoder()
 {
     decoder = new QAudioDecoder;
-    decoder->setAudioFormat(decodeFormat());
+    decoder->setAudioFormat(waveformDecodeFormat());
 
     connect(decoder, &QAudioDecoder::bufferReady, this, &AudioEngine::onDecoderBufferReady);
     connect(decoder, &QAudioDecoder::finished, this, &AudioEngine::onDecoderFinished);
@@ -516,4 +507,13 @@ QList<float> AudioEngine::fallbackWave()
     for (int i = 0; i < PeakCount; ++i)
         values.append(0.3f * std::sin(0.1f * float(i)) + 0.1f);
     return values;
+}
+
+QAudioFormat AudioEngine::waveformDecodeFormat()
+{
+    QAudioFormat format;
+    format.setSampleFormat(QAudioFormat::Float);
+    format.setChannelCount(1);
+    format.setSampleRate(DecodeSampleRate);
+    return format;
 }

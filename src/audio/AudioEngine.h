@@ -46,6 +46,8 @@ public:
     static QList<float> loadingPlaceholder();
     // Shown when the decoder produced no sample at all.
     static QList<float> fallbackWave();
+    // What the waveform decoder is asked for: mono float at DecodeSampleRate.
+    static QAudioFormat waveformDecodeFormat();
 
 signals:
     void fileLoaded(const AudioInfo &info);
