@@ -5,6 +5,7 @@
 #include "ClipListWidget.h"
 #include "ClipRegionCommand.h"
 #include "ExportManager.h"
+#include "LogCategories.h"
 #include "ProjectFile.h"
 #include "RemoveClipCommand.h"
 #include "TimeFormat.h"
@@ -647,7 +648,7 @@ void MainWindow::openDroppedFile(const QString &path)
 
 void MainWindow::onFileLoaded(const AudioInfo &info)
 {
-    qDebug() << "MainWindow::onFileLoaded called, duration:" << info.durationMs;
+    qCDebug(lcApp) << "MainWindow::onFileLoaded called, duration:" << info.durationMs;
     showLoadedAudio(info);
     statusLabel->setText(tr("Loaded: %1 | Duration: %2 | %3 Hz | %4 channels")
                              .arg(info.fileName, formatTime(info.durationMs))
@@ -664,7 +665,7 @@ void MainWindow::showLoadedAudio(const AudioInfo &info)
     updateWindowTitle();
     waveformWidget->setDuration(info.durationMs);
     timeLabel->setText(QStringLiteral("00:00.000 / %1").arg(formatTime(info.durationMs)));
-    qDebug() << "Waveform widget duration set, forcing update";
+    qCDebug(lcApp) << "Waveform widget duration set, forcing update";
     waveformWidget->update();
 }
 
@@ -683,7 +684,7 @@ void MainWindow::onLoadError(const QString &error)
 
 void MainWindow::onWaveformReady(const QList<float> &data)
 {
-    qDebug() << "MainWindow::onWaveformReady called with" << data.size() << "samples";
+    qCDebug(lcApp) << "MainWindow::onWaveformReady called with" << data.size() << "samples";
     waveformWidget->setWaveformData(data);
 }
 
@@ -751,9 +752,9 @@ void MainWindow::onSeek(qint64 positionMs)
 void MainWindow::onVolumeChanged(int value)
 {
     const float volume = std::clamp(static_cast<float>(value) / 100.0f, 0.0f, 1.0f);
-    qDebug() << "Setting volume to:" << volume;
+    qCDebug(lcApp) << "Setting volume to:" << volume;
     audioEngine->setVolume(volume);
-    qDebug() << "Volume after set:" << audioEngine->volume() << "muted:" << audioEngine->isMuted();
+    qCDebug(lcApp) << "Volume after set:" << audioEngine->volume() << "muted:" << audioEngine->isMuted();
 }
 
 // ---- clip editing ----

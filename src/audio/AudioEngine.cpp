@@ -12,6 +12,8 @@
 #include <QMediaDevices>
 #include <QUrl>
 
+#include "LogCategories.h"
+
 namespace {
 
 qint64 samplesToMs(qsizetype samples)
@@ -39,15 +41,15 @@ AudioEngine::AudioEngine(QObject *parent)
 
     audioOutput = new QAudioOutput;
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    qDebug() << "Default audio device:" << device.description();
-    qDebug() << "Audio device is null:" << device.isNull();
+    qCDebug(lcAudio) << "Default audio device:" << device.description();
+    qCDebug(lcAudio) << "Audio device is null:" << device.isNull();
     if (!device.isNull())
         audioOutput->setDevice(device);
 
     createPlayer();
     audioOutput->setVolume(1.0f);
-    qDebug() << "Audio output volume:" << audioOutput->volume();
-    qDebug() << "Audio output muted:" << audioOutput->isMuted();
+    qCDebug(lcAudio) << "Audio output volume:" << audioOutput->volume();
+    qCDebug(lcAudio) << "Audio output muted:" << audioOutput->isMuted();
 
     createDecoder();
 }
@@ -143,15 +145,15 @@ bool AudioEngine::loadFile(const QString &path)
     info.fileSize = file.size();
     // A few header bytes, read before the player and decoder start on the file.
     sourceFormat = AudioFormatProbe::probeFile(file.absoluteFilePath());
-    qDebug() << "Loading file:" << path;
+    qCDebug(lcAudio) << "Loading file:" << path;
 
     // A relative URL decodes nothing on some back-ends.
     const QUrl url = QUrl::fromLocalFile(file.absoluteFilePath());
     player->setSource(url);
-    qDebug() << "Source set, waiting for media to load...";
+    qCDebug(lcAudio) << "Source set, waiting for media to load...";
 
     decoder->setSource(url);
-    qDebug() << "Starting waveform decoding...";
+    qCDebug(lcAudio) << "Starting waveform decoding...";
     emit waveformProgress(5);
     decoder->start();
     return true;
@@ -175,7 +177,7 @@ void AudioEngine::resetLoadState()
 
 void AudioEngine::onMediaStatusChanged(QMediaPlayer::MediaStatus status)
 {
-    qDebug() << "Media status:" << status;
+    qCDebug(lcAudio) << "Media status:" << status;
     if (status == QMediaPlayer::LoadedMedia)
         onLoadedMedia();
     else if (status == QMediaPlayer::InvalidMedia)
@@ -193,16 +195,16 @@ void AudioEngine::onLoadedMedia()
     if (info.durationMs < 1 && decoderDone)
         info.durationMs = samplesToMs(decodedSampleCount);
     takeSourceFormat();
-    qDebug() << "Media loaded, duration:" << info.durationMs << "ms";
-    qDebug() << "Decoder is decoding:" << decoder->isDecoding();
-    qDebug() << "Decoding complete:" << decodingComplete;
-    qDebug() << "Raw samples collected:" << rawSamples.size();
+    qCDebug(lcAudio) << "Media loaded, duration:" << info.durationMs << "ms";
+    qCDebug(lcAudio) << "Decoder is decoding:" << decoder->isDecoding();
+    qCDebug(lcAudio) << "Decoding complete:" << decodingComplete;
+    qCDebug(lcAudio) << "Raw samples collected:" << rawSamples.size();
 
     audioOutput->setVolume(1.0f);
     audioOutput->setMuted(false);
-    qDebug() << "Audio ready - volume:" << audioOutput->volume()
+    qCDebug(lcAudio) << "Audio ready - volume:" << audioOutput->volume()
              << "muted:" << audioOutput->isMuted();
-    qDebug() << "Player has audio:" << player->hasAudio();
+    qCDebug(lcAudio) << "Player has audio:" << player->hasAudio();
 
     reserveRawSamples();
     handOutWaveform();
@@ -214,21 +216,21 @@ void AudioEngine::takeSourceFormat()
         info.sampleRate = sourceFormat.sampleRate;
         info.channelCount = sourceFormat.channelCount;
         info.bitsPerSample = sourceFormat.bitsPerSample;
-        qDebug() << "Source format:" << info.sampleRate << "Hz," << info.channelCount << "channels,"
+        qCDebug(lcAudio) << "Source format:" << info.sampleRate << "Hz," << info.channelCount << "channels,"
                  << info.bitsPerSample << "bits";
         return;
     }
     info.sampleRate = 44100;
     info.channelCount = 2;
     info.bitsPerSample = 16;
-    qDebug() << "Source format unknown, assuming 44100 Hz, 2 channels, 16 bits";
+    qCDebug(lcAudio) << "Source format unknown, assuming 44100 Hz, 2 channels, 16 bits";
 }
 
 void AudioEngine::onDurationChanged(qint64 durationMs)
 {
     if (!mediaLoaded || fileLoadedSent || durationMs < 1)
         return;
-    qDebug() << "Duration known late:" << durationMs << "ms";
+    qCDebug(lcAudio) << "Duration known late:" << durationMs << "ms";
     info.durationMs = durationMs;
     reserveRawSamples();
     handOutWaveform();
@@ -240,11 +242,11 @@ void AudioEngine::handOutWaveform()
     if (fileLoadedSent || info.durationMs < 1)
         return;
     if (decoderDone && !peaks.isEmpty()) {
-        qDebug() << "Using already decoded waveform data:" << peaks.size() << "samples";
+        qCDebug(lcAudio) << "Using already decoded waveform data:" << peaks.size() << "samples";
         emit waveformProgress(100);
         emit waveformReady(peaks);
     } else {
-        qDebug() << "Waveform still decoding, handing out placeholder...";
+        qCDebug(lcAudio) << "Waveform still decoding, handing out placeholder...";
         peaks = loadingPlaceholder();
         emit waveformReady(peaks);
     }
@@ -263,7 +265,7 @@ void AudioEngine::reportLoadError(const QString &message)
 {
     // One broken file is one error for the user, however many ways the back-end says it.
     if (loadErrorSent) {
-        qDebug() << "Further load error ignored:" << message;
+        qCDebug(lcAudio) << "Further load error ignored:" << message;
         return;
     }
     loadErrorSent = true;
@@ -274,24 +276,24 @@ void AudioEngine::play()
 {
     traceBeforePlay();
     if (playingRegion) {
-        qDebug() << "  Playing region:" << regionStartMs << "-" << regionEndMs;
+        qCDebug(lcAudio) << "  Playing region:" << regionStartMs << "-" << regionEndMs;
         player->setPosition(regionStartMs);
     }
     player->play();
-    qDebug() << "  After play() - state:" << player->playbackState();
-    qDebug() << "  After play() - error:" << player->errorString();
+    qCDebug(lcAudio) << "  After play() - state:" << player->playbackState();
+    qCDebug(lcAudio) << "  After play() - error:" << player->errorString();
 }
 
 void AudioEngine::traceBeforePlay() const
 {
-    qDebug() << "AudioEngine::play() called";
-    qDebug() << "  Media status:" << player->mediaStatus();
-    qDebug() << "  Playback state:" << player->playbackState();
-    qDebug() << "  Has audio:" << player->hasAudio();
-    qDebug() << "  Duration:" << player->duration();
-    qDebug() << "  Source:" << player->source();
-    qDebug() << "  Audio output:" << (player->audioOutput() ? "valid" : "null");
-    qDebug() << "  Volume:" << (player->audioOutput() ? player->audioOutput()->volume() : -1.0f);
+    qCDebug(lcAudio) << "AudioEngine::play() called";
+    qCDebug(lcAudio) << "  Media status:" << player->mediaStatus();
+    qCDebug(lcAudio) << "  Playback state:" << player->playbackState();
+    qCDebug(lcAudio) << "  Has audio:" << player->hasAudio();
+    qCDebug(lcAudio) << "  Duration:" << player->duration();
+    qCDebug(lcAudio) << "  Source:" << player->source();
+    qCDebug(lcAudio) << "  Audio output:" << (player->audioOutput() ? "valid" : "null");
+    qCDebug(lcAudio) << "  Volume:" << (player->audioOutput() ? player->audioOutput()->volume() : -1.0f);
 }
 
 void AudioEngine::playRegion(qint64 startMs, qint64 endMs)
@@ -356,9 +358,9 @@ void AudioEngine::onPlaybackStateChanged(QMediaPlayer::PlaybackState state)
 
 void AudioEngine::onErrorOccurred(QMediaPlayer::Error error, const QString &errorString)
 {
-    qDebug() << "Media player error:" << error << "-" << errorString;
-    qDebug() << "  Media status:" << player->mediaStatus();
-    qDebug() << "  Source:" << player->source();
+    qCDebug(lcAudio) << "Media player error:" << error << "-" << errorString;
+    qCDebug(lcAudio) << "  Media status:" << player->mediaStatus();
+    qCDebug(lcAudio) << "  Source:" << player->source();
     if (error != QMediaPlayer::NoError)
         reportLoadError(tr("Playback error: %1").arg(errorString));
 }
@@ -412,7 +414,7 @@ void AudioEngine::onDecoderFinished()
 {
     if (decoderDone)
         return;
-    qDebug() << "Decoder finished, raw samples:" << rawSamples.size();
+    qCDebug(lcAudio) << "Decoder finished, raw samples:" << rawSamples.size();
     decoderDone = true;
     decodingComplete = true;
     finalizeWaveform();
@@ -423,9 +425,9 @@ void AudioEngine::onDecoderError(QAudioDecoder::Error error)
     if (decoderDone || error == QAudioDecoder::NoError)
         return;
     decoderDone = true;
-    qDebug() << "Decoder error:" << error << decoder->errorString();
+    qCDebug(lcAudio) << "Decoder error:" << error << decoder->errorString();
     if (!rawSamples.isEmpty()) {
-        qDebug() << "Decoder error but have" << rawSamples.size() << "samples, finalizing...";
+        qCDebug(lcAudio) << "Decoder error but have" << rawSamples.size() << "samples, finalizing...";
         decodingComplete = true;
         finalizeWaveform();
         return;
@@ -441,14 +443,14 @@ void AudioEngine::finalizeWaveform()
 {
     decodedSampleCount = rawSamples.size();
     if (rawSamples.isEmpty()) {
-        qDebug() << "No raw samples available, creating placeholder waveform";
+        qCDebug(lcAudio) << "No raw samples available, creating placeholder waveform";
         peaks = fallbackWave();
     } else {
-        qDebug() << "Processing" << rawSamples.size() << "raw samples into waveform";
+        qCDebug(lcAudio) << "Processing" << rawSamples.size() << "raw samples into waveform";
         peaks = reducePeaks(rawSamples);
     }
     rawSamples = QList<float>();
-    qDebug() << "Waveform finalized with" << peaks.size() << "samples";
+    qCDebug(lcAudio) << "Waveform finalized with" << peaks.size() << "samples";
 
     // Raw ADTS files may still not know their duration; the decoded length is exact.
     if (mediaLoaded && info.durationMs < 1 && decodedSampleCount > 0)

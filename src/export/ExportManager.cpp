@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 
 #include "ClipRegionStore.h"
+#include "LogCategories.h"
 #include "OutputPathPlanner.h"
 
 namespace {
@@ -163,7 +164,7 @@ QString ExportManager::findFFmpeg()
         // A folder named like the program (the ffmpeg/bin layout) is no program.
         const QFileInfo info(candidate);
         if (info.isFile() && info.isExecutable()) {
-            qDebug().noquote() << "Found FFmpeg at:" << candidate;
+            qCDebug(lcExport).noquote() << "Found FFmpeg at:" << candidate;
             return candidate;
         }
     }
@@ -172,11 +173,11 @@ QString ExportManager::findFFmpeg()
     if (probe.waitForStarted(ProbeWaitMs)) {
         probe.waitForFinished(ProbeWaitMs);
         if (probe.exitCode() == 0) {
-            qDebug() << "FFmpeg found in PATH";
+            qCDebug(lcExport) << "FFmpeg found in PATH";
             return QStringLiteral("ffmpeg");
         }
     }
-    qDebug() << "FFmpeg not found!";
+    qCDebug(lcExport) << "FFmpeg not found!";
     return QString();
 }
 
@@ -281,7 +282,7 @@ void ExportManager::processNextClip()
         recordResult(result, false);
         return;
     }
-    qDebug().noquote() << "FFmpeg command:"
+    qCDebug(lcExport).noquote() << "FFmpeg command:"
                        << program + QLatin1Char(' ') + arguments.join(QLatin1Char(' '));
     // A start failure may report back from inside start(); nothing may follow it here.
     m_process->start(program, arguments, QIODevice::ReadWrite);
@@ -328,11 +329,11 @@ void ExportManager::onProcessError(QProcess::ProcessError error)
 {
     if (!isCurrentProcess(sender()))
         return;
-    qDebug() << "FFmpeg process error:" << error;
+    qCDebug(lcExport) << "FFmpeg process error:" << error;
     ExportResult result;
     result.outputFile = m_process->arguments().constLast();
     result.errorMessage = processErrorText(error);
-    qDebug().noquote() << "Error message:" << result.errorMessage;
+    qCDebug(lcExport).noquote() << "Error message:" << result.errorMessage;
     releaseProcess();
     recordResult(result, false);
 }
