@@ -13,23 +13,13 @@
 #include <QUrl>
 
 #include "LogCategories.h"
+#include "PeakReducer.h"
 
 namespace {
 
 qint64 samplesToMs(qsizetype samples)
 {
     return qint64(samples) * 1000 / AudioEngine::DecodeSampleRate;
-}
-
-void normalise(QList<float> &values)
-{
-    const float loudest =
-        values.isEmpty() ? 0.0f : *std::max_element(values.cbegin(), values.cend());
-    if (loudest <= 0.01f || loudest >= 0.9f)
-        return;
-    const float scale = 0.9f / loudest;
-    for (float &value : values)
-        value = std::min(value * scale, 1.0f);
 }
 
 } // namespace
@@ -463,29 +453,7 @@ void AudioEngine::finalizeWaveform()
 
 QList<float> AudioEngine::reducePeaks(const QList<float> &rawSamples)
 {
-    QList<float> result;
-    const qsizetype total = rawSamples.size();
-    if (total == 0)
-        return result;
-    const qint64 count = std::min<qint64>(total, PeakCount);
-    result.reserve(count);
-    const float *data = rawSamples.constData();
-    // Slice i is exactly the i-th count-th of the file, so peak i sits at i x duration / count;
-    // whole-sample slices would leave the remainder out and stretch the waveform.
-    for (qint64 i = 0; i < count; ++i) {
-        const qsizetype start = qsizetype(i * total / count);
-        const qsizetype end = qsizetype((i + 1) * total / count);
-        float loudest = 0.0f;
-        double sum = 0.0;
-        for (qsizetype k = start; k < end; ++k) {
-            loudest = std::max(loudest, data[k]);
-            sum += data[k];
-        }
-        const float mean = float(sum / double(end - start));
-        result.append(std::clamp(0.7f * loudest + 0.3f * mean, 0.0f, 1.0f));
-    }
-    normalise(result);
-    return result;
+    return PeakReducer::reduce(rawSamples);
 }
 
 QList<float> AudioEngine::loadingPlaceholder()

@@ -7,6 +7,7 @@
 
 #include "AudioFormatProbe.h"
 #include "AudioInfo.h"
+#include "PeakReducer.h"
 
 class QAudioOutput;
 
@@ -18,7 +19,7 @@ class AudioEngine : public QObject
 
 public:
     // Length of every finished peaks list and of both placeholders.
-    static constexpr int PeakCount = 4000;
+    static constexpr int PeakCount = PeakReducer::PeakCount;
     // The decoder delivers mono float samples at this rate.
     static constexpr int DecodeSampleRate = 8000;
 

@@ -14,6 +14,7 @@
 #include <QWheelEvent>
 
 #include "ClipRegionStore.h"
+#include "SilenceDetector.h"
 #include "TimeFormat.h"
 #include "WaveShape.h"
 #include "WaveformTheme.h"
@@ -32,8 +33,6 @@ constexpr double kSnapEdgePx = 8.0;
 constexpr double kMinZoom = 1.0;
 constexpr double kMaxZoom = 50.0;
 constexpr double kPrecisionZoom = 15.0;
-constexpr int kMinSilenceMs = 500;
-constexpr float kSilenceThreshold = 0.05f;
 
 // Far outside any screen, yet the difference of two such values still fits in an int.
 constexpr double kPixelLimit = 1.0e9;
@@ -260,7 +259,7 @@ void WaveformWidget::setShowPeakIndicators(bool show)
 void WaveformWidget::setShowSilentRegions(bool show)
 {
     if (show)
-        detectSilentRegions(kSilenceThreshold);
+        detectSilentRegions(SilenceSettings().threshold);
     m_showSilentRegions = show;
     update();
 }
@@ -285,28 +284,13 @@ void WaveformWidget::setColorTheme(int index)
 
 QList<SilentRegion> WaveformWidget::detectSilentRegions(float threshold)
 {
-    const qsizetype count = m_peaks.size();
-    if (count == 0 || m_durationMs <= 0)
+    if (m_peaks.isEmpty() || m_durationMs <= 0)
         return {};
-    const double msPerPeak = static_cast<double>(m_durationMs) / static_cast<double>(count);
-    QList<SilentRegion> regions;
-    std::optional<qint64> runStart;
-    for (qsizetype i = 0; i < count; ++i) {
-        const auto t = static_cast<qint64>(msPerPeak * static_cast<double>(i));
-        if (m_peaks.at(i) < threshold) {
-            if (!runStart)
-                runStart = t;
-            continue;
-        }
-        if (runStart && t - *runStart >= kMinSilenceMs)
-            regions.append({*runStart, t});
-        runStart.reset();
-    }
-    if (runStart && m_durationMs - *runStart >= kMinSilenceMs)
-        regions.append({*runStart, m_durationMs});
-    m_silentRegions = regions;
+    SilenceSettings settings;
+    settings.threshold = threshold;
+    m_silentRegions = SilenceDetector::findSilences(m_peaks, m_durationMs, settings);
     update();
-    return regions;
+    return m_silentRegions;
 }
 
 // ---- mapping ----
