@@ -11,7 +11,7 @@
 #include <QImage>
 #include <QProcess>
 
-#include "ClipRegionStore.h"
+#include "ClipModel.h"
 #include "WaveformWidget.h"
 
 namespace {
@@ -60,23 +60,22 @@ double timeRenders(WaveformWidget &widget, QImage &target, Prepare prepare)
 int runBenchmark()
 {
     const qint64 durationMs = 600000;
-    ClipRegionStore store;
+    ClipModel model;
     for (int i = 0; i < kClipCount; ++i) {
         // Half of the clips sit in the stretch that the zoomed view shows.
         const qint64 start = i < kClipCount / 2 ? 180000 + i * 1200 : i * 30000;
         ClipRegion clip(start, start + 900);
-        clip.selected = i == 3;
-        store.append(clip);
+        model.addClip(clip);
+        if (i == 3)
+            model.setSelectedClip(clip.id);
     }
-    store.sortByStart();
 
     WaveformWidget widget;
     widget.resize(kWidth, kHeight);
-    widget.setClipStore(&store);
+    widget.setClipModel(&model);
     widget.setWaveformData(syntheticPeaks());
     widget.setDuration(durationMs);
-    widget.setMarkIn(181000);
-    widget.setMarkOut(186000);
+    model.setMarks(181000, 186000);
     QImage target(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
 
     std::printf("waveform repaint, %dx%d, %d peaks, %d clips, median of %d renders\n", kWidth,
@@ -148,22 +147,21 @@ int renderPicture(const QString &audioPath, const QString &pngPath)
     }
     const qint64 durationMs = raw.size() / 8;
 
-    ClipRegionStore store;
+    ClipModel model;
     ClipRegion first(durationMs * 22 / 100, durationMs * 30 / 100);
     ClipRegion second(durationMs * 36 / 100, durationMs * 46 / 100, QStringLiteral("Chorus"));
-    second.selected = true;
-    store.append(first);
-    store.append(second);
+    model.addClip(first);
+    model.addClip(second);
+    model.setSelectedClip(second.id);
 
     WaveformWidget widget;
     widget.resize(1400, 360);
-    widget.setClipStore(&store);
+    widget.setClipModel(&model);
     widget.setWaveformData(reduceToPeaks(raw));
     widget.setDuration(durationMs);
     widget.setZoom(2.5);
     widget.setScrollOffset(0.15);
-    widget.setMarkIn(durationMs * 24 / 100);
-    widget.setMarkOut(durationMs * 28 / 100);
+    model.setMarks(durationMs * 24 / 100, durationMs * 28 / 100);
     widget.setPlayheadPosition(durationMs * 40 / 100);
     if (!widget.grab().save(pngPath)) {
         std::fprintf(stderr, "could not write %s\n", qPrintable(pngPath));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ClipModel.h"
 #include "MainWindow.h"
 
 // The tests' view of the window's private state; the only friend MainWindow has.
@@ -10,8 +11,10 @@ struct MainWindowTestAccess
     {
     }
 
-    ClipRegionStore &store() { return w.clipStore; }
-    QUndoStack *undoStack() { return w.undoStack; }
+    ClipModel &model() { return *w.clipModel; }
+    const ClipRegionStore &store() { return w.clipModel->clips(); }
+    QUndoStack *undoStack() { return w.clipModel->undoStack(); }
+    bool isSelected(int index) { return w.clipModel->selectedClipId() == store().at(index).id; }
     QAction *undoAction() { return w.undoAction; }
     QAction *redoAction() { return w.redoAction; }
     QMenu *recentFilesMenu() { return w.recentFilesMenu; }
@@ -47,10 +50,6 @@ struct MainWindowTestAccess
     QString &currentProjectPath() { return w.currentProjectPath; }
     bool &isModified() { return w.isModified; }
     bool &isPlaying() { return w.isPlaying; }
-    bool &hasMarkIn() { return w.hasMarkIn; }
-    bool &hasMarkOut() { return w.hasMarkOut; }
-    qint64 &markInMs() { return w.markInMs; }
-    qint64 &markOutMs() { return w.markOutMs; }
     QStringList &recentFiles() { return w.recentFiles; }
     QString &lastOpenDirectory() { return w.lastOpenDirectory; }
 

@@ -5,7 +5,7 @@ namespace WaveformFixture {
 LoadedView::LoadedView()
 {
     widget.resize(kWidth, kHeight);
-    widget.setClipStore(&store);
+    widget.setClipModel(&model);
     widget.setWaveformData(QList<float>(4000, 0.5f));
     widget.setDuration(kDuration);
     widget.setPlayheadPosition(95000);

@@ -4,7 +4,7 @@
 
 #include <QtGlobal>
 
-#include "ClipRegionStore.h"
+#include "ClipModel.h"
 #include "WaveformWidget.h"
 
 // The real view the waveform tests drive and paint.
@@ -21,7 +21,7 @@ struct LoadedView
 {
     LoadedView();
 
-    ClipRegionStore store; // declared first, so it outlives the widget
+    ClipModel model; // declared first, so it outlives the widget
     WaveformWidget widget;
 };
 

@@ -9,7 +9,7 @@
 
 #include "ClipItemWidget.h"
 #include "ClipListWidget.h"
-#include "ClipRegionStore.h"
+#include "ClipModel.h"
 #include "WindowTestSupport.h"
 
 using WindowTestSupport::clickAt;
@@ -29,18 +29,21 @@ QColor backgroundOf(ClipItemWidget *row)
     return window->grab().toImage().pixelColor(row->mapTo(window, QPoint(3, row->height() / 2)));
 }
 
+// The list on a model, with a row click selecting as the window wires it.
 struct Panel
 {
-    explicit Panel(const QList<ClipRegion> &clips = {}, bool attachStore = true)
+    explicit Panel(const QList<ClipRegion> &clips = {}, bool attachModel = true)
     {
         for (const ClipRegion &clip : clips)
-            store.append(clip);
-        if (attachStore)
-            list.setClipStore(&store);
+            model.addClip(clip);
+        if (attachModel)
+            list.setModel(&model);
+        QObject::connect(&list, &ClipListWidget::clipSelected, &model,
+                         &ClipModel::setSelectedClip);
         list.resize(420, 500);
         list.show();
     }
-    ClipRegionStore store;
+    ClipModel model;
     ClipListWidget list;
 };
 
@@ -63,34 +66,35 @@ private slots:
     void buttons_emitTheirSignal_andLeaveStoreAlone_data();
     void buttons_emitTheirSignal_andLeaveStoreAlone();
     void deleteButton_rebuildFromItsOwnSignal_isHarmless();
+    void timeChange_updatesOneRow_andReordersWithoutRebuild();
 };
 
 void ClipListTest::emptyState_followsStore_data()
 {
-    QTest::addColumn<bool>("attachStore");
+    QTest::addColumn<bool>("attachModel");
     QTest::addColumn<int>("clipCount");
     QTest::addColumn<int>("clipsLeft");
 
-    QTest::newRow("store never set") << false << 0 << 0;
-    QTest::newRow("empty store") << true << 0 << 0;
+    QTest::newRow("model never set") << false << 0 << 0;
+    QTest::newRow("empty model") << true << 0 << 0;
     QTest::newRow("one clip") << true << 1 << 1;
     QTest::newRow("three clips") << true << 3 << 3;
-    QTest::newRow("clips cleared then rebuilt") << true << 2 << 0;
+    QTest::newRow("clips removed one by one") << true << 2 << 0;
 }
 
 void ClipListTest::emptyState_followsStore()
 {
-    QFETCH(bool, attachStore);
+    QFETCH(bool, attachModel);
     QFETCH(int, clipCount);
     QFETCH(int, clipsLeft);
 
     QList<ClipRegion> clips;
     for (int i = 0; i < clipCount; ++i)
         clips << ClipRegion(i * 1000, i * 1000 + 500);
-    Panel panel(clips, attachStore);
-    while (panel.store.size() > clipsLeft)
-        panel.store.removeById(panel.store.at(0).id);
-    panel.list.refreshClips();
+    Panel panel(clips, attachModel);
+    while (panel.model.size() > clipsLeft)
+        panel.model.removeClip(panel.model.at(0).id);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     auto *emptyLabel = part<QLabel>(&panel.list, "emptyLabel");
     QCOMPARE(emptyLabel->text(),
@@ -103,11 +107,10 @@ void ClipListTest::emptyState_followsStore()
 void ClipListTest::numbers_areStorePositions_afterDelete()
 {
     Panel panel({ClipRegion(1000, 2000), ClipRegion(3000, 4000), ClipRegion(5000, 6000)});
-    const QString first = panel.store.at(0).id;
-    const QString third = panel.store.at(2).id;
+    const QString first = panel.model.at(0).id;
+    const QString third = panel.model.at(2).id;
 
-    panel.store.removeById(panel.store.at(1).id);
-    panel.list.refreshClips();
+    panel.model.removeClip(panel.model.at(1).id);
 
     const QList<ClipItemWidget *> rows = laidOutRows(panel.list);
     QCOMPARE(rows.size(), 2);
@@ -144,8 +147,7 @@ void ClipListTest::row_showsNameTimesAndTexts()
 
     Panel panel;
     QSignalSpy renamed(&panel.list, &ClipListWidget::clipNameChanged);
-    panel.store.append(ClipRegion(startMs, endMs, customName));
-    panel.list.refreshClips();
+    panel.model.addClip(ClipRegion(startMs, endMs, customName));
 
     const QList<ClipItemWidget *> rows = laidOutRows(panel.list);
     QCOMPARE(rows.size(), 1);
@@ -168,7 +170,7 @@ void ClipListTest::rowColors_showClipColorAndHighlight()
 {
     Panel panel({ClipRegion(1000, 2000), ClipRegion(3000, 4000)});
     QVERIFY(QTest::qWaitForWindowExposed(&panel.list));
-    panel.list.setSelectedClip(panel.store.at(1).id);
+    panel.model.setSelectedClip(panel.model.at(1).id);
     QWindow *window = panel.list.windowHandle();
     QTest::mouseMove(window, QPoint(2, 2)); // over the header, off every row
 
@@ -186,7 +188,7 @@ void ClipListTest::rowColors_showClipColorAndHighlight()
     auto *swatch = part<QLabel>(rows.at(0), "colorSwatch");
     const QImage swatchImage = swatch->grab().toImage();
     QCOMPARE(swatchImage.pixelColor(swatch->width() / 2, swatch->height() / 2),
-             panel.store.at(0).color);
+             panel.model.at(0).color);
 
     // Inside the round buttons but clear of their glyphs.
     auto *preview = part<QPushButton>(rows.at(0), "previewButton");
@@ -202,7 +204,7 @@ void ClipListTest::typingName_emitsEachKeystroke_withoutRebuild()
     QVERIFY(QTest::qWaitForWindowActive(&panel.list));
     const QPointer<ClipItemWidget> row = laidOutRows(panel.list).at(0);
     auto *nameEdit = part<QLineEdit>(row, "nameEdit");
-    const QString id = panel.store.at(0).id;
+    const QString id = panel.model.at(0).id;
     QSignalSpy renamed(&panel.list, &ClipListWidget::clipNameChanged);
     QSignalSpy selected(&panel.list, &ClipListWidget::clipSelected);
 
@@ -223,7 +225,7 @@ void ClipListTest::typingName_emitsEachKeystroke_withoutRebuild()
     QCOMPARE(renamed.at(2), QVariantList({id, QString()}));
 
     QCOMPARE(selected.count(), 0);
-    QVERIFY(panel.store.at(0).customName.isEmpty()); // the panel only reports; the window renames
+    QVERIFY(panel.model.at(0).customName.isEmpty()); // the panel only reports; the window renames
 }
 
 void ClipListTest::leftPress_selectsRow_onlyOutsideNameFieldAndButtons_data()
@@ -252,15 +254,12 @@ void ClipListTest::leftPress_selectsRow_onlyOutsideNameFieldAndButtons()
 
     Panel panel({ClipRegion(1000, 2000), ClipRegion(3000, 4000)});
     QVERIFY(QTest::qWaitForWindowExposed(&panel.list));
-    const QString first = panel.store.at(0).id;
-    const QString second = panel.store.at(1).id;
-    panel.list.setSelectedClip(first);
+    const QString first = panel.model.at(0).id;
+    const QString second = panel.model.at(1).id;
+    panel.model.setSelectedClip(first);
     ClipItemWidget *row = laidOutRows(panel.list).at(1);
 
     QSignalSpy selected(&panel.list, &ClipListWidget::clipSelected);
-    QColor highlightAtSignal;
-    connect(&panel.list, &ClipListWidget::clipSelected, &panel.list,
-            [&] { highlightAtSignal = backgroundOf(row); });
 
     if (target.isEmpty())
         clickAt(row, button, QPoint(3, row->height() / 2));
@@ -268,10 +267,8 @@ void ClipListTest::leftPress_selectsRow_onlyOutsideNameFieldAndButtons()
         clickAt(part<QWidget>(row, target.toLatin1().constData()), button);
 
     QCOMPARE(selected.count(), selects ? 1 : 0);
-    if (selects) {
+    if (selects)
         QCOMPARE(selected.at(0).at(0).toString(), second);
-        QCOMPARE(highlightAtSignal, highlightColor); // highlight moves before the signal
-    }
     const QList<ClipItemWidget *> rows = laidOutRows(panel.list);
     QCOMPARE(backgroundOf(rows.at(0)), selects ? rowColor : highlightColor);
     if (selects)
@@ -283,8 +280,8 @@ void ClipListTest::leftPress_selectsRow_onlyOutsideNameFieldAndButtons()
 void ClipListTest::highlight_followsSelectedId_acrossRebuilds()
 {
     Panel panel({ClipRegion(1000, 2000), ClipRegion(3000, 4000), ClipRegion(5000, 6000)}, false);
-    const QString a = panel.store.at(0).id;
-    const QString b = panel.store.at(1).id;
+    const QString a = panel.model.at(0).id;
+    const QString b = panel.model.at(1).id;
     auto highlighted = [&panel] {
         QStringList ids;
         for (ClipItemWidget *row : laidOutRows(panel.list)) {
@@ -294,27 +291,24 @@ void ClipListTest::highlight_followsSelectedId_acrossRebuilds()
         return ids;
     };
 
-    panel.list.setSelectedClip(b); // before any row exists
-    panel.list.setClipStore(&panel.store);
+    panel.model.setSelectedClip(b); // before any row exists
+    panel.list.setModel(&panel.model);
     QTRY_COMPARE(highlighted(), QStringList{b}); // new rows show once the loop runs
 
-    panel.list.refreshClips();
-    panel.list.refreshClips();
-    QTRY_COMPARE(highlighted(), QStringList{b});
+    panel.model.resetClips(panel.model.clips()); // a reset drops the selection
+    QTRY_COMPARE(highlighted(), QStringList());
 
-    panel.list.setSelectedClip(a);
-    QCOMPARE(highlighted(), QStringList{a});
+    panel.model.setSelectedClip(a);
+    QTRY_COMPARE(highlighted(), QStringList{a});
 
-    panel.list.setSelectedClip(QStringLiteral("no such clip"));
+    panel.model.setSelectedClip(QStringLiteral("no such clip"));
     QCOMPARE(highlighted(), QStringList());
 
-    panel.list.setSelectedClip(b);
-    panel.store.removeById(b);
-    panel.list.refreshClips();
+    panel.model.setSelectedClip(b);
+    panel.model.removeClip(b);
     QTRY_COMPARE(laidOutRows(panel.list).at(1)->isVisible(), true);
     QCOMPARE(highlighted(), QStringList());
-    panel.store.append(ClipRegion(7000, 8000));
-    panel.list.refreshClips();
+    panel.model.addClip(ClipRegion(7000, 8000));
     QTRY_COMPARE(laidOutRows(panel.list).at(2)->isVisible(), true);
     QCOMPARE(highlighted(), QStringList());
 }
@@ -340,7 +334,7 @@ void ClipListTest::buttons_emitTheirSignal_andLeaveStoreAlone()
 
     Panel panel({ClipRegion(1000, 2000), ClipRegion(3000, 4000)});
     QVERIFY(QTest::qWaitForWindowExposed(&panel.list));
-    const QString second = panel.store.at(1).id;
+    const QString second = panel.model.at(1).id;
     QSignalSpy played(&panel.list, &ClipListWidget::clipPlayRequested);
     QSignalSpy deleted(&panel.list, &ClipListWidget::clipDeleteRequested);
     QSignalSpy cleared(&panel.list, &ClipListWidget::deleteAllRequested);
@@ -359,7 +353,7 @@ void ClipListTest::buttons_emitTheirSignal_andLeaveStoreAlone()
         QCOMPARE(played.at(0), QVariantList{second});
     if (deletes)
         QCOMPARE(deleted.at(0), QVariantList{second});
-    QCOMPARE(panel.store.size(), 2);
+    QCOMPARE(panel.model.size(), 2);
     QCOMPARE(laidOutRows(panel.list).size(), 2);
 }
 
@@ -368,11 +362,8 @@ void ClipListTest::deleteButton_rebuildFromItsOwnSignal_isHarmless()
     Panel panel({ClipRegion(1000, 2000), ClipRegion(3000, 4000), ClipRegion(5000, 6000)});
     QVERIFY(QTest::qWaitForWindowExposed(&panel.list));
     connect(&panel.list, &ClipListWidget::clipDeleteRequested, &panel.list,
-            [&panel](const QString &id) {
-                panel.store.removeById(id);
-                panel.list.refreshClips();
-            });
-    const QString third = panel.store.at(2).id;
+            [&panel](const QString &id) { panel.model.removeClip(id); });
+    const QString third = panel.model.at(2).id;
     const QPointer<ClipItemWidget> doomed = laidOutRows(panel.list).at(1);
     bool aliveAfterRebuild = false;
     connect(&panel.list, &ClipListWidget::clipDeleteRequested, &panel.list,
@@ -393,6 +384,32 @@ void ClipListTest::deleteButton_rebuildFromItsOwnSignal_isHarmless()
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows.at(0)->clipId(), third);
     QCOMPARE(part<QLabel>(rows.at(0), "numberLabel")->text(), QStringLiteral("#1"));
+}
+
+void ClipListTest::timeChange_updatesOneRow_andReordersWithoutRebuild()
+{
+    Panel panel({ClipRegion(1000, 2000), ClipRegion(3000, 4000), ClipRegion(5000, 6000)});
+    const QString first = panel.model.at(0).id;
+    const int built = panel.list.rowsBuilt();
+    const QPointer<ClipItemWidget> row = laidOutRows(panel.list).at(0);
+
+    for (qint64 end = 2100; end <= 2700; end += 100)
+        panel.model.setClipTimes(first, 1000, end); // an edge drag, one move at a time
+    QCOMPARE(panel.list.rowsUpdated(), 7);
+    QCOMPARE(panel.list.rowsBuilt(), built);
+    QCOMPARE(laidOutRows(panel.list).at(0), row.data());
+    QCOMPARE(part<QLabel>(row, "timeLabel")->text(),
+             QString::fromUtf8("00:01.000 → 00:02.700  (Duration: 00:01.700)"));
+
+    // Moved past both neighbours: the same row goes last and the numbers follow.
+    panel.model.setClipTimes(first, 7000, 8000);
+    const QList<ClipItemWidget *> rows = laidOutRows(panel.list);
+    QCOMPARE(rows.at(2), row.data());
+    QCOMPARE(panel.list.rowsBuilt(), built);
+    for (int i = 0; i < rows.size(); ++i) {
+        QCOMPARE(rows.at(i)->clipId(), panel.model.at(i).id);
+        QCOMPARE(part<QLabel>(rows.at(i), "numberLabel")->text(), QStringLiteral("#%1").arg(i + 1));
+    }
 }
 
 QTEST_MAIN(ClipListTest)

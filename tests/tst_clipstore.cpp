@@ -15,7 +15,6 @@ private slots:
     void displayName_usesCustomNameOrStartTime();
     void findAndRemove_byIdOnly();
     void sortByStart_ordersByStartOnly();
-    void clearSelection_clearsEveryFlag();
 };
 
 void ClipStoreTest::formatTime_data()
@@ -64,7 +63,6 @@ void ClipStoreTest::constructor_givesUuidWithoutBraces()
     QCOMPARE(a.startMs, 5);
     QCOMPARE(a.endMs, 10);
     QCOMPARE(a.customName, QStringLiteral("x"));
-    QVERIFY(!a.selected);
 }
 
 void ClipStoreTest::displayName_usesCustomNameOrStartTime()
@@ -109,19 +107,6 @@ void ClipStoreTest::sortByStart_ordersByStartOnly()
     QCOMPARE(store.at(1).startMs, 3000);
     QCOMPARE(store.at(2).startMs, 5000);
     QCOMPARE(snapshot.at(0).startMs, 5000); // a copy is an independent snapshot
-}
-
-void ClipStoreTest::clearSelection_clearsEveryFlag()
-{
-    ClipRegionStore store;
-    store.clearSelection();
-    ClipRegion a(0, 1), b(2, 3);
-    a.selected = b.selected = true;
-    store.append(a);
-    store.append(b);
-    store.clearSelection();
-    for (const ClipRegion &clip : store)
-        QVERIFY(!clip.selected);
 }
 
 QTEST_GUILESS_MAIN(ClipStoreTest)

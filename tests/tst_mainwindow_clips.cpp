@@ -308,16 +308,15 @@ void MainWindowClipsTest::marksAndX_createClipThroughKeys()
     QFETCH(QString, createStatus);
     QFETCH(bool, creates);
 
-    WaveformWidget *view = access->waveform();
     if (inMs >= 0) {
         seekTo(inMs);
         key(Qt::Key_I);
-        QCOMPARE(view->markInMs(), inMs);
+        QCOMPARE(access->model().markIn(), std::optional<qint64>(inMs));
     }
     if (outMs >= 0) {
         seekTo(outMs);
         key(Qt::Key_O);
-        QCOMPARE(view->markOutMs(), outMs);
+        QCOMPARE(access->model().markOut(), std::optional<qint64>(outMs));
     }
     QCOMPARE(access->statusLabel()->text(), markStatus);
 
@@ -326,12 +325,8 @@ void MainWindowClipsTest::marksAndX_createClipThroughKeys()
     QCOMPARE(access->store().size(), creates ? 1 : 0);
     QCOMPARE(window->windowTitle().endsWith(QStringLiteral(" *")), creates);
     // A made clip takes the marks away; a refused one leaves them drawn.
-    QCOMPARE(view->hasMarkIn(), !creates && inMs >= 0);
-    QCOMPARE(view->hasMarkOut(), !creates && outMs >= 0);
-    QCOMPARE(access->hasMarkIn(), view->hasMarkIn());
-    QCOMPARE(access->hasMarkOut(), view->hasMarkOut());
-    if (inMs >= 0)
-        QCOMPARE(access->markInMs(), inMs); // hidden, but the times stay
+    QCOMPARE(access->model().markIn().has_value(), !creates && inMs >= 0);
+    QCOMPARE(access->model().markOut().has_value(), !creates && outMs >= 0);
     if (!creates)
         return;
     const ClipRegion &clip = access->store().at(0);
@@ -590,10 +585,10 @@ void MainWindowClipsTest::removingEveryClip_disablesExport()
     QCOMPARE(access->statusLabel()->text(), status);
     QVERIFY(access->clipList()->findChild<QLabel *>(QStringLiteral("emptyLabel"))->isVisible());
 
-    // Undo brings the clip back, but leaves the button to the next operation.
+    // The button follows the clips, also when an undo brings one back.
     QTest::keySequence(window.get(), QKeySequence::Undo);
     QCOMPARE(access->store().size(), 1);
-    QVERIFY(!access->exportButton()->isEnabled());
+    QVERIFY(access->exportButton()->isEnabled());
 }
 
 void MainWindowClipsTest::rename_changesStoreAtEveryKeystroke_withoutRebuild()
@@ -637,8 +632,8 @@ void MainWindowClipsTest::selection_fromListAndWaveform_reachesTheSameClip()
     const QPoint onSecond(view->msToPixel(6500), view->height() / 3);
     QTest::mousePress(view, Qt::LeftButton, {}, onSecond);
     QTest::mouseRelease(view, Qt::LeftButton, {}, onSecond);
-    QVERIFY(!access->store().at(0).selected);
-    QVERIFY(access->store().at(1).selected);
+    QVERIFY(!access->isSelected(0));
+    QVERIFY(access->isSelected(1));
     QVERIFY(!highlighted(0));
     QVERIFY(highlighted(1));
     QCOMPARE(access->store().at(1).startMs, 5000);  // a press alone moves nothing
@@ -646,8 +641,8 @@ void MainWindowClipsTest::selection_fromListAndWaveform_reachesTheSameClip()
     QVERIFY(!access->isPlaying());
 
     clickOn(part<QLabel>(laidOutRows(*access->clipList()).at(0), "numberLabel"));
-    QVERIFY(access->store().at(0).selected);
-    QVERIFY(!access->store().at(1).selected);
+    QVERIFY(access->isSelected(0));
+    QVERIFY(!access->isSelected(1));
     QVERIFY(highlighted(0));
     QVERIFY(!highlighted(1));
 
@@ -726,13 +721,13 @@ void MainWindowClipsTest::clipRow_fitsThePanel_withWholeTimeText_data()
 void MainWindowClipsTest::clipRow_fitsThePanel_withWholeTimeText()
 {
     QFETCH(bool, narrowPanel);
-    ClipRegionStore store;
+    ClipModel model;
     std::unique_ptr<ClipListWidget> narrowList;
     ClipListWidget *list = access->clipList();
     if (narrowPanel) {
-        store.append(ClipRegion(1230, 3905));
+        model.addClip(ClipRegion(1230, 3905));
         narrowList = std::make_unique<ClipListWidget>();
-        narrowList->setClipStore(&store);
+        narrowList->setModel(&model);
         narrowList->resize(300, 400);
         narrowList->show();
         QVERIFY(QTest::qWaitForWindowExposed(narrowList.get()));

@@ -44,13 +44,10 @@ QStringList highlightedRows(ClipListWidget *list)
     return ids;
 }
 
-QStringList selectedClips(const ClipRegionStore &store)
+QStringList selectedClips(const ClipModel &model)
 {
-    QStringList ids;
-    for (const ClipRegion &clip : store)
-        if (clip.selected)
-            ids << clip.id;
-    return ids;
+    const QString id = model.selectedClipId();
+    return id.isEmpty() ? QStringList() : QStringList{id};
 }
 
 // A real key press and release through the window system, shortcuts included.
@@ -140,13 +137,8 @@ void MainWindowKeyboardTest::init()
     MainWindowTestAccess &a = *m_access;
     a.audioEngine()->stop();
     QTRY_VERIFY(!a.isPlaying());
-    a.store().clear();
-    a.clipList()->setSelectedClip(QString());
-    a.clipList()->refreshClips();
-    a.undoStack()->clear();
-    a.hasMarkIn() = false;
-    a.hasMarkOut() = false;
-    a.waveform()->clearMarks();
+    a.model().resetClips();
+    a.model().clearMarks();
     a.waveform()->setZoom(1.0);
     a.waveform()->setScrollOffset(0.0);
     a.waveform()->setSnapMode(WaveformWidget::SnapMode::Off);
@@ -434,7 +426,7 @@ void MainWindowKeyboardTest::upDown_navigateClips()
     press(m_window.get(), key);
     QCOMPARE(a.statusLabel()->text(), status);
     QTRY_COMPARE(a.audioEngine()->position(), a.store().at(target).startMs);
-    QCOMPARE(selectedClips(a.store()), QStringList{targetId});
+    QCOMPARE(selectedClips(a.model()), QStringList{targetId});
     QCOMPARE(highlightedRows(a.clipList()), QStringList{targetId});
 }
 
@@ -508,17 +500,15 @@ void MainWindowKeyboardTest::escape_clearsSelectionMarksAndPlayback()
     press(m_window.get(), Qt::Key_I);
     QVERIFY(seekTo(2500));
     press(m_window.get(), Qt::Key_O);
-    QVERIFY(a.waveform()->hasMarkIn() && a.waveform()->hasMarkOut());
+    QVERIFY(a.model().markIn() && a.model().markOut());
     QVERIFY(play());
 
     press(m_window.get(), Qt::Key_Escape);
     QCOMPARE(a.statusLabel()->text(), QStringLiteral("Selection cleared"));
-    QVERIFY(selectedClips(a.store()).isEmpty());
+    QVERIFY(selectedClips(a.model()).isEmpty());
     QVERIFY(highlightedRows(a.clipList()).isEmpty());
-    QVERIFY(!a.hasMarkIn());
-    QVERIFY(!a.hasMarkOut());
-    QVERIFY(!a.waveform()->hasMarkIn());
-    QVERIFY(!a.waveform()->hasMarkOut());
+    QVERIFY(!a.model().markIn());
+    QVERIFY(!a.model().markOut());
     QTRY_VERIFY(!a.isPlaying());
     QCOMPARE(a.store().size(), 2);
 }

@@ -170,7 +170,9 @@ void MainWindowProjectTest::saveAndReopen_restoresClipsMarksViewAndPosition()
         emit access.clipList()->clipNameChanged(access.store().at(2).id,
                                                 QString::fromUtf8("Verse two \u00fc"));
         // Only the file can give a clip this color, never the palette.
-        access.store()[1].color = QColor(1, 2, 3);
+        ClipRegionStore recoloured = access.store();
+        recoloured[1].color = QColor(1, 2, 3);
+        access.model().restore(recoloured);
 
         engine->seek(700);
         QTRY_COMPARE(engine->position(), qint64(700));
@@ -211,20 +213,14 @@ void MainWindowProjectTest::saveAndReopen_restoresClipsMarksViewAndPosition()
         QCOMPARE(clip.customName, saved.at(i).customName);
         QCOMPARE(clip.color, saved.at(i).color);
         QVERIFY(clip.id != saved.at(i).id);
-        QVERIFY(!clip.selected);
     }
+    QVERIFY(access.model().selectedClipId().isEmpty());
     QCOMPARE(access.store().at(0).customName, QStringLiteral("Intro"));
     QCOMPARE(access.store().at(1).color, QColor(1, 2, 3));
     QCOMPARE(visibleRows(access.clipList()), 3);
 
-    QVERIFY(access.hasMarkIn());
-    QVERIFY(access.hasMarkOut());
-    QCOMPARE(access.markInMs(), qint64(700));
-    QCOMPARE(access.markOutMs(), qint64(2400));
-    QVERIFY(access.waveform()->hasMarkIn());
-    QVERIFY(access.waveform()->hasMarkOut());
-    QCOMPARE(access.waveform()->markInMs(), qint64(700));
-    QCOMPARE(access.waveform()->markOutMs(), qint64(2400));
+    QCOMPARE(access.model().markIn(), std::optional<qint64>(700));
+    QCOMPARE(access.model().markOut(), std::optional<qint64>(2400));
     QCOMPARE(access.waveform()->zoomLevel(), 1.5 * 1.5 * 1.5);
     QCOMPARE(access.waveform()->scrollOffset(), 0.25);
     QTRY_COMPARE(access.audioEngine()->position(), qint64(1234));

@@ -136,7 +136,6 @@ void MainWindowSilenceTest::autoDetect_onRealFile()
         QVERIFY2(std::abs(clip.endMs - end) <= slice,
                  qPrintable(QString("clip %1 ends at %2").arg(i).arg(clip.endMs)));
         QVERIFY(clip.customName.isEmpty());
-        QVERIFY(!clip.selected);
     }
     QCOMPARE(visibleRows(access.clipList()), access.store().size());
     QCOMPARE(access.exportButton()->isEnabled(), !access.store().isEmpty());

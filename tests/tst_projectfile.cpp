@@ -199,7 +199,6 @@ void ProjectFileTest::roundTrip_restoresEverythingWithNewIds_data()
     typical.clips << makeClip(1000, 3000, QStringLiteral("Verse one"), QColor(10, 20, 30))
                   << makeClip(5000, 9000, QString(), kPalette.at(3))
                   << makeClip(5000, 6000, QStringLiteral("Overlap"), QColor(0, 0, 0));
-    typical.clips[1].selected = true;
     typical.hasMarkIn = true;
     typical.markInMs = 1200;
     typical.hasMarkOut = true;
@@ -246,7 +245,6 @@ void ProjectFileTest::roundTrip_restoresEverythingWithNewIds()
         QCOMPARE(clip.endMs, original.endMs);
         QCOMPARE(clip.customName, original.customName);
         QCOMPARE(clip.color, original.color);
-        QCOMPARE(clip.selected, false);
         QCOMPARE(clip.id.size(), 36);
         QVERIFY(clip.id != original.id);
         ids.insert(clip.id);

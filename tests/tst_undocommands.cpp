@@ -4,14 +4,15 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUndoStack>
 
-#include "AddClipCommand.h"
+#include "ClipEditor.h"
 #include "ClipItemWidget.h"
 #include "ClipListWidget.h"
+#include "ClipModel.h"
 #include "ClipRegionCommand.h"
-#include "ClipRegionStore.h"
 #include "RemoveClipCommand.h"
 #include "WindowTestSupport.h"
 
@@ -23,7 +24,7 @@ const QList<QColor> palette = {QColor(66, 165, 245), QColor(102, 187, 106), QCol
                                QColor(171, 71, 188), QColor(239, 83, 80),   QColor(38, 198, 218),
                                QColor(255, 238, 88), QColor(141, 110, 99)};
 
-// Stands in for the waveform view, which the commands only ask to repaint.
+// Stands in for the waveform view, which repaints on every change the model tells.
 class PaintCounter : public QWidget
 {
 public:
@@ -33,12 +34,18 @@ protected:
     void paintEvent(QPaintEvent *) override { ++paints; }
 };
 
-// A store, list, view and stack wired as the main window wires them, driven by one-line steps
+// A model, editor, list and view wired as the main window wires them, driven by one-line steps
 // that name clips by letter: "add A 1000 2000", "rename A Intro", "split A 3000 B", "undo", ...
 class UndoBench
 {
 public:
-    UndoBench() { list.setClipStore(&store); }
+    UndoBench()
+    {
+        list.setModel(&model);
+        for (auto signal : {&ClipModel::clipAdded, &ClipModel::clipRemoved, &ClipModel::clipChanged})
+            QObject::connect(&model, signal, &view, [this] { view.update(); });
+        QObject::connect(&model, &ClipModel::reset, &view, [this] { view.update(); });
+    }
 
     bool perform(const QString &step);
     // "A 1000-3000 'Intro_1'*, B 3000-5000": letters by id, * when selected, and a flag when
@@ -47,10 +54,11 @@ public:
     // The same from what the list rows show.
     QString describeRows() const;
 
-    ClipRegionStore store;
+    ClipModel model;
+    ClipEditor editor{&model};
     ClipListWidget list;
     PaintCounter view;
-    QUndoStack stack;
+    QUndoStack &stack = *model.undoStack();
 
 private:
     QString idOf(const QString &letter) const;
@@ -58,7 +66,6 @@ private:
     QString describeClip(const QString &id, qint64 startMs, qint64 endMs, const QString &name,
                          bool selected, const QColor &color) const;
     void split(const QString &letter, qint64 atMs, const QString &newLetter);
-    void pushSnapshotChange(const QString &text, const ClipRegionStore &before);
 
     QHash<QString, ClipRegion> m_made; // letter -> the clip as it was constructed
 };
@@ -67,29 +74,22 @@ bool UndoBench::perform(const QString &step)
 {
     const QStringList w = step.split(QLatin1Char(' '));
     const QString &op = w.at(0);
-    ClipRegion *clip = w.size() > 1 ? store.findById(idOf(w.at(1))) : nullptr;
+    const ClipRegion *clip = w.size() > 1 ? model.find(idOf(w.at(1))) : nullptr;
     if (op == QLatin1String("add")) {
-        const ClipRegion made(w.at(2).toLongLong(), w.at(3).toLongLong());
-        m_made.insert(w.at(1), made);
-        stack.push(new AddClipCommand(&store, &list, &view, made));
+        const QString id = editor.addClip(w.at(2).toLongLong(), w.at(3).toLongLong());
+        m_made.insert(w.at(1), *model.find(id));
     } else if (op == QLatin1String("remove")) {
-        stack.push(new RemoveClipCommand(&store, &list, &view, idOf(w.at(1))));
+        editor.removeClip(idOf(w.at(1)));
     } else if (op == QLatin1String("rename") && clip) {
-        clip->customName = w.mid(2).join(QLatin1Char(' '));
+        model.setClipName(clip->id, w.mid(2).join(QLatin1Char(' ')));
     } else if (op == QLatin1String("move") && clip) {
-        clip->startMs = w.at(2).toLongLong();
-        clip->endMs = w.at(3).toLongLong();
-        list.refreshClips(); // as the window does after a drag on the waveform
+        model.setClipTimes(clip->id, w.at(2).toLongLong(), w.at(3).toLongLong());
     } else if (op == QLatin1String("select") && clip) {
-        store.clearSelection();
-        clip->selected = true;
-        list.setSelectedClip(clip->id);
+        model.setSelectedClip(clip->id);
     } else if (op == QLatin1String("split") && clip) {
         split(w.at(1), w.at(2).toLongLong(), w.at(3));
     } else if (op == QLatin1String("clear")) {
-        const ClipRegionStore before = store;
-        store.clear();
-        pushSnapshotChange(QStringLiteral("Clear all clips"), before);
+        editor.clearAll();
     } else if (op == QLatin1String("undo")) {
         stack.undo();
     } else if (op == QLatin1String("redo")) {
@@ -100,30 +100,11 @@ bool UndoBench::perform(const QString &step)
     return true;
 }
 
-// The way the window splits: snapshot, change the live store, push, refresh.
 void UndoBench::split(const QString &letter, qint64 atMs, const QString &newLetter)
 {
-    const ClipRegionStore before = store;
-    ClipRegion *left = store.findById(idOf(letter));
-    const qint64 oldEnd = left->endMs;
-    const QString oldName = left->customName;
-    left->endMs = std::max(atMs, left->startMs + 1);
-    ClipRegion right(atMs, oldEnd);
-    if (!oldName.isEmpty()) {
-        right.customName = oldName + QLatin1String("_2");
-        left->customName = oldName + QLatin1String("_1");
-    }
-    m_made.insert(newLetter, right);
-    store.append(right);
-    store.sortByStart();
-    pushSnapshotChange(QStringLiteral("Split clip"), before);
-}
-
-void UndoBench::pushSnapshotChange(const QString &text, const ClipRegionStore &before)
-{
-    stack.push(new ClipRegionCommand(&store, &list, &view, text, before));
-    list.refreshClips();
-    view.update();
+    const QString right = editor.splitClip(idOf(letter), atMs);
+    if (!right.isEmpty())
+        m_made.insert(newLetter, *model.find(right));
 }
 
 QString UndoBench::idOf(const QString &letter) const
@@ -159,9 +140,9 @@ QString UndoBench::describeClip(const QString &id, qint64 startMs, qint64 endMs,
 QString UndoBench::describeStore() const
 {
     QStringList parts;
-    for (const ClipRegion &clip : store)
-        parts << describeClip(clip.id, clip.startMs, clip.endMs, clip.customName, clip.selected,
-                              clip.color);
+    for (const ClipRegion &clip : model.clips())
+        parts << describeClip(clip.id, clip.startMs, clip.endMs, clip.customName,
+                              clip.id == model.selectedClipId(), clip.color);
     return parts.join(QStringLiteral(", "));
 }
 
@@ -169,13 +150,14 @@ QString UndoBench::describeRows() const
 {
     QStringList parts;
     for (ClipItemWidget *row : laidOutRows(list)) {
-        const ClipRegion *clip = store.findById(row->clipId());
+        const ClipRegion *clip = model.find(row->clipId());
         if (!clip) {
             parts << QStringLiteral("row of a missing clip");
             continue;
         }
         const QString shownName = row->findChild<QLineEdit *>(QStringLiteral("nameEdit"))->text();
-        parts << describeClip(clip->id, clip->startMs, clip->endMs, shownName, clip->selected,
+        const bool highlighted = row->styleSheet().contains(QLatin1String("#094771"));
+        parts << describeClip(clip->id, clip->startMs, clip->endMs, shownName, highlighted,
                               clip->color);
     }
     return parts.join(QStringLiteral(", "));
@@ -399,23 +381,24 @@ void UndoCommandsTest::snapshotCommand_firstRedo_leavesStoreAndListAlone()
     UndoBench bench;
     QVERIFY(bench.perform(QStringLiteral("add A 1000 2000")));
     QVERIFY(bench.perform(QStringLiteral("add B 3000 4000")));
-    const ClipRegionStore before = bench.store;
+    const ClipRegionStore before = bench.model.clips();
+    QVERIFY(bench.perform(QStringLiteral("move A 3500 2000")));
     const QList<ClipItemWidget *> rows = laidOutRows(bench.list);
+    QSignalSpy changes(&bench.model, &ClipModel::clipChanged);
 
-    // An unsorted changed state: a first redo that restored or sorted would show here.
-    bench.store[0].startMs = 3500;
-    bench.stack.push(new ClipRegionCommand(&bench.store, &bench.list, &bench.view,
-                                           QStringLiteral("Change"), before));
-
-    QCOMPARE(bench.store.at(0).startMs, 3500);
-    QCOMPARE(bench.store.at(1).startMs, 3000);
-    QCOMPARE(laidOutRows(bench.list), rows); // the caller refreshes, not the push
+    bench.stack.push(new ClipRegionCommand(&bench.model, QStringLiteral("Change"), before));
+    QCOMPARE(changes.count(), 0); // the first redo only records
+    QCOMPARE(bench.describeStore(), QStringLiteral("B 3000-4000, A 3500-2000"));
+    QCOMPARE(laidOutRows(bench.list), rows);
 
     bench.stack.undo();
     QCOMPARE(bench.describeStore(), QStringLiteral("A 1000-2000, B 3000-4000"));
+    QCOMPARE(bench.describeRows(), bench.describeStore());
     bench.stack.redo();
     QCOMPARE(bench.describeStore(), QStringLiteral("B 3000-4000, A 3500-2000"));
     QCOMPARE(bench.describeRows(), bench.describeStore());
+    QCOMPARE(laidOutRows(bench.list).size(), 2);
+    QCOMPARE(changes.count(), 2); // one clip changed each way, no rebuild
 }
 
 void UndoCommandsTest::removeCommand_changesNothing_whenIdIsMissing()
@@ -426,8 +409,7 @@ void UndoCommandsTest::removeCommand_changesNothing_whenIdIsMissing()
     const QString state = bench.describeStore();
 
     const QColor colorBefore = ClipRegion(0, 1).color;
-    bench.stack.push(new RemoveClipCommand(&bench.store, &bench.list, &bench.view,
-                                           QStringLiteral("no-such-clip")));
+    bench.stack.push(new RemoveClipCommand(&bench.model, QStringLiteral("no-such-clip")));
     const QColor colorAfter = ClipRegion(0, 1).color;
     // Making the command constructs no clip, so the palette does not move on.
     QCOMPARE(colorAfter, palette.at((palette.indexOf(colorBefore) + 1) % 8));

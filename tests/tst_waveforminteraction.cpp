@@ -56,11 +56,12 @@ struct View : LoadedView
     QString addClip(qint64 startMs, qint64 endMs)
     {
         const ClipRegion clip(startMs, endMs);
-        store.append(clip);
+        model.addClip(clip);
         return clip.id;
     }
 
-    const ClipRegion &clip(const QString &id) const { return *store.findById(id); }
+    const ClipRegion &clip(const QString &id) const { return *model.find(id); }
+    bool isSelected(const QString &id) const { return model.selectedClipId() == id; }
 
     void drag(int fromX, int toX, Qt::MouseButton button = Qt::LeftButton,
               Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -147,7 +148,7 @@ void WaveformInteractionTest::clipPress_picksDragModeByEdgeDistance()
     const bool hit = start != 30000 || end != 60000;
     QCOMPARE(view.clip(id).startMs, start);
     QCOMPARE(view.clip(id).endMs, end);
-    QCOMPARE(view.clip(id).selected, hit);
+    QCOMPARE(view.isSelected(id), hit);
     QCOMPARE(selectedSpy.count(), hit ? 1 : 0);
     if (hit)
         QCOMPARE(selectedSpy.at(0).at(0).toString(), id);
@@ -168,8 +169,8 @@ void WaveformInteractionTest::overlappingClips_pressTakesLaterOne_hoverShowsEarl
     view.drag(405, 415);
     QCOMPARE(selectedSpy.count(), 1);
     QCOMPARE(selectedSpy.at(0).at(0).toString(), later);
-    QVERIFY(view.clip(later).selected);
-    QVERIFY(!view.clip(earlier).selected);
+    QVERIFY(view.isSelected(later));
+    QVERIFY(!view.isSelected(earlier));
     QCOMPARE(view.clip(later).startMs, 31000);
     QCOMPARE(view.clip(later).endMs, 61000);
     QCOMPARE(view.clip(earlier).endMs, 40000);
@@ -228,7 +229,7 @@ void WaveformInteractionTest::clipDrag_keepsClampsAndReportsEveryMove()
     QCOMPARE(view.clip(id).endMs, end);
     QCOMPARE(modifiedSpy.count(), 2);
     QCOMPARE(modifiedSpy.at(0).at(0).toString(), id);
-    QVERIFY(view.clip(id).selected); // stays selected after the release
+    QVERIFY(view.isSelected(id)); // stays selected after the release
 }
 
 void WaveformInteractionTest::clipDrag_withAbsurdTimes_neverWraps_data()
@@ -276,7 +277,7 @@ void WaveformInteractionTest::clipDrag_ignoresMoves_whenClipWasDeleted()
     QSignalSpy createdSpy(&view.widget, &WaveformWidget::regionCreated);
 
     QTest::mousePress(&view.widget, Qt::LeftButton, {}, QPoint(450, kY));
-    view.store.removeById(id);
+    view.model.removeClip(id);
     QTest::mouseMove(&view.widget, QPoint(500, kY));
     QTest::mouseRelease(&view.widget, Qt::LeftButton, {}, QPoint(500, kY));
     QCOMPARE(modifiedSpy.count(), 0);
@@ -312,13 +313,13 @@ void WaveformInteractionTest::creationDrag_isClickBelowTenPixels()
     QFETCH(qint64, second);
     View view;
     const QString other = view.addClip(70000, 80000);
-    view.store.findById(other)->selected = true;
+    view.model.setSelectedClip(other);
     QSignalSpy positionSpy(&view.widget, &WaveformWidget::positionClicked);
     QSignalSpy createdSpy(&view.widget, &WaveformWidget::regionCreated);
     QSignalSpy selectedSpy(&view.widget, &WaveformWidget::regionSelected);
 
     view.drag(pressX, releaseX);
-    QVERIFY(!view.clip(other).selected); // a press on free space clears the selection
+    QVERIFY(!view.isSelected(other)); // a press on free space clears the selection
     QCOMPARE(selectedSpy.count(), 0);
     QCOMPARE(createdSpy.count(), created ? 1 : 0);
     QCOMPARE(positionSpy.count(), created ? 0 : 1);
@@ -330,7 +331,7 @@ void WaveformInteractionTest::creationDrag_isClickBelowTenPixels()
         QCOMPARE(positionSpy.at(0).at(0).toLongLong(), first);
         QCOMPARE(view.widget.playheadMs(), first);
     }
-    QCOMPARE(view.store.size(), 1); // the widget adds no clip itself
+    QCOMPARE(view.model.size(), 1); // the widget adds no clip itself
 }
 
 void WaveformInteractionTest::click_withoutFile_seeksToZero()
@@ -620,7 +621,6 @@ void WaveformInteractionTest::snap_adjustsDraggedClip()
     View view;
     view.addClip(neighbourStart, neighbourEnd);
     const QString id = view.addClip(40000, 45250);
-    view.store.sortByStart();
     view.widget.setSnapMode(mode);
 
     view.drag(pressX, moveX);

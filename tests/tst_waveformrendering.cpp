@@ -79,10 +79,11 @@ struct View : LoadedView
         widget.setFollowPlayhead(false);
     }
 
-    ClipRegion &addClip(qint64 startMs, qint64 endMs)
+    ClipRegion addClip(qint64 startMs, qint64 endMs)
     {
-        store.append(ClipRegion(startMs, endMs));
-        return store[store.size() - 1];
+        const ClipRegion clip(startMs, endMs);
+        model.addClip(clip);
+        return clip;
     }
 
     QImage image() { return widget.grab().toImage(); }
@@ -171,8 +172,9 @@ void WaveformRenderingTest::clip_fillAlphaAndHandlesFollowSelection()
     QFETCH(bool, selected);
     QFETCH(int, alpha);
     View view;
-    ClipRegion &clip = view.addClip(30000, 60000); // x 300 to 600
-    clip.selected = selected;
+    const ClipRegion clip = view.addClip(30000, 60000); // x 300 to 600
+    if (selected)
+        view.model.setSelectedClip(clip.id);
     const QColor color = clip.color;
     const QImage image = view.image();
     const QColor background = view.widget.backgroundColor();
@@ -214,8 +216,8 @@ void WaveformRenderingTest::clips_withAbsurdTimes_drawClippedOrNotAtAll()
         COMPARE_PIXEL(none, x, kFreeY, view.widget.backgroundColor());
 
     const QColor color = view.addClip(kMin, kMax).color; // covers everything
-    view.widget.setMarkIn(kMin);
-    view.widget.setMarkOut(kMax);
+    view.model.setMarkIn(kMin);
+    view.model.setMarkOut(kMax);
     view.widget.setPlayheadPosition(kMax);
     const QImage all = view.image();
     const QColor fill = over(view.widget.backgroundColor(), color, 50 / 255.0);
@@ -226,8 +228,8 @@ void WaveformRenderingTest::clips_withAbsurdTimes_drawClippedOrNotAtAll()
 void WaveformRenderingTest::marks_drawInAndOutColorsAndRange()
 {
     View view;
-    view.widget.setMarkIn(30000);  // x 300
-    view.widget.setMarkOut(60000); // x 600
+    view.model.setMarkIn(30000);  // x 300
+    view.model.setMarkOut(60000); // x 600
     const QColor green(0, 255, 0);
     const QColor orange(255, 100, 0);
     const QColor background = view.widget.backgroundColor();
@@ -239,12 +241,12 @@ void WaveformRenderingTest::marks_drawInAndOutColorsAndRange()
     COMPARE_PIXEL(image, 450, 60, over(background, QColor(255, 255, 0), 40 / 255.0));
     COMPARE_PIXEL(image, 650, 60, background);
 
-    view.widget.setMarkOut(10000); // Out before In still shades between them
+    view.model.setMarkOut(10000); // Out before In still shades between them
     image = view.image();
     COMPARE_PIXEL(image, 200, 60, over(background, QColor(255, 255, 0), 40 / 255.0));
     COMPARE_PIXEL(image, 450, 60, background);
 
-    view.widget.clearMarks();
+    view.model.clearMarks();
     image = view.image();
     COMPARE_PIXEL(image, 294, kFreeY, background);
     COMPARE_PIXEL(image, 200, 60, background);

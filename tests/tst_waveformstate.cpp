@@ -65,8 +65,6 @@ void WaveformStateTest::construction_givesStartValues()
     QVERIFY(widget.showPeakIndicators());
     QVERIFY(!widget.showSilentRegions());
     QVERIFY(!widget.precisionZoomActive());
-    QVERIFY(!widget.hasMarkIn());
-    QVERIFY(!widget.hasMarkOut());
     QVERIFY(widget.peaks().isEmpty());
     QCOMPARE(widget.waveColor(), QColor(42, 130, 218));
     QCOMPARE(widget.backgroundColor(), QColor(30, 30, 30));
@@ -292,9 +290,6 @@ void WaveformStateTest::operations_emitNoSignals()
     widget.setScrollOffset(0.3);
     widget.setPlayheadPosition(80000);
     widget.ensurePositionVisible(1000);
-    widget.setMarkIn(1000);
-    widget.setMarkOut(2000);
-    widget.clearMarks();
     widget.setFollowPlayhead(false);
     widget.setShowMiniMap(false);
     widget.setShowPeakIndicators(false);

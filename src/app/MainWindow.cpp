@@ -1,17 +1,17 @@
 #include "MainWindow.h"
 
-#include "AddClipCommand.h"
 #include "AudioEngine.h"
+#include "ClipEditor.h"
 #include "ClipListWidget.h"
-#include "ClipRegionCommand.h"
+#include "ClipModel.h"
 #include "ExportManager.h"
 #include "LogCategories.h"
 #include "ProjectFile.h"
-#include "RemoveClipCommand.h"
 #include "TimeFormat.h"
 #include "WaveformWidget.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QAction>
 #include <QAbstractItemView>
@@ -28,6 +28,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QJsonObject>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -88,7 +89,8 @@ MainWindow::MainWindow()
 {
     audioEngine = new AudioEngine(this);
     exportManager = new ExportManager(this);
-    undoStack = new QUndoStack(this);
+    clipModel = new ClipModel(this);
+    clipEditor = std::make_unique<ClipEditor>(clipModel);
     loadSettings();
     createMenus();
     createToolBar();
@@ -141,9 +143,9 @@ void MainWindow::createFileMenu()
 void MainWindow::createEditMenu()
 {
     QMenu *editMenu = menuBar()->addMenu(tr("&Edit"));
-    undoAction = undoStack->createUndoAction(this, tr("&Undo"));
+    undoAction = clipModel->undoStack()->createUndoAction(this, tr("&Undo"));
     undoAction->setShortcut(QKeySequence::Undo);
-    redoAction = undoStack->createRedoAction(this, tr("&Redo"));
+    redoAction = clipModel->undoStack()->createRedoAction(this, tr("&Redo"));
     redoAction->setShortcut(QKeySequence::Redo);
     editMenu->addAction(undoAction);
     editMenu->addAction(redoAction);
@@ -311,7 +313,7 @@ void MainWindow::createCentralArea()
     auto *leftLayout = new QVBoxLayout(leftPane);
     leftLayout->setContentsMargins(0, 0, 0, 0);
     waveformWidget = new WaveformWidget(leftPane);
-    waveformWidget->setClipStore(&clipStore);
+    waveformWidget->setClipModel(clipModel);
     leftLayout->addWidget(waveformWidget);
     auto *hint = new QLabel(tr("Space=Play | I/O=Mark | X=Create | Up/Down=Nav Clips | "
                                "Home/End=Jump | Z=Zoom"),
@@ -327,7 +329,7 @@ void MainWindow::createCentralArea()
     clipListWidget = new ClipListWidget(clipsPanel);
     clipListWidget->setObjectName(QStringLiteral("clipList"));
     rightLayout->addWidget(clipListWidget, 1);
-    clipListWidget->setClipStore(&clipStore);
+    clipListWidget->setModel(clipModel);
     rightLayout->addWidget(createExportPanel(), 0);
 
     mainSplitter->addWidget(leftPane);
@@ -414,13 +416,16 @@ void MainWindow::connectSignals()
     connect(followCheckBox, &QCheckBox::toggled, waveformWidget,
             &WaveformWidget::setFollowPlayhead);
 
-    fileLoadedConnection =
-        connect(audioEngine, &AudioEngine::fileLoaded, this, &MainWindow::onFileLoaded);
+    connect(audioEngine, &AudioEngine::fileLoaded, this, &MainWindow::onFileLoaded);
     connect(audioEngine, &AudioEngine::loadError, this, &MainWindow::onLoadError);
     connect(audioEngine, &AudioEngine::waveformReady, this, &MainWindow::onWaveformReady);
     connect(audioEngine, &AudioEngine::playbackStateChanged, this,
             &MainWindow::onPlaybackStateChanged);
     connect(audioEngine, &AudioEngine::positionChanged, this, &MainWindow::onPositionChanged);
+
+    connect(clipModel, &ClipModel::clipAdded, this, &MainWindow::updateExportButton);
+    connect(clipModel, &ClipModel::clipRemoved, this, &MainWindow::updateExportButton);
+    connect(clipModel, &ClipModel::reset, this, &MainWindow::updateExportButton);
 
     connect(waveformWidget, &WaveformWidget::regionCreated, this, &MainWindow::onRegionCreated);
     connect(waveformWidget, &WaveformWidget::regionSelected, this, &MainWindow::onRegionSelected);
@@ -604,13 +609,9 @@ void MainWindow::showLoading(const QString &path)
 void MainWindow::openSequence(const QString &path)
 {
     // A project still waiting for its audio must not land on this other file.
-    if (projectLoading)
-        dropPendingProject();
+    dropPendingProject();
     currentAudioFile = path;
-    clipStore.clear();
-    undoStack->clear();
-    clipListWidget->refreshClips();
-    waveformWidget->update();
+    clipModel->resetClips();
     lastOpenDirectory = QFileInfo(path).absolutePath();
     appSettings().setValue(QStringLiteral("lastOpenDirectory"), lastOpenDirectory);
     addRecentFile(path);
@@ -648,6 +649,10 @@ void MainWindow::openDroppedFile(const QString &path)
 
 void MainWindow::onFileLoaded(const AudioInfo &info)
 {
+    if (pendingProject) {
+        applyPendingProject(info);
+        return;
+    }
     qCDebug(lcApp) << "MainWindow::onFileLoaded called, duration:" << info.durationMs;
     showLoadedAudio(info);
     statusLabel->setText(tr("Loaded: %1 | Duration: %2 | %3 Hz | %4 channels")
@@ -672,8 +677,8 @@ void MainWindow::showLoadedAudio(const AudioInfo &info)
 void MainWindow::onLoadError(const QString &error)
 {
     progressBar->hide();
-    if (projectLoading) {
-        // Keep a later Save from writing an empty store over the project file.
+    if (pendingProject) {
+        // Keep a later Save from writing an empty clip list over the project file.
         dropPendingProject();
         currentProjectPath.clear();
         updateWindowTitle();
@@ -698,7 +703,7 @@ void MainWindow::enablePlaybackControls(bool enabled)
 
 void MainWindow::updateExportButton()
 {
-    exportButton->setEnabled(!clipStore.isEmpty());
+    exportButton->setEnabled(!clipModel->isEmpty());
 }
 
 void MainWindow::markModified()
@@ -761,200 +766,146 @@ void MainWindow::onVolumeChanged(int value)
 
 void MainWindow::onRegionCreated(qint64 startMs, qint64 endMs)
 {
-    const ClipRegion clip(startMs, endMs);
-    undoStack->push(new AddClipCommand(&clipStore, clipListWidget, waveformWidget, clip));
-    updateExportButton();
+    clipEditor->addClip(startMs, endMs);
     markModified();
     statusLabel->setText(tr("Created clip: %1 - %2").arg(formatTime(startMs), formatTime(endMs)));
 }
 
 void MainWindow::onRegionSelected(const QString &regionId)
 {
-    clipStore.clearSelection();
-    if (ClipRegion *clip = clipStore.findById(regionId)) {
-        clip->selected = true;
-        clipListWidget->setSelectedClip(regionId);
-    }
-    waveformWidget->update();
+    clipModel->setSelectedClip(regionId);
 }
 
 void MainWindow::onRegionModified(const QString &)
 {
-    clipListWidget->refreshClips();
     markModified();
 }
 
 void MainWindow::onRegionSplit(const QString &regionId, qint64 splitPointMs)
 {
-    const ClipRegion *clip = clipStore.findById(regionId);
-    if (!clip)
+    if (!clipModel->find(regionId))
         return;
-    if (splitPointMs <= clip->startMs || splitPointMs >= clip->endMs) {
+    if (clipEditor->splitClip(regionId, splitPointMs).isEmpty()) {
         statusLabel->setText(tr("Invalid split point"));
         return;
     }
-    splitClip(regionId, splitPointMs);
+    showSplit(splitPointMs);
 }
 
 void MainWindow::splitRegionAtPlayhead()
 {
     const qint64 t = audioEngine->position();
-    auto it = std::find_if(clipStore.begin(), clipStore.end(), [t](const ClipRegion &clip) {
-        return clip.startMs < t && clip.endMs > t;
-    });
-    if (it == clipStore.end()) {
+    if (clipEditor->splitAt(t).isEmpty()) {
         statusLabel->setText(tr("No clip at playhead position to split"));
         return;
     }
-    splitClip(it->id, t);
+    showSplit(t);
 }
 
-void MainWindow::splitClip(const QString &clipId, qint64 atMs)
+void MainWindow::showSplit(qint64 atMs)
 {
-    const ClipRegionStore before = clipStore;
-    ClipRegion *left = clipStore.findById(clipId);
-    const qint64 oldEnd = left->endMs;
-    const QString oldName = left->customName;
-    left->endMs = std::max(atMs, left->startMs + 1);
-    ClipRegion right(atMs, oldEnd);
-    if (!oldName.isEmpty()) {
-        right.customName = oldName + QStringLiteral("_2");
-        left->customName = oldName + QStringLiteral("_1");
-    }
-    clipStore.append(right);
-    clipStore.sortByStart();
-    undoStack->push(new ClipRegionCommand(&clipStore, clipListWidget, waveformWidget,
-                                          tr("Split clip"), before));
-    clipListWidget->refreshClips();
-    waveformWidget->update();
     markModified();
     statusLabel->setText(tr("Split clip at %1").arg(formatTime(atMs)));
 }
 
 void MainWindow::onClipNameChanged(const QString &clipId, const QString &newName)
 {
-    ClipRegion *clip = clipStore.findById(clipId);
+    const ClipRegion *clip = clipModel->find(clipId);
     if (!clip || clip->customName == newName)
         return;
-    clip->customName = newName;
+    clipModel->setClipName(clipId, newName);
     markModified();
 }
 
 void MainWindow::onClipDeleteRequested(const QString &clipId)
 {
-    if (!clipStore.findById(clipId))
+    if (!clipModel->find(clipId))
         return;
-    undoStack->push(new RemoveClipCommand(&clipStore, clipListWidget, waveformWidget, clipId));
-    updateExportButton();
+    clipEditor->removeClip(clipId);
     markModified();
 }
 
 void MainWindow::onClipPlayRequested(const QString &clipId)
 {
-    const ClipRegion *clip = clipStore.findById(clipId);
-    if (clip)
+    if (const ClipRegion *clip = clipModel->find(clipId))
         audioEngine->playRegion(clip->startMs, clip->endMs);
 }
 
 void MainWindow::onDeleteAllClips()
 {
-    if (clipStore.isEmpty())
+    if (clipModel->isEmpty())
         return;
     const auto answer = QMessageBox::question(
         this, tr("Clear All Clips"),
-        tr("Are you sure you want to delete all %1 clips?").arg(clipStore.size()),
+        tr("Are you sure you want to delete all %1 clips?").arg(clipModel->size()),
         QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
-    const ClipRegionStore before = clipStore;
-    clipStore.clear();
-    undoStack->push(new ClipRegionCommand(&clipStore, clipListWidget, waveformWidget,
-                                          tr("Clear all clips"), before));
-    clipListWidget->refreshClips();
-    waveformWidget->update();
-    exportButton->setEnabled(false);
+    clipEditor->clearAll();
     markModified();
 }
 
 void MainWindow::markInPoint()
 {
-    markInMs = audioEngine->position();
-    hasMarkIn = true;
-    waveformWidget->setMarkIn(markInMs);
-    showMarkStatus(tr("Mark IN: %1").arg(formatTime(markInMs)));
+    clipModel->setMarkIn(audioEngine->position());
+    showMarkStatus(tr("Mark IN: %1").arg(formatTime(*clipModel->markIn())));
 }
 
 void MainWindow::markOutPoint()
 {
-    markOutMs = audioEngine->position();
-    hasMarkOut = true;
-    waveformWidget->setMarkOut(markOutMs);
-    showMarkStatus(tr("Mark OUT: %1").arg(formatTime(markOutMs)));
+    clipModel->setMarkOut(audioEngine->position());
+    showMarkStatus(tr("Mark OUT: %1").arg(formatTime(*clipModel->markOut())));
 }
 
 void MainWindow::showMarkStatus(const QString &singleMarkText)
 {
     statusLabel->setText(singleMarkText);
-    if (!hasMarkIn || !hasMarkOut)
+    const auto in = clipModel->markIn();
+    const auto out = clipModel->markOut();
+    if (!in || !out)
         return;
-    const qint64 first = std::min(markInMs, markOutMs);
-    const qint64 last = std::max(markInMs, markOutMs);
+    const qint64 first = std::min(*in, *out);
+    const qint64 last = std::max(*in, *out);
     statusLabel->setText(tr("IN: %1 | OUT: %2 | Duration: %3 | Press X to create clip")
                              .arg(formatTime(first), formatTime(last), formatTime(last - first)));
 }
 
 void MainWindow::createClipFromMarkers()
 {
-    if (!hasMarkIn || !hasMarkOut) {
+    const auto in = clipModel->markIn().value_or(0);
+    const auto out = clipModel->markOut().value_or(0);
+    switch (clipEditor->createFromMarks()) {
+    case ClipEditor::MarksOutcome::MissingMark:
         statusLabel->setText(tr("Set Mark IN (I) and Mark OUT (O) first"));
         return;
-    }
-    const qint64 start = std::min(markInMs, markOutMs);
-    const qint64 end = std::max(markInMs, markOutMs);
-    if (end - start < 100) {
+    case ClipEditor::MarksOutcome::TooShort:
         statusLabel->setText(tr("Clip too short (minimum 100ms)"));
         return;
+    case ClipEditor::MarksOutcome::Created:
+        markModified();
+        statusLabel->setText(tr("Created clip: %1 - %2")
+                                 .arg(formatTime(std::min(in, out)), formatTime(std::max(in, out))));
+        return;
     }
-    onRegionCreated(start, end);
-    hasMarkIn = false;
-    hasMarkOut = false;
-    waveformWidget->clearMarks();
 }
 
 // ---- silence detection ----
 
 void MainWindow::detectSilenceAndCreateClips()
 {
-    const QList<SilentRegion> silences = waveformWidget->detectSilentRegions(0.05f);
-    if (silences.isEmpty()) {
+    const ClipEditor::SilenceOutcome outcome = clipEditor->clipsFromSilences(
+        waveformWidget->peaks(), audioEngine->audioInfo().durationMs);
+    if (!waveformWidget->peaks().isEmpty() && waveformWidget->durationMs() > 0)
+        waveformWidget->setSilentRegions(outcome.silences);
+    if (outcome.silences.isEmpty()) {
         statusLabel->setText(tr("No silence detected (threshold: 5%, min duration: 500ms)"));
         return;
     }
-    const ClipRegionStore before = clipStore;
-    qint64 previousEnd = 0;
-    int created = 0;
-    for (const SilentRegion &silence : silences) {
-        if (silence.startMs > previousEnd + 100) {
-            clipStore.append(ClipRegion(previousEnd, silence.startMs));
-            ++created;
-        }
-        previousEnd = silence.endMs;
-    }
-    const qint64 duration = audioEngine->audioInfo().durationMs;
-    if (previousEnd < duration - 100) {
-        clipStore.append(ClipRegion(previousEnd, duration));
-        ++created;
-    }
-    clipStore.sortByStart();
-    undoStack->push(new ClipRegionCommand(&clipStore, clipListWidget, waveformWidget,
-                                          tr("Auto-detect clips"), before));
-    clipListWidget->refreshClips();
-    waveformWidget->update();
-    updateExportButton();
-    if (created > 0)
+    if (outcome.created > 0)
         markModified();
-    statusLabel->setText(
-        tr("Created %1 clips from %2 silent regions detected").arg(created).arg(silences.size()));
+    statusLabel->setText(tr("Created %1 clips from %2 silent regions detected")
+                             .arg(outcome.created)
+                             .arg(outcome.silences.size()));
 }
 
 // ---- navigation ----
@@ -1020,46 +971,28 @@ void MainWindow::jumpToPreviousClip()
     jumpAcrossClips(false);
 }
 
-// The nearest clip start more than 50 ms ahead in the chosen direction, else wrap around to
-// the outermost start; ties go to the first clip in store order.
 void MainWindow::jumpAcrossClips(bool forward)
 {
-    if (clipStore.isEmpty()) {
+    const ClipEditor::Jump jump = clipEditor->nextClip(audioEngine->position(), forward);
+    if (jump.index < 0) {
         statusLabel->setText(tr("No clips to navigate"));
         return;
     }
-    const auto beyond = [forward](qint64 a, qint64 b) { return forward ? a > b : a < b; };
-    const qint64 position = audioEngine->position();
-    const qint64 threshold = forward ? position + 50 : position - 50;
-    int nearest = -1;
-    int outermost = 0;
-    for (int i = 0; i < clipStore.size(); ++i) {
-        const qint64 start = clipStore.at(i).startMs;
-        if (beyond(start, threshold) &&
-            (nearest < 0 || beyond(clipStore.at(nearest).startMs, start)))
-            nearest = i;
-        if (beyond(clipStore.at(outermost).startMs, start))
-            outermost = i;
-    }
-    if (nearest >= 0)
-        jumpToClip(nearest, tr("Jumped to Clip %1 at %2"));
+    if (!jump.wrapped)
+        jumpToClip(jump.index, tr("Jumped to Clip %1 at %2"));
     else
-        jumpToClip(outermost,
+        jumpToClip(jump.index,
                    forward ? tr("Wrapped to first clip at %1") : tr("Wrapped to last clip at %1"));
 }
 
 // statusTemplate takes the clip number and its start, or only the start when it wraps.
 void MainWindow::jumpToClip(int index, const QString &statusTemplate)
 {
-    ClipRegion &clip = clipStore[index];
+    const ClipRegion &clip = clipModel->at(index);
     const qint64 start = clip.startMs;
-    const QString id = clip.id;
+    clipModel->setSelectedClip(clip.id);
     audioEngine->seek(start);
     waveformWidget->ensurePositionVisible(start);
-    clipStore.clearSelection();
-    clip.selected = true;
-    clipListWidget->setSelectedClip(id);
-    waveformWidget->update();
     if (statusTemplate.contains(QLatin1String("%2")))
         statusLabel->setText(statusTemplate.arg(index + 1).arg(formatTime(start)));
     else
@@ -1259,24 +1192,18 @@ void MainWindow::togglePrecisionZoom()
 
 void MainWindow::clearSelectionAndMarks()
 {
-    clipStore.clearSelection();
-    waveformWidget->update();
-    clipListWidget->setSelectedClip(QString());
-    clipListWidget->refreshClips();
+    clipModel->clearSelection();
     if (isPlaying)
         stopPlayback();
-    hasMarkIn = false;
-    hasMarkOut = false;
-    waveformWidget->clearMarks();
+    clipModel->clearMarks();
     statusLabel->setText(tr("Selection cleared"));
 }
 
 void MainWindow::deleteSelectedClip()
 {
-    auto it = std::find_if(clipStore.begin(), clipStore.end(),
-                           [](const ClipRegion &clip) { return clip.selected; });
-    if (it != clipStore.end())
-        onClipDeleteRequested(QString(it->id));
+    const QString id = clipModel->selectedClipId();
+    if (!id.isEmpty())
+        onClipDeleteRequested(id);
 }
 
 // ---- export ----
@@ -1315,7 +1242,7 @@ bool MainWindow::checkFfmpeg(const QString &program) const
 
 void MainWindow::exportClips()
 {
-    if (clipStore.isEmpty()) {
+    if (clipModel->isEmpty()) {
         QMessageBox::information(this, tr("No Clips"),
                                  tr("Create some clips first by dragging on the waveform."));
         return;
@@ -1339,12 +1266,12 @@ void MainWindow::exportClips()
     const auto answer =
         QMessageBox::question(this, tr("Export Clips"),
                               tr("Export %1 clips to:\n%2\n\nFormat: %3")
-                                  .arg(clipStore.size())
+                                  .arg(clipModel->size())
                                   .arg(outputDirectory, formatCombo->currentText().toUpper()),
                               QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
-    exportManager->startExport(clipStore, currentAudioFile, audioEngine->audioInfo().baseName);
+    exportManager->startExport(clipModel->clips(), currentAudioFile, audioEngine->audioInfo().baseName);
 }
 
 void MainWindow::onExportStarted(int totalClips)
@@ -1390,7 +1317,7 @@ void MainWindow::onExportError(const QString &error)
 
 bool MainWindow::maybeSaveChanges(const QString &question)
 {
-    if (!isModified || clipStore.isEmpty())
+    if (!isModified || clipModel->isEmpty())
         return true;
     const auto answer =
         QMessageBox::question(this, tr("Unsaved Changes"), question,
@@ -1413,7 +1340,7 @@ void MainWindow::saveProjectAs()
 
 bool MainWindow::trySaveProject()
 {
-    if (projectLoading) {
+    if (pendingProject) {
         statusLabel->setText(tr("The project is still loading; save it once it has loaded"));
         return false;
     }
@@ -1425,11 +1352,11 @@ bool MainWindow::trySaveProject()
     data.playheadPosition = audioEngine->position();
     data.zoomLevel = waveformWidget->zoomLevel();
     data.scrollOffset = waveformWidget->scrollOffset();
-    data.clips = clipStore.clips();
-    data.hasMarkIn = hasMarkIn;
-    data.hasMarkOut = hasMarkOut;
-    data.markInMs = markInMs;
-    data.markOutMs = markOutMs;
+    data.clips = clipModel->clips().clips();
+    data.hasMarkIn = clipModel->markIn().has_value();
+    data.hasMarkOut = clipModel->markOut().has_value();
+    data.markInMs = clipModel->markIn().value_or(0);
+    data.markOutMs = clipModel->markOut().value_or(0);
     QString error;
     if (!ProjectFile::save(currentProjectPath, data, &error)) {
         QMessageBox::critical(this, tr("Error"), tr("Could not save project file:\n%1").arg(error),
@@ -1444,7 +1371,7 @@ bool MainWindow::trySaveProject()
 
 bool MainWindow::trySaveProjectAs()
 {
-    if (projectLoading) {
+    if (pendingProject) {
         statusLabel->setText(tr("The project is still loading; save it once it has loaded"));
         return false;
     }
@@ -1462,20 +1389,14 @@ void MainWindow::newProject()
     if (!maybeSaveChanges(tr("You have unsaved changes. Do you want to save before creating a "
                              "new project?")))
         return;
-    if (projectLoading)
-        dropPendingProject();
-    clipStore.clear();
-    clipListWidget->refreshClips();
+    dropPendingProject();
+    clipModel->resetClips();
+    clipModel->clearMarks();
     waveformWidget->clearWaveform();
-    undoStack->clear();
     currentAudioFile.clear();
     currentProjectPath.clear();
     isModified = false;
-    hasMarkIn = false;
-    hasMarkOut = false;
-    waveformWidget->clearMarks();
     enablePlaybackControls(false);
-    exportButton->setEnabled(false);
     updateWindowTitle();
     statusLabel->setText(tr("New project created"));
 }
@@ -1501,7 +1422,8 @@ void MainWindow::openProject()
         QMessageBox::critical(this, tr("Error"), tr("Invalid project file:\n%1").arg(error));
         return;
     }
-    QString audioPath = root.value(QStringLiteral("audioFile")).toString();
+    ProjectData project = ProjectFile::fromJson(root);
+    QString audioPath = project.audioFile;
     if (audioPath.isEmpty()) {
         QMessageBox::warning(this, tr("Warning"),
                              tr("Project does not contain an audio file reference."),
@@ -1522,37 +1444,30 @@ void MainWindow::openProject()
             return;
     }
 
-    if (projectLoading)
-        dropPendingProject();
-    clipStore.clear();
-    undoStack->clear();
+    clipModel->resetClips();
     currentProjectPath = projectPath;
     currentAudioFile = audioPath;
     statusLabel->setText(tr("Loading project: %1...").arg(QFileInfo(projectPath).fileName()));
     progressBar->setRange(0, 0);
     progressBar->show();
 
-    disconnect(fileLoadedConnection);
-    projectLoading = true;
-    fileLoadedConnection =
-        connect(audioEngine, &AudioEngine::fileLoaded, this,
-                [this, root](const AudioInfo &info) { applyPendingProject(root, info); });
+    // Applied by onFileLoaded once the audio is there; a load error drops it.
+    pendingProject = std::move(project);
     audioEngine->loadFile(audioPath);
     addRecentFile(audioPath);
     lastOpenDirectory = QFileInfo(projectPath).absolutePath();
     appSettings().setValue(QStringLiteral("lastOpenDirectory"), lastOpenDirectory);
 }
 
-void MainWindow::applyPendingProject(const QJsonObject &root, const AudioInfo &info)
+void MainWindow::applyPendingProject(const AudioInfo &info)
 {
+    const ProjectData project = *std::exchange(pendingProject, std::nullopt);
     showLoadedAudio(info);
 
-    const ProjectData project = ProjectFile::fromJson(root);
+    ClipRegionStore clips;
     for (const ClipRegion &clip : project.clips)
-        clipStore.append(clip);
-    clipStore.sortByStart();
-    clipListWidget->refreshClips();
-    waveformWidget->update();
+        clips.append(clip);
+    clipModel->resetClips(clips);
 
     if (project.hasPlayheadPosition) {
         // The player drops a seek made while it is still reporting the loaded media.
@@ -1565,40 +1480,18 @@ void MainWindow::applyPendingProject(const QJsonObject &root, const AudioInfo &i
         if (project.hasScrollOffset)
             waveformWidget->setScrollOffset(project.scrollOffset);
     }
+    clipModel->setMarks(project.hasMarkIn ? std::optional<qint64>(project.markInMs) : std::nullopt,
+                        project.hasMarkOut ? std::optional<qint64>(project.markOutMs)
+                                           : std::nullopt);
 
-    hasMarkIn = project.hasMarkIn;
-    hasMarkOut = project.hasMarkOut;
-    markInMs = project.markInMs;
-    markOutMs = project.markOutMs;
-    waveformWidget->clearMarks();
-    if (hasMarkIn)
-        waveformWidget->setMarkIn(markInMs);
-    if (hasMarkOut)
-        waveformWidget->setMarkOut(markOutMs);
-
-    projectLoading = false;
     isModified = false;
     updateWindowTitle();
-    statusLabel->setText(tr("Project loaded: %1 clips").arg(clipStore.size()));
-    updateExportButton();
-    restoreFileLoadedHandler();
+    statusLabel->setText(tr("Project loaded: %1 clips").arg(clipModel->size()));
 }
 
 void MainWindow::dropPendingProject()
 {
-    projectLoading = false;
-    restoreFileLoadedHandler();
-    // The list still shows the rows from before the project was opened; the store is empty.
-    clipListWidget->refreshClips();
-    waveformWidget->update();
-    updateExportButton();
-}
-
-void MainWindow::restoreFileLoadedHandler()
-{
-    disconnect(fileLoadedConnection);
-    fileLoadedConnection =
-        connect(audioEngine, &AudioEngine::fileLoaded, this, &MainWindow::onFileLoaded);
+    pendingProject.reset();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -1625,12 +1518,12 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::undo()
 {
-    undoStack->undo();
+    clipModel->undoStack()->undo();
     markModified();
 }
 
 void MainWindow::redo()
 {
-    undoStack->redo();
+    clipModel->undoStack()->redo();
     markModified();
 }

@@ -1,17 +1,20 @@
 #pragma once
 
 #include "AudioInfo.h"
-#include "ClipRegionStore.h"
 #include "ExportResult.h"
+#include "ProjectData.h"
 
-#include <QJsonObject>
 #include <QList>
-#include <QMetaObject>
 #include <QMainWindow>
 #include <QStringList>
 
+#include <memory>
+#include <optional>
+
 class AudioEngine;
+class ClipEditor;
 class ClipListWidget;
+class ClipModel;
 class ExportManager;
 class QActionGroup;
 class QCheckBox;
@@ -23,10 +26,9 @@ class QPushButton;
 class QSlider;
 class QSpinBox;
 class QSplitter;
-class QUndoStack;
 class WaveformWidget;
 
-// The one top-level window: owns the engine, the view, the clip list, the store and the
+// The one top-level window: owns the engine, the view, the clip list, the clip model and the
 // export runner, and is the switchboard between them.
 class MainWindow : public QMainWindow
 {
@@ -123,7 +125,7 @@ private:
     void browseOutputDirectory();
     bool checkFfmpeg(const QString &program) const;
 
-    void splitClip(const QString &clipId, qint64 atMs);
+    void showSplit(qint64 atMs);
     void showMarkStatus(const QString &singleMarkText);
 
     bool handleFilteredKey(QKeyEvent *event);
@@ -140,12 +142,11 @@ private:
     bool maybeSaveChanges(const QString &question);
     bool trySaveProject();
     bool trySaveProjectAs();
-    void applyPendingProject(const QJsonObject &root, const AudioInfo &info);
+    void applyPendingProject(const AudioInfo &info);
     void dropPendingProject();
-    void restoreFileLoadedHandler();
 
-    ClipRegionStore clipStore;
-    QUndoStack *undoStack = nullptr;
+    ClipModel *clipModel = nullptr;
+    std::unique_ptr<ClipEditor> clipEditor;
     QAction *undoAction = nullptr;
     QAction *redoAction = nullptr;
     QMenu *recentFilesMenu = nullptr;
@@ -187,13 +188,9 @@ private:
     QString currentProjectPath;
     bool isModified = false;
     bool isPlaying = false;
-    qint64 markInMs = 0;
-    qint64 markOutMs = 0;
-    bool hasMarkIn = false;
-    bool hasMarkOut = false;
     QList<int> savedSplitterSizes;
-    QMetaObject::Connection fileLoadedConnection;
-    bool projectLoading = false;
+    // A project read from disk whose audio is still loading.
+    std::optional<ProjectData> pendingProject;
     QStringList recentFiles;
     QString lastOpenDirectory;
 };

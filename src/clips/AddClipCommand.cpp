@@ -1,16 +1,10 @@
 #include "AddClipCommand.h"
 
-#include <QWidget>
+#include "ClipModel.h"
 
-#include "ClipListWidget.h"
-#include "ClipRegionStore.h"
-
-AddClipCommand::AddClipCommand(ClipRegionStore *store, ClipListWidget *list, QWidget *view,
-                               const ClipRegion &clip, QUndoCommand *parent)
+AddClipCommand::AddClipCommand(ClipModel *model, const ClipRegion &clip, QUndoCommand *parent)
     : QUndoCommand(parent)
-    , m_store(store)
-    , m_list(list)
-    , m_view(view)
+    , m_model(model)
     , m_clip(clip)
 {
     setText(tr("Add clip %1").arg(clip.displayName()));
@@ -20,19 +14,10 @@ AddClipCommand::~AddClipCommand() = default;
 
 void AddClipCommand::undo()
 {
-    m_store->removeById(m_clip.id);
-    refresh();
+    m_model->removeClip(m_clip.id);
 }
 
 void AddClipCommand::redo()
 {
-    m_store->append(m_clip);
-    m_store->sortByStart();
-    refresh();
-}
-
-void AddClipCommand::refresh()
-{
-    m_list->refreshClips();
-    m_view->update();
+    m_model->addClip(m_clip);
 }

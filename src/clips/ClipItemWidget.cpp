@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "ClipRegion.h"
@@ -50,6 +51,39 @@ ClipItemWidget::ClipItemWidget(const ClipRegion &clip, int index, QWidget *paren
     m_timeLabel->setText(timeText());
 }
 
+void ClipItemWidget::showClip(const ClipRegion &clip, int index)
+{
+    setIndex(index);
+    if (clip.color != m_color) {
+        m_color = clip.color;
+        showColor();
+    }
+    // Setting the same text again would move the cursor of someone typing in the field.
+    if (m_nameEdit->text() != clip.customName) {
+        const QSignalBlocker blocker(m_nameEdit);
+        m_nameEdit->setText(clip.customName);
+    }
+    if (clip.startMs != m_startMs || clip.endMs != m_endMs) {
+        m_startMs = clip.startMs;
+        m_endMs = clip.endMs;
+        m_timeLabel->setText(timeText());
+    }
+}
+
+void ClipItemWidget::setIndex(int index)
+{
+    if (index == m_index)
+        return;
+    m_index = index;
+    m_numberLabel->setText(tr("#%1").arg(index + 1));
+}
+
+void ClipItemWidget::showColor()
+{
+    m_colorSwatch->setStyleSheet(
+        QStringLiteral("background-color: %1; border-radius: 3px;").arg(m_color.name()));
+}
+
 void ClipItemWidget::setHighlighted(bool highlighted)
 {
     setStyleSheet(QLatin1String(highlighted ? highlightedStyle : normalStyle));
@@ -69,18 +103,17 @@ void ClipItemWidget::buildChildren()
     row->setContentsMargins(8, 6, 8, 6);
     row->setSpacing(8);
 
-    auto *colorSwatch = new QLabel(this);
-    colorSwatch->setObjectName(QStringLiteral("colorSwatch"));
-    colorSwatch->setFixedSize(6, 40);
-    colorSwatch->setStyleSheet(
-        QStringLiteral("background-color: %1; border-radius: 3px;").arg(m_color.name()));
-    row->addWidget(colorSwatch);
+    m_colorSwatch = new QLabel(this);
+    m_colorSwatch->setObjectName(QStringLiteral("colorSwatch"));
+    m_colorSwatch->setFixedSize(6, 40);
+    showColor();
+    row->addWidget(m_colorSwatch);
 
-    auto *numberLabel = new QLabel(tr("#%1").arg(m_index + 1), this);
-    numberLabel->setObjectName(QStringLiteral("numberLabel"));
-    numberLabel->setFixedWidth(30);
-    numberLabel->setStyleSheet(QStringLiteral("color: #888; font-weight: bold;"));
-    row->addWidget(numberLabel);
+    m_numberLabel = new QLabel(tr("#%1").arg(m_index + 1), this);
+    m_numberLabel->setObjectName(QStringLiteral("numberLabel"));
+    m_numberLabel->setFixedWidth(30);
+    m_numberLabel->setStyleSheet(QStringLiteral("color: #888; font-weight: bold;"));
+    row->addWidget(m_numberLabel);
 
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);

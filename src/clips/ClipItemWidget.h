@@ -10,7 +10,7 @@ class QLineEdit;
 class QMouseEvent;
 class QPushButton;
 
-// One row of the clip list. Made fresh on every rebuild of the list, never reused.
+// One row of the clip list, kept for its clip while the clip lives and updated in place.
 class ClipItemWidget : public QWidget
 {
     Q_OBJECT
@@ -20,6 +20,9 @@ public:
 
     QString clipId() const { return m_clipId; }
     void setHighlighted(bool highlighted);
+    // Shows the clip's current times, name and colour and its position in the list.
+    void showClip(const ClipRegion &clip, int index);
+    void setIndex(int index);
 
 signals:
     void nameChanged(const QString &clipId, const QString &newName);
@@ -36,6 +39,7 @@ private:
                                  const QString &objectName, const QString &color,
                                  const QString &hoverColor);
     QString timeText() const;
+    void showColor();
 
     QString m_clipId;
     int m_index = 0;
@@ -43,6 +47,8 @@ private:
     qint64 m_endMs = 0;
     QColor m_color;
 
+    QLabel *m_colorSwatch = nullptr;
+    QLabel *m_numberLabel = nullptr;
     QLineEdit *m_nameEdit = nullptr;
     QLabel *m_timeLabel = nullptr;
     QPushButton *m_previewButton = nullptr;

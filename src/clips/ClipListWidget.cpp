@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "ClipItemWidget.h"
-#include "ClipRegionStore.h"
+#include "ClipModel.h"
 
 ClipListWidget::ClipListWidget(QWidget *parent)
     : QWidget(parent)
@@ -19,55 +19,107 @@ ClipListWidget::ClipListWidget(QWidget *parent)
     outer->setSpacing(8);
     buildHeader(outer);
     buildList(outer);
-    refreshClips();
+    updateEmptyState();
 }
 
-void ClipListWidget::setClipStore(ClipRegionStore *store)
+void ClipListWidget::setModel(ClipModel *model)
 {
-    m_store = store;
-    refreshClips();
+    if (m_model)
+        disconnect(m_model, nullptr, this, nullptr);
+    m_model = model;
+    if (model) {
+        connect(model, &ClipModel::clipAdded, this, &ClipListWidget::onClipAdded);
+        connect(model, &ClipModel::clipRemoved, this, &ClipListWidget::onClipRemoved);
+        connect(model, &ClipModel::clipChanged, this, &ClipListWidget::onClipChanged);
+        connect(model, &ClipModel::reset, this, &ClipListWidget::rebuild);
+        connect(model, &ClipModel::selectionChanged, this, &ClipListWidget::onSelectionChanged);
+    }
+    rebuild();
 }
 
-void ClipListWidget::refreshClips()
+void ClipListWidget::rebuild()
 {
-    discardRows();
-    const bool empty = m_store == nullptr || m_store->isEmpty();
-    m_emptyLabel->setVisible(empty);
-    m_clearAllButton->setEnabled(!empty);
-    if (empty)
+    for (ClipItemWidget *row : std::as_const(m_rows))
+        discardRow(row);
+    m_rows.clear();
+    m_rowById.clear();
+    m_highlightedId.clear();
+    if (m_model) {
+        setUpdatesEnabled(false);
+        for (int i = 0; i < m_model->size(); ++i) {
+            ClipItemWidget *row = makeRow(i);
+            m_rows.append(row);
+            m_listLayout->insertWidget(i + 1, row);
+        }
+        setUpdatesEnabled(true);
+        onSelectionChanged(m_model->selectedClipId());
+    }
+    updateEmptyState();
+}
+
+void ClipListWidget::onClipAdded(const QString &clipId)
+{
+    const int index = m_model->indexOf(clipId);
+    if (index < 0 || m_rowById.contains(clipId))
         return;
-    for (int i = 0; i < m_store->size(); ++i)
-        addRow(i);
+    ClipItemWidget *row = makeRow(index);
+    m_rows.insert(index, row);
+    m_listLayout->insertWidget(index + 1, row);
+    renumberFrom(index + 1);
+    updateEmptyState();
 }
 
-void ClipListWidget::setSelectedClip(const QString &clipId)
+void ClipListWidget::onClipRemoved(const QString &clipId)
 {
-    if (ClipItemWidget *previous = m_rows.value(m_selectedClipId))
+    ClipItemWidget *row = m_rowById.take(clipId);
+    if (!row)
+        return;
+    const int index = static_cast<int>(m_rows.indexOf(row));
+    m_rows.removeAt(index);
+    discardRow(row);
+    if (m_highlightedId == clipId)
+        m_highlightedId.clear();
+    renumberFrom(index);
+    updateEmptyState();
+}
+
+void ClipListWidget::onClipChanged(const QString &clipId)
+{
+    ClipItemWidget *row = m_rowById.value(clipId);
+    const int index = m_model->indexOf(clipId);
+    if (!row || index < 0)
+        return;
+    const int oldIndex = static_cast<int>(m_rows.indexOf(row));
+    if (oldIndex != index) {
+        m_rows.move(oldIndex, index);
+        m_listLayout->removeWidget(row);
+        m_listLayout->insertWidget(index + 1, row);
+        renumberFrom(std::min(oldIndex, index));
+    }
+    row->showClip(m_model->at(index), index);
+    ++m_rowsUpdated;
+}
+
+void ClipListWidget::onSelectionChanged(const QString &clipId)
+{
+    if (ClipItemWidget *previous = m_rowById.value(m_highlightedId))
         previous->setHighlighted(false);
-    m_selectedClipId = clipId;
-    if (ClipItemWidget *current = m_rows.value(clipId))
+    m_highlightedId = clipId;
+    if (ClipItemWidget *current = m_rowById.value(clipId))
         current->setHighlighted(true);
 }
 
-void ClipListWidget::onClipClicked(const QString &clipId)
+void ClipListWidget::renumberFrom(int index)
 {
-    setSelectedClip(clipId);
-    emit clipSelected(clipId);
+    for (int i = index; i < m_rows.size(); ++i)
+        m_rows.at(i)->setIndex(i);
 }
 
-void ClipListWidget::onClipNameChanged(const QString &clipId, const QString &newName)
+void ClipListWidget::updateEmptyState()
 {
-    emit clipNameChanged(clipId, newName);
-}
-
-void ClipListWidget::onDeleteClip(const QString &clipId)
-{
-    emit clipDeleteRequested(clipId);
-}
-
-void ClipListWidget::onPlayClip(const QString &clipId)
-{
-    emit clipPlayRequested(clipId);
+    const bool empty = m_rows.isEmpty();
+    m_emptyLabel->setVisible(empty);
+    m_clearAllButton->setEnabled(!empty);
 }
 
 void ClipListWidget::buildHeader(QVBoxLayout *outer)
@@ -112,26 +164,26 @@ void ClipListWidget::buildList(QVBoxLayout *outer)
     m_listLayout->insertWidget(0, m_emptyLabel);
 }
 
-void ClipListWidget::discardRows()
+void ClipListWidget::discardRow(ClipItemWidget *row)
 {
-    // Deferred: a rebuild often runs while a row's own signal (its delete button) is delivered.
-    for (ClipItemWidget *row : std::as_const(m_rows)) {
-        m_listLayout->removeWidget(row);
-        row->hide();
-        row->deleteLater();
-    }
-    m_rows.clear();
+    // Deferred: a removal often runs while the row's own signal (its delete button) is delivered.
+    m_listLayout->removeWidget(row);
+    row->hide();
+    row->deleteLater();
 }
 
-void ClipListWidget::addRow(int index)
+ClipItemWidget *ClipListWidget::makeRow(int index)
 {
-    auto *row = new ClipItemWidget(m_store->at(index), index, this);
-    connect(row, &ClipItemWidget::clicked, this, &ClipListWidget::onClipClicked);
-    connect(row, &ClipItemWidget::nameChanged, this, &ClipListWidget::onClipNameChanged);
-    connect(row, &ClipItemWidget::deleteRequested, this, &ClipListWidget::onDeleteClip);
-    connect(row, &ClipItemWidget::playRequested, this, &ClipListWidget::onPlayClip);
-    m_rows.insert(row->clipId(), row);
-    m_listLayout->insertWidget(index, row);
-    if (row->clipId() == m_selectedClipId)
+    auto *row = new ClipItemWidget(m_model->at(index), index, this);
+    connect(row, &ClipItemWidget::clicked, this, &ClipListWidget::clipSelected);
+    connect(row, &ClipItemWidget::nameChanged, this, &ClipListWidget::clipNameChanged);
+    connect(row, &ClipItemWidget::deleteRequested, this, &ClipListWidget::clipDeleteRequested);
+    connect(row, &ClipItemWidget::playRequested, this, &ClipListWidget::clipPlayRequested);
+    m_rowById.insert(row->clipId(), row);
+    ++m_rowsBuilt;
+    if (row->clipId() == m_model->selectedClipId()) {
         row->setHighlighted(true);
+        m_highlightedId = row->clipId();
+    }
+    return row;
 }

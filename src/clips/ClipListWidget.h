@@ -1,17 +1,18 @@
 #pragma once
 
-#include <QMap>
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QWidget>
 
 class ClipItemWidget;
-class ClipRegionStore;
+class ClipModel;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
 
-// The side panel listing every clip of the store. A view only: it never changes the store,
-// it turns user actions into signals and is told when to rebuild.
+// The side panel listing every clip of the model. A view only: it never changes the model,
+// it turns user actions into signals and updates just the rows a model signal names.
 class ClipListWidget : public QWidget
 {
     Q_OBJECT
@@ -19,9 +20,11 @@ class ClipListWidget : public QWidget
 public:
     explicit ClipListWidget(QWidget *parent = nullptr);
 
-    void setClipStore(ClipRegionStore *store);
-    void refreshClips();
-    void setSelectedClip(const QString &clipId);
+    void setModel(ClipModel *model);
+    // Rows made since the list was built; a test's measure of how much work a change cost.
+    int rowsBuilt() const { return m_rowsBuilt; }
+    // Rows updated in place for a changed clip.
+    int rowsUpdated() const { return m_rowsUpdated; }
 
 signals:
     void clipSelected(const QString &clipId);
@@ -30,22 +33,27 @@ signals:
     void clipPlayRequested(const QString &clipId);
     void deleteAllRequested();
 
-private slots:
-    void onClipClicked(const QString &clipId);
-    void onClipNameChanged(const QString &clipId, const QString &newName);
-    void onDeleteClip(const QString &clipId);
-    void onPlayClip(const QString &clipId);
-
 private:
     void buildHeader(QVBoxLayout *outer);
     void buildList(QVBoxLayout *outer);
-    void discardRows();
-    void addRow(int index);
+    void rebuild();
+    void discardRow(ClipItemWidget *row);
+    ClipItemWidget *makeRow(int index);
+    void onClipAdded(const QString &clipId);
+    void onClipRemoved(const QString &clipId);
+    void onClipChanged(const QString &clipId);
+    void onSelectionChanged(const QString &clipId);
+    void renumberFrom(int index);
+    void updateEmptyState();
 
-    ClipRegionStore *m_store = nullptr;
+    ClipModel *m_model = nullptr;
     QVBoxLayout *m_listLayout = nullptr;
     QLabel *m_emptyLabel = nullptr;
     QPushButton *m_clearAllButton = nullptr;
-    QMap<QString, ClipItemWidget *> m_rows;
-    QString m_selectedClipId;
+    // In model order, so a row's layout position is its index plus one (the empty label).
+    QList<ClipItemWidget *> m_rows;
+    QHash<QString, ClipItemWidget *> m_rowById;
+    QString m_highlightedId;
+    int m_rowsBuilt = 0;
+    int m_rowsUpdated = 0;
 };

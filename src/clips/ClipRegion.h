@@ -16,5 +16,4 @@ struct ClipRegion
     qint64 endMs = 0;
     QString customName;
     QColor color;
-    bool selected = false;
 };

@@ -1,16 +1,11 @@
 #include "ClipRegionCommand.h"
 
-#include <QWidget>
+#include "ClipModel.h"
 
-#include "ClipListWidget.h"
-
-ClipRegionCommand::ClipRegionCommand(ClipRegionStore *store, ClipListWidget *list, QWidget *view,
-                                     const QString &text, const ClipRegionStore &before,
-                                     QUndoCommand *parent)
+ClipRegionCommand::ClipRegionCommand(ClipModel *model, const QString &text,
+                                     const ClipRegionStore &before, QUndoCommand *parent)
     : QUndoCommand(text, parent)
-    , m_store(store)
-    , m_list(list)
-    , m_view(view)
+    , m_model(model)
     , m_before(before)
 {
 }
@@ -19,25 +14,15 @@ ClipRegionCommand::~ClipRegionCommand() = default;
 
 void ClipRegionCommand::undo()
 {
-    if (m_after.isEmpty())
-        m_after = *m_store;
-    restore(m_before);
+    m_model->restore(m_before);
 }
 
 void ClipRegionCommand::redo()
 {
     if (m_firstRedo) {
-        m_after = *m_store;
+        m_after = m_model->clips();
         m_firstRedo = false;
         return;
     }
-    restore(m_after);
-}
-
-void ClipRegionCommand::restore(const ClipRegionStore &snapshot)
-{
-    *m_store = snapshot;
-    m_store->sortByStart();
-    m_list->refreshClips();
-    m_view->update();
+    m_model->restore(m_after);
 }

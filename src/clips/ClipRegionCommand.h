@@ -5,18 +5,15 @@
 
 #include "ClipRegionStore.h"
 
-class ClipListWidget;
-class QWidget;
+class ClipModel;
 
-// Any other change of the store, kept as whole-store snapshots. The caller changes the store
-// itself, pushes this with the state from before, and refreshes; the first redo only records
-// the state after.
+// Any other change of the clips, kept as whole snapshots. The caller changes the model itself,
+// then pushes this with the state from before; the first redo only records the state after.
 class ClipRegionCommand : public QUndoCommand
 {
     Q_DECLARE_TR_FUNCTIONS(ClipRegionCommand)
 public:
-    ClipRegionCommand(ClipRegionStore *store, ClipListWidget *list, QWidget *view,
-                      const QString &text, const ClipRegionStore &before,
+    ClipRegionCommand(ClipModel *model, const QString &text, const ClipRegionStore &before,
                       QUndoCommand *parent = nullptr);
     ~ClipRegionCommand() override;
 
@@ -24,11 +21,7 @@ public:
     void redo() override;
 
 private:
-    void restore(const ClipRegionStore &snapshot);
-
-    ClipRegionStore *m_store;
-    ClipListWidget *m_list;
-    QWidget *m_view;
+    ClipModel *m_model;
     ClipRegionStore m_before;
     ClipRegionStore m_after;
     bool m_firstRedo = true;

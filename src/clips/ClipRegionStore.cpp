@@ -24,14 +24,8 @@ void ClipRegionStore::removeById(const QString &id)
         m_clips.erase(it);
 }
 
-void ClipRegionStore::clearSelection()
-{
-    for (auto &clip : m_clips)
-        clip.selected = false;
-}
-
 void ClipRegionStore::sortByStart()
 {
-    std::sort(m_clips.begin(), m_clips.end(),
+    std::stable_sort(m_clips.begin(), m_clips.end(),
               [](const ClipRegion &a, const ClipRegion &b) { return a.startMs < b.startMs; });
 }

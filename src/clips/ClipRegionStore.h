@@ -12,12 +12,14 @@ public:
     using iterator = QList<ClipRegion>::iterator;
 
     void append(const ClipRegion &region) { m_clips.append(region); }
+    void insert(int index, const ClipRegion &region) { m_clips.insert(index, region); }
+    void removeAt(int index) { m_clips.removeAt(index); }
+    void move(int from, int to) { m_clips.move(from, to); }
     void clear() { m_clips.clear(); }
     // Valid only until the store is next resized or copied; use it at once.
     ClipRegion *findById(const QString &id);
     const ClipRegion *findById(const QString &id) const;
     void removeById(const QString &id);
-    void clearSelection();
     void sortByStart();
 
     int size() const { return static_cast<int>(m_clips.size()); }

@@ -1,20 +1,15 @@
 #include "RemoveClipCommand.h"
 
-#include <QWidget>
+#include "ClipModel.h"
 
-#include "ClipListWidget.h"
-#include "ClipRegionStore.h"
-
-RemoveClipCommand::RemoveClipCommand(ClipRegionStore *store, ClipListWidget *list, QWidget *view,
-                                     const QString &clipId, QUndoCommand *parent)
+RemoveClipCommand::RemoveClipCommand(ClipModel *model, const QString &clipId, QUndoCommand *parent)
     : QUndoCommand(parent)
-    , m_store(store)
-    , m_list(list)
-    , m_view(view)
+    , m_model(model)
     , m_clipId(clipId)
 {
-    if (const ClipRegion *clip = store->findById(clipId))
+    if (const ClipRegion *clip = model->find(clipId))
         m_clip = *clip;
+    m_wasSelected = m_clip && model->selectedClipId() == clipId;
     setText(tr("Remove clip %1").arg(m_clip ? m_clip->displayName() : clipId));
 }
 
@@ -22,22 +17,15 @@ RemoveClipCommand::~RemoveClipCommand() = default;
 
 void RemoveClipCommand::undo()
 {
-    if (m_clip) {
-        m_store->append(*m_clip);
-        m_store->sortByStart();
-    }
-    refresh();
+    if (!m_clip)
+        return;
+    m_model->addClip(*m_clip);
+    if (m_wasSelected)
+        m_model->setSelectedClip(m_clipId);
 }
 
 void RemoveClipCommand::redo()
 {
     if (m_clip)
-        m_store->removeById(m_clipId);
-    refresh();
-}
-
-void RemoveClipCommand::refresh()
-{
-    m_list->refreshClips();
-    m_view->update();
+        m_model->removeClip(m_clipId);
 }

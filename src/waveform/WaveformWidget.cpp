@@ -13,7 +13,7 @@
 #include <QPolygon>
 #include <QWheelEvent>
 
-#include "ClipRegionStore.h"
+#include "ClipModel.h"
 #include "SilenceDetector.h"
 #include "TimeFormat.h"
 #include "WaveShape.h"
@@ -121,9 +121,20 @@ WaveformWidget::~WaveformWidget() = default;
 
 // ---- operations ----
 
-void WaveformWidget::setClipStore(ClipRegionStore *store)
+void WaveformWidget::setClipModel(ClipModel *model)
 {
-    m_clipStore = store;
+    if (m_model)
+        disconnect(m_model, nullptr, this, nullptr);
+    m_model = model;
+    if (model) {
+        const auto repaint = [this] { update(); };
+        connect(model, &ClipModel::clipAdded, this, repaint);
+        connect(model, &ClipModel::clipRemoved, this, repaint);
+        connect(model, &ClipModel::clipChanged, this, repaint);
+        connect(model, &ClipModel::reset, this, repaint);
+        connect(model, &ClipModel::selectionChanged, this, repaint);
+        connect(model, &ClipModel::marksChanged, this, repaint);
+    }
     update();
 }
 
@@ -216,27 +227,6 @@ void WaveformWidget::togglePrecisionZoom()
     update();
 }
 
-void WaveformWidget::setMarkIn(qint64 ms)
-{
-    m_markInMs = ms;
-    m_hasMarkIn = true;
-    update();
-}
-
-void WaveformWidget::setMarkOut(qint64 ms)
-{
-    m_markOutMs = ms;
-    m_hasMarkOut = true;
-    update();
-}
-
-void WaveformWidget::clearMarks()
-{
-    m_hasMarkIn = false;
-    m_hasMarkOut = false;
-    update();
-}
-
 void WaveformWidget::setFollowPlayhead(bool follow)
 {
     m_followPlayhead = follow;
@@ -291,6 +281,12 @@ QList<SilentRegion> WaveformWidget::detectSilentRegions(float threshold)
     m_silentRegions = SilenceDetector::findSilences(m_peaks, m_durationMs, settings);
     update();
     return m_silentRegions;
+}
+
+void WaveformWidget::setSilentRegions(const QList<SilentRegion> &regions)
+{
+    m_silentRegions = regions;
+    update();
 }
 
 // ---- mapping ----
@@ -485,13 +481,14 @@ void WaveformWidget::drawSilentRegions(QPainter &painter) const
 
 void WaveformWidget::drawClips(QPainter &painter) const
 {
-    if (!m_clipStore || m_clipStore->isEmpty())
+    if (!m_model || m_model->isEmpty())
         return;
     const int w = width();
     const int area = waveAreaHeight();
     const int bottom = kRulerHeight + area;
-    for (int i = 0; i < m_clipStore->size(); ++i) {
-        const ClipRegion &clip = m_clipStore->at(i);
+    for (int i = 0; i < m_model->size(); ++i) {
+        const ClipRegion &clip = m_model->at(i);
+        const bool selected = isSelected(clip);
         const int x1 = msToPixel(clip.startMs);
         const int x2 = msToPixel(clip.endMs);
         if (x2 < 0 || x1 > w)
@@ -502,12 +499,12 @@ void WaveformWidget::drawClips(QPainter &painter) const
             continue;
 
         QColor fill = clip.color;
-        fill.setAlpha(clip.selected ? 80 : 50);
+        fill.setAlpha(selected ? 80 : 50);
         fillTranslucent(painter, left, kRulerHeight, right - left, area, fill);
-        painter.setPen(QPen(clip.color, clip.selected ? 2 : 1));
+        painter.setPen(QPen(clip.color, selected ? 2 : 1));
         painter.drawLine(left, kRulerHeight, left, bottom);
         painter.drawLine(right, kRulerHeight, right, bottom);
-        if (clip.selected) {
+        if (selected) {
             const QColor handle = clip.color.lighter(130);
             painter.fillRect(left - 4, kRulerHeight, 8, area, handle);
             painter.fillRect(right - 4, kRulerHeight, 8, area, handle);
@@ -523,16 +520,25 @@ void WaveformWidget::drawClips(QPainter &painter) const
     }
 }
 
+bool WaveformWidget::isSelected(const ClipRegion &clip) const
+{
+    return m_model && clip.id == m_model->selectedClipId();
+}
+
 void WaveformWidget::drawMarks(QPainter &painter) const
 {
-    if (m_hasMarkIn)
-        drawMark(painter, m_markInMs, QColor(0, 255, 0), QStringLiteral("I"), -4);
-    if (m_hasMarkOut)
-        drawMark(painter, m_markOutMs, QColor(255, 100, 0), QStringLiteral("O"), -5);
-    if (!m_hasMarkIn || !m_hasMarkOut)
+    if (!m_model)
         return;
-    const int xa = msToPixel(std::min(m_markInMs, m_markOutMs));
-    const int xb = msToPixel(std::max(m_markInMs, m_markOutMs));
+    const std::optional<qint64> in = m_model->markIn();
+    const std::optional<qint64> out = m_model->markOut();
+    if (in)
+        drawMark(painter, *in, QColor(0, 255, 0), QStringLiteral("I"), -4);
+    if (out)
+        drawMark(painter, *out, QColor(255, 100, 0), QStringLiteral("O"), -5);
+    if (!in || !out)
+        return;
+    const int xa = msToPixel(std::min(*in, *out));
+    const int xb = msToPixel(std::max(*in, *out));
     if (xb <= xa)
         return;
     const int left = clampToView(xa, width());
@@ -669,8 +675,8 @@ void WaveformWidget::drawMiniMap(QPainter &painter) const
         painter.drawRect(vx, top, vw - 1, kMiniMapHeight - 1);
     }
 
-    if (m_clipStore) {
-        for (const ClipRegion &clip : m_clipStore->clips()) {
+    if (m_model) {
+        for (const ClipRegion &clip : m_model->clips()) {
             const int x1 = clampToView(timeFractionToPixel(clip.startMs), w);
             const int x2 = clampToView(timeFractionToPixel(clip.endMs), w);
             if (x2 - 1 < x1)
@@ -772,8 +778,8 @@ void WaveformWidget::mousePressEvent(QMouseEvent *event)
     if (pressClip(pos.x()))
         return;
     m_creatingRegion = true;
-    if (m_clipStore)
-        m_clipStore->clearSelection();
+    if (m_model)
+        m_model->clearSelection();
     update();
 }
 
@@ -802,17 +808,16 @@ void WaveformWidget::pressScrollbar(int x)
 
 bool WaveformWidget::pressClip(int x)
 {
-    if (!m_clipStore)
+    if (!m_model)
         return false;
     // Later clips are drawn on top, so they take the press.
-    for (int i = m_clipStore->size() - 1; i >= 0; --i) {
-        const DragMode mode = clipHitMode(m_clipStore->at(i), x);
+    for (int i = m_model->size() - 1; i >= 0; --i) {
+        const DragMode mode = clipHitMode(m_model->at(i), x);
         if (mode == DragMode::None)
             continue;
 
-        m_clipStore->clearSelection();
-        ClipRegion &hit = (*m_clipStore)[i];
-        hit.selected = true;
+        const ClipRegion hit = m_model->at(i);
+        m_model->setSelectedClip(hit.id);
         m_dragRegionId = hit.id;
         m_dragMode = mode;
         m_dragOrigStartMs = hit.startMs;
@@ -859,7 +864,7 @@ void WaveformWidget::mouseMoveEvent(QMouseEvent *event)
         return;
     }
     if (m_draggingRegion) {
-        if (m_clipStore)
+        if (m_model)
             moveDraggedClip(x);
         return;
     }
@@ -872,23 +877,25 @@ void WaveformWidget::mouseMoveEvent(QMouseEvent *event)
 
 void WaveformWidget::moveDraggedClip(int x)
 {
-    ClipRegion *clip = m_clipStore->findById(m_dragRegionId);
+    const ClipRegion *clip = m_model->find(m_dragRegionId);
     if (!clip) // deleted while dragged: wait for the release
         return;
     const qint64 delta = satSub(pixelToMs(x), m_pressMs);
     const qint64 start = clip->startMs;
     const qint64 end = clip->endMs;
+    qint64 newStartMs = start;
+    qint64 newEndMs = end;
     switch (m_dragMode) {
     case DragMode::ResizeStart: {
         const qint64 wanted = snapped(satAdd(m_dragOrigStartMs, delta), m_dragRegionId);
-        clip->startMs = std::max(std::min(wanted, satSub(end, kMinResizeMs)), qint64(0));
+        newStartMs = std::max(std::min(wanted, satSub(end, kMinResizeMs)), qint64(0));
         break;
     }
     case DragMode::ResizeEnd: {
         const qint64 wanted = snapped(satAdd(m_dragOrigEndMs, delta), m_dragRegionId);
         qint64 newEnd = std::min(wanted, m_durationMs);
         newEnd = std::max(newEnd, satAdd(start, kMinResizeMs));
-        clip->endMs = std::max(newEnd, satAdd(start, 1));
+        newEndMs = std::max(newEnd, satAdd(start, 1));
         break;
     }
     case DragMode::Move: {
@@ -897,15 +904,16 @@ void WaveformWidget::moveDraggedClip(int x)
         newStart =
             satAdd(newStart, moveSnapShift(newStart, satAdd(newStart, length), m_dragRegionId));
         newStart = std::max(std::min(newStart, satSub(m_durationMs, length)), qint64(0));
-        clip->startMs = newStart;
-        clip->endMs = std::max(satAdd(newStart, length), satAdd(newStart, 1));
+        newStartMs = newStart;
+        newEndMs = std::max(satAdd(newStart, length), satAdd(newStart, 1));
         break;
     }
     case DragMode::None:
         break;
     }
-    emit regionModified(m_dragRegionId);
-    update();
+    const QString id = m_dragRegionId;
+    m_model->setClipTimes(id, newStartMs, newEndMs);
+    emit regionModified(id);
 }
 
 void WaveformWidget::updateHoverCursor(const QPoint &pos)
@@ -916,8 +924,8 @@ void WaveformWidget::updateHoverCursor(const QPoint &pos)
     } else if (std::abs(static_cast<qint64>(pos.x()) - msToPixel(m_playheadMs)) <=
                kPlayheadGrabPx) {
         shape = Qt::SizeHorCursor;
-    } else if (m_clipStore) {
-        for (const ClipRegion &clip : m_clipStore->clips()) {
+    } else if (m_model) {
+        for (const ClipRegion &clip : m_model->clips()) {
             const DragMode mode = clipHitMode(clip, pos.x());
             if (mode == DragMode::None)
                 continue;
@@ -1031,12 +1039,12 @@ std::optional<qint64> WaveformWidget::snapTarget(qint64 ms, const QString &exclu
 
 std::optional<qint64> WaveformWidget::nearestClipEdge(qint64 ms, const QString &excludeId) const
 {
-    if (!m_clipStore || width() <= 0)
+    if (!m_model || width() <= 0)
         return std::nullopt;
     const double pixelsPerMs = width() * m_zoomLevel / static_cast<double>(m_durationMs);
     std::optional<qint64> best;
     double bestDistance = 0.0;
-    for (const ClipRegion &clip : m_clipStore->clips()) {
+    for (const ClipRegion &clip : m_model->clips()) {
         if (clip.id == excludeId)
             continue;
         for (const qint64 edge : {clip.startMs, clip.endMs}) {

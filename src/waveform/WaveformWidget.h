@@ -13,7 +13,7 @@
 #include <utility>
 
 struct ClipRegion;
-class ClipRegionStore;
+class ClipModel;
 class QPainter;
 
 // The waveform view: shows the peaks, clips, marks and playhead, and edits clips with the mouse.
@@ -30,7 +30,8 @@ public:
     explicit WaveformWidget(QWidget *parent = nullptr);
     ~WaveformWidget() override;
 
-    void setClipStore(ClipRegionStore *store);
+    // Clips, selection and marks are drawn from the model and follow its signals.
+    void setClipModel(ClipModel *model);
     void setWaveformData(const QList<float> &peaks);
     void clearWaveform();
     void setDuration(qint64 ms);
@@ -39,9 +40,6 @@ public:
     void setScrollOffset(double offset);
     void ensurePositionVisible(qint64 ms);
     void togglePrecisionZoom();
-    void setMarkIn(qint64 ms);
-    void setMarkOut(qint64 ms);
-    void clearMarks();
     void setFollowPlayhead(bool follow);
     void setShowMiniMap(bool show);
     void setShowPeakIndicators(bool show);
@@ -49,6 +47,7 @@ public:
     void setSnapMode(SnapMode mode);
     void setColorTheme(int index);
     QList<SilentRegion> detectSilentRegions(float threshold);
+    void setSilentRegions(const QList<SilentRegion> &regions);
 
     qint64 pixelToMs(int x) const;
     int msToPixel(qint64 ms) const;
@@ -63,10 +62,6 @@ public:
     bool showSilentRegions() const { return m_showSilentRegions; }
     bool followPlayhead() const { return m_followPlayhead; }
     bool precisionZoomActive() const { return m_precisionZoomActive; }
-    bool hasMarkIn() const { return m_hasMarkIn; }
-    bool hasMarkOut() const { return m_hasMarkOut; }
-    qint64 markInMs() const { return m_markInMs; }
-    qint64 markOutMs() const { return m_markOutMs; }
     const QList<SilentRegion> &silentRegions() const { return m_silentRegions; }
     const QList<float> &peaks() const { return m_peaks; }
     QColor waveColor() const { return m_waveColor; }
@@ -114,6 +109,7 @@ private:
     QList<int> columnHeights(const PeakRange &range, int maxHeight) const;
     void drawSilentRegions(QPainter &painter) const;
     void drawClips(QPainter &painter) const;
+    bool isSelected(const ClipRegion &clip) const;
     void drawMarks(QPainter &painter) const;
     void drawMark(QPainter &painter, qint64 ms, const QColor &color, const QString &letter,
                   int letterDx) const;
@@ -144,7 +140,7 @@ private:
     bool m_cacheDirty = true;
     qint64 m_durationMs = 0;
     qint64 m_playheadMs = 0;
-    ClipRegionStore *m_clipStore = nullptr;
+    ClipModel *m_model = nullptr;
     double m_zoomLevel = 1.0;
     double m_scrollOffset = 0.0;
     bool m_followPlayhead = true;
@@ -169,10 +165,6 @@ private:
     QColor m_playheadColor;
     QColor m_centerLineColor;
     SnapMode m_snapMode = SnapMode::Off;
-    qint64 m_markInMs = 0;
-    qint64 m_markOutMs = 0;
-    bool m_hasMarkIn = false;
-    bool m_hasMarkOut = false;
     bool m_showMiniMap = true;
     bool m_showPeakIndicators = true;
     bool m_showSilentRegions = false;

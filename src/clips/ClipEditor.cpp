@@ -1,0 +1,114 @@
+#include "ClipEditor.h"
+
+#include <algorithm>
+
+#include <QUndoStack>
+
+#include "AddClipCommand.h"
+#include "ClipModel.h"
+#include "ClipRegionCommand.h"
+#include "RemoveClipCommand.h"
+#include "SilenceDetector.h"
+
+ClipEditor::ClipEditor(ClipModel *model)
+    : m_model(model)
+{
+}
+
+QString ClipEditor::addClip(qint64 startMs, qint64 endMs)
+{
+    const ClipRegion clip(startMs, endMs);
+    m_model->undoStack()->push(new AddClipCommand(m_model, clip));
+    return clip.id;
+}
+
+ClipEditor::MarksOutcome ClipEditor::createFromMarks()
+{
+    const auto in = m_model->markIn();
+    const auto out = m_model->markOut();
+    if (!in || !out)
+        return MarksOutcome::MissingMark;
+    const qint64 start = std::min(*in, *out);
+    const qint64 end = std::max(*in, *out);
+    if (end - start < MinMarkedClipMs)
+        return MarksOutcome::TooShort;
+    addClip(start, end);
+    m_model->clearMarks();
+    return MarksOutcome::Created;
+}
+
+QString ClipEditor::splitAt(qint64 ms)
+{
+    const ClipRegion *clip = m_model->clipAt(ms);
+    return clip ? splitClip(clip->id, ms) : QString();
+}
+
+QString ClipEditor::splitClip(const QString &id, qint64 ms)
+{
+    const ClipRegion *found = m_model->find(id);
+    if (!found || ms <= found->startMs || ms >= found->endMs)
+        return {};
+    const ClipRegion left = *found;
+    const ClipRegionStore before = m_model->clips();
+    ClipRegion right(ms, left.endMs);
+    if (!left.customName.isEmpty()) {
+        right.customName = left.customName + QStringLiteral("_2");
+        m_model->setClipName(id, left.customName + QStringLiteral("_1"));
+    }
+    m_model->setClipTimes(id, left.startMs, ms);
+    m_model->addClip(right);
+    m_model->undoStack()->push(new ClipRegionCommand(m_model, tr("Split clip"), before));
+    return right.id;
+}
+
+void ClipEditor::removeClip(const QString &id)
+{
+    if (m_model->find(id))
+        m_model->undoStack()->push(new RemoveClipCommand(m_model, id));
+}
+
+void ClipEditor::clearAll()
+{
+    if (m_model->isEmpty())
+        return;
+    const ClipRegionStore before = m_model->clips();
+    m_model->restore({});
+    m_model->undoStack()->push(new ClipRegionCommand(m_model, tr("Clear all clips"), before));
+}
+
+ClipEditor::SilenceOutcome ClipEditor::clipsFromSilences(const QList<float> &peaks,
+                                                         qint64 durationMs,
+                                                         const SilenceSettings &settings)
+{
+    const QList<SilentRegion> silences = SilenceDetector::findSilences(peaks, durationMs, settings);
+    if (silences.isEmpty())
+        return {};
+    const ClipRegionStore before = m_model->clips();
+    const QList<SilenceDetector::Span> spans =
+        SilenceDetector::clipsBetween(silences, durationMs, settings);
+    for (const SilenceDetector::Span &span : spans)
+        m_model->addClip(ClipRegion(span.startMs, span.endMs));
+    m_model->undoStack()->push(new ClipRegionCommand(m_model, tr("Auto-detect clips"), before));
+    return {silences, static_cast<int>(spans.size())};
+}
+
+ClipEditor::Jump ClipEditor::nextClip(qint64 positionMs, bool forward) const
+{
+    if (m_model->isEmpty())
+        return {};
+    const auto beyond = [forward](qint64 a, qint64 b) { return forward ? a > b : a < b; };
+    const qint64 threshold = forward ? positionMs + 50 : positionMs - 50;
+    int nearest = -1;
+    int outermost = 0;
+    for (int i = 0; i < m_model->size(); ++i) {
+        const qint64 start = m_model->at(i).startMs;
+        if (beyond(start, threshold) &&
+            (nearest < 0 || beyond(m_model->at(nearest).startMs, start)))
+            nearest = i;
+        if (beyond(m_model->at(outermost).startMs, start))
+            outermost = i;
+    }
+    if (nearest >= 0)
+        return {nearest, false};
+    return {outermost, true};
+}

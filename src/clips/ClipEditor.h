@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+
+#include "SilenceSettings.h"
+#include "SilentRegion.h"
+
+class ClipModel;
+
+// The clip edits a user asks for, each one undo step on the model's stack. The window, the
+// command line and the tests call the same code.
+class ClipEditor
+{
+    Q_DECLARE_TR_FUNCTIONS(ClipEditor)
+public:
+    enum class MarksOutcome { Created, MissingMark, TooShort };
+    struct SilenceOutcome
+    {
+        QList<SilentRegion> silences;
+        int created = 0;
+    };
+    struct Jump
+    {
+        int index = -1;
+        bool wrapped = false;
+    };
+
+    // Shorter spans between the marks make no clip.
+    static constexpr qint64 MinMarkedClipMs = 100;
+
+    explicit ClipEditor(ClipModel *model);
+
+    QString addClip(qint64 startMs, qint64 endMs);
+    MarksOutcome createFromMarks();
+    // The new right half's id; empty when no clip holds the time strictly inside.
+    QString splitAt(qint64 ms);
+    QString splitClip(const QString &id, qint64 ms);
+    void removeClip(const QString &id);
+    void clearAll();
+    // Adds the sound between the pauses as clips; nothing happens when there is no pause.
+    SilenceOutcome clipsFromSilences(const QList<float> &peaks, qint64 durationMs,
+                                     const SilenceSettings &settings = {});
+    // The nearest clip start more than 50 ms ahead in that direction, else the outermost one.
+    Jump nextClip(qint64 positionMs, bool forward) const;
+
+private:
+    ClipModel *m_model;
+};
