@@ -1,17 +1,21 @@
-#include "WaveformWidget.h"
-
 #include <cstdlib>
 
 #include <QImage>
 #include <QTest>
 
-// Scanning the peaks list for quiet stretches of at least half a second.
+#include "SilenceDetector.h"
+#include "WaveformWidget.h"
+
+// Scanning the peaks list for quiet stretches of at least half a second, and the clips of
+// sound between them.
 class SilenceDetectionTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void detectSilentRegions_findsQuietRuns_data();
-    void detectSilentRegions_findsQuietRuns();
+    void findSilences_findsQuietRuns_data();
+    void findSilences_findsQuietRuns();
+    void clipsBetween_keepsSoundLongerThanTheMinimum_data();
+    void clipsBetween_keepsSoundLongerThanTheMinimum();
     void detectSilentRegions_keepsLastResult_withoutFile();
     void setShowSilentRegions_detectsWhenSwitchedOn();
     void setShowSilentRegions_shadesQuietStretches();
@@ -40,7 +44,7 @@ Runs flatten(const QList<SilentRegion> &regions)
 
 } // namespace
 
-void SilenceDetectionTest::detectSilentRegions_findsQuietRuns_data()
+void SilenceDetectionTest::findSilences_findsQuietRuns_data()
 {
     QTest::addColumn<QList<float>>("peaks");
     QTest::addColumn<qint64>("duration");
@@ -72,17 +76,43 @@ void SilenceDetectionTest::detectSilentRegions_findsQuietRuns_data()
         << peaksOf({{2, 0.0f}, {1, 0.5f}}) << qint64(1000) << Runs{0, 666};
 }
 
-void SilenceDetectionTest::detectSilentRegions_findsQuietRuns()
+void SilenceDetectionTest::findSilences_findsQuietRuns()
 {
     QFETCH(QList<float>, peaks);
     QFETCH(qint64, duration);
     QFETCH(Runs, expected);
-    WaveformWidget widget;
-    widget.setWaveformData(peaks);
-    widget.setDuration(duration);
-    const QList<SilentRegion> regions = widget.detectSilentRegions(0.05f);
-    QCOMPARE(flatten(regions), expected);
-    QCOMPARE(flatten(widget.silentRegions()), expected);
+    QCOMPARE(flatten(SilenceDetector::findSilences(peaks, duration)), expected);
+}
+
+void SilenceDetectionTest::clipsBetween_keepsSoundLongerThanTheMinimum_data()
+{
+    QTest::addColumn<Runs>("silences");
+    QTest::addColumn<Runs>("expected");
+    // A 10 s file.
+    QTest::newRow("three sounds between two silences")
+        << Runs{2000, 3000, 6000, 8000} << Runs{0, 2000, 3000, 6000, 8000, 10000};
+    QTest::newRow("a silence from 0 makes no clip before it")
+        << Runs{0, 1000} << Runs{1000, 10000};
+    QTest::newRow("100 ms between silences is no clip")
+        << Runs{1000, 2000, 2100, 3000} << Runs{0, 1000, 3000, 10000};
+    QTest::newRow("101 ms between silences is a clip")
+        << Runs{1000, 2000, 2101, 3000} << Runs{0, 1000, 2000, 2101, 3000, 10000};
+    QTest::newRow("sound ending 100 ms before the end is no clip")
+        << Runs{1000, 9900} << Runs{0, 1000};
+    QTest::newRow("silent throughout") << Runs{0, 10000} << Runs();
+}
+
+void SilenceDetectionTest::clipsBetween_keepsSoundLongerThanTheMinimum()
+{
+    QFETCH(Runs, silences);
+    QFETCH(Runs, expected);
+    QList<SilentRegion> regions;
+    for (int i = 0; i + 1 < silences.size(); i += 2)
+        regions.append({silences.at(i), silences.at(i + 1)});
+    Runs clips;
+    for (const SilenceDetector::Span &span : SilenceDetector::clipsBetween(regions, 10000))
+        clips << span.startMs << span.endMs;
+    QCOMPARE(clips, expected);
 }
 
 void SilenceDetectionTest::detectSilentRegions_keepsLastResult_withoutFile()

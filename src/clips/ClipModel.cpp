@@ -53,9 +53,11 @@ void ClipModel::removeClip(QString id)
     if (index < 0)
         return;
     m_clips.removeAt(index);
-    if (m_selectedId == id)
-        m_selectedId.clear();
     emit clipRemoved(id);
+    if (m_selectedId == id) {
+        m_selectedId.clear();
+        emit selectionChanged(QString());
+    }
 }
 
 void ClipModel::setClipTimes(QString id, qint64 startMs, qint64 endMs)
@@ -111,10 +113,13 @@ void ClipModel::restore(const ClipRegionStore &snapshot)
     }
     m_clips = snapshot;
     m_clips.sortByStart();
-    if (!m_selectedId.isEmpty() && !wanted.contains(m_selectedId))
+    const bool selectionGone = !m_selectedId.isEmpty() && !wanted.contains(m_selectedId);
+    if (selectionGone)
         m_selectedId.clear();
     for (const QString &id : std::as_const(gone))
         emit clipRemoved(id);
+    if (selectionGone)
+        emit selectionChanged(QString());
     for (const QString &id : std::as_const(changed))
         emit clipChanged(id);
     for (const ClipRegion &clip : snapshot) {
