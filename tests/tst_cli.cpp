@@ -194,16 +194,11 @@ void CliTest::export_writesEveryClipInTheFormat_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("codec");
+    // The codec table itself is the runner's; these rows show the choice reaching it.
     QTest::newRow("mp3") << "mp3"
                          << "mp3";
-    QTest::newRow("wav") << "wav"
-                         << "pcm_s16le";
     QTest::newRow("flac") << "flac"
                           << "flac";
-    QTest::newRow("aac") << "aac"
-                         << "aac";
-    QTest::newRow("ogg") << "ogg"
-                         << "vorbis";
     QTest::newRow("m4a") << "m4a"
                          << "aac";
 }

@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 
 #include "CliExitStatus.h"
+#include "ClipEditor.h"
+#include "ClipModel.h"
 #include "Console.h"
 #include "ExportManager.h"
 #include "FfmpegSampleDecoder.h"
@@ -49,26 +51,24 @@ int DetectCommand::run()
     progress.update(100, label);
     progress.finish();
 
-    const qint64 durationMs = decoder.decodedMs();
-    const QList<float> peaks = PeakReducer::reduce(decoder.magnitudes());
-    const QList<SilentRegion> silences = SilenceDetector::findSilences(peaks, durationMs);
-    // The window makes no clip at all when it finds no pause.
-    const QList<SilenceDetector::Span> clips =
-        silences.isEmpty() ? QList<SilenceDetector::Span>()
-                           : SilenceDetector::clipsBetween(silences, durationMs);
-    if (silences.isEmpty())
+    // The window's own edit, so that both cut the file at the same places.
+    ClipModel model;
+    ClipEditor editor(&model);
+    const ClipEditor::SilenceOutcome outcome =
+        editor.clipsFromSilences(PeakReducer::reduce(decoder.magnitudes()), decoder.decodedMs());
+    if (outcome.silences.isEmpty())
         Console::printMessage(
             QStringLiteral("No silence detected (threshold: 5%, min duration: 500ms)"));
     else
         Console::printMessage(QStringLiteral("Created %1 clips from %2 silent regions detected")
-                                  .arg(clips.size())
-                                  .arg(silences.size()));
+                                  .arg(outcome.created)
+                                  .arg(outcome.silences.size()));
 
     if (m_options.projectFile.isEmpty()) {
-        printTable(clips);
+        printTable(model.clips());
         return CliExitStatus::Success;
     }
-    return saveProject(clips) ? CliExitStatus::Success : CliExitStatus::BadInput;
+    return saveProject(model.clips()) ? CliExitStatus::Success : CliExitStatus::BadInput;
 }
 
 bool DetectCommand::checkAudioFile() const
@@ -117,12 +117,12 @@ QString DetectCommand::findDecoderProgram()
     return QStandardPaths::findExecutable(program);
 }
 
-void DetectCommand::printTable(const QList<SilenceDetector::Span> &clips)
+void DetectCommand::printTable(const ClipRegionStore &clips)
 {
     QList<QStringList> rows = {{QStringLiteral("#"), QStringLiteral("Start"), QStringLiteral("End"),
                                 QStringLiteral("Length")}};
-    for (qsizetype i = 0; i < clips.size(); ++i) {
-        const SilenceDetector::Span &clip = clips.at(i);
+    for (int i = 0; i < clips.size(); ++i) {
+        const ClipRegion &clip = clips.at(i);
         rows.append({QString::number(i + 1), formatTime(clip.startMs), formatTime(clip.endMs),
                      formatTime(clip.endMs - clip.startMs)});
     }
@@ -146,12 +146,11 @@ void DetectCommand::printTable(const QList<SilenceDetector::Span> &clips)
     }
 }
 
-bool DetectCommand::saveProject(const QList<SilenceDetector::Span> &clips) const
+bool DetectCommand::saveProject(const ClipRegionStore &clips) const
 {
     ProjectData project;
     project.audioFile = QFileInfo(m_options.audioFile).absoluteFilePath();
-    for (const SilenceDetector::Span &clip : clips)
-        project.clips.append(ClipRegion(clip.startMs, clip.endMs));
+    project.clips = clips.clips();
     const QString path = projectPath();
     QString error;
     if (!ProjectFile::save(path, project, &error)) {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QList>
 #include <QString>
 
 #include "DetectOptions.h"
-#include "SilenceDetector.h"
+
+class ClipRegionStore;
 
 // "tarnwick-cli detect": decodes the file, reduces it to the window's loudness list and cuts it
-// at the silences as the window's Auto-Detect does.
+// at the silences with the window's Auto-Detect edit.
 class DetectCommand
 {
 public:
@@ -21,8 +21,8 @@ private:
     bool checkProjectPath() const;
     QString projectPath() const;
     static QString findDecoderProgram();
-    static void printTable(const QList<SilenceDetector::Span> &clips);
-    bool saveProject(const QList<SilenceDetector::Span> &clips) const;
+    static void printTable(const ClipRegionStore &clips);
+    bool saveProject(const ClipRegionStore &clips) const;
 
     DetectOptions m_options;
 };

@@ -50,7 +50,7 @@ int ExportCommand::run()
             &ExportCommand::onClipExportFinished);
     connect(&manager, &ExportManager::exportFinished, this, &ExportCommand::onExportFinished);
     connect(&manager, &ExportManager::exportError, this, &ExportCommand::onExportError);
-    manager.startExport(m_clips, m_audioFile, QFileInfo(m_audioFile).completeBaseName());
+    manager.startExport(m_clips.clips(), m_audioFile, QFileInfo(m_audioFile).completeBaseName());
     if (manager.isExporting())
         m_loop.exec();
     m_progress.finish();
@@ -88,9 +88,11 @@ bool ExportCommand::loadProject()
         return false;
     }
     m_audioFile = project.audioFile;
+    ClipRegionStore clips;
     for (const ClipRegion &clip : project.clips)
-        m_clips.append(clip);
-    m_clips.sortByStart();
+        clips.append(clip);
+    // The order the window shows and numbers them in.
+    m_clips.resetClips(clips);
     return true;
 }
 

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QString>
 
-#include "ClipRegionStore.h"
+#include "ClipModel.h"
 #include "ExportOptions.h"
 #include "ExportResult.h"
 #include "ProgressReporter.h"
@@ -40,7 +40,7 @@ private:
 
     ExportOptions m_options;
     QString m_audioFile;
-    ClipRegionStore m_clips;
+    ClipModel m_clips;
     ProgressReporter m_progress;
     QEventLoop m_loop;
     int m_finished = 0;
