@@ -36,20 +36,8 @@ int DetectCommand::run()
     }
 
     FfmpegSampleDecoder decoder(program);
-    ProgressReporter progress;
-    const QString label =
-        QStringLiteral("decoding %1").arg(QFileInfo(m_options.audioFile).fileName());
-    const bool decoded = decoder.decode(m_options.audioFile, [&](qint64 doneMs, qint64 totalMs) {
-        progress.update(totalMs > 0 ? int(std::min<qint64>(99, doneMs * 100 / totalMs)) : 0, label);
-    });
-    if (!decoded) {
-        progress.finish();
-        Console::printError(QStringLiteral("cannot decode '%1': %2")
-                                .arg(m_options.audioFile, decoder.errorString()));
+    if (!decode(decoder))
         return CliExitStatus::BadInput;
-    }
-    progress.update(100, label);
-    progress.finish();
 
     // The window's own edit, so that both cut the file at the same places.
     ClipModel model;
@@ -69,6 +57,25 @@ int DetectCommand::run()
         return CliExitStatus::Success;
     }
     return saveProject(model.clips()) ? CliExitStatus::Success : CliExitStatus::BadInput;
+}
+
+bool DetectCommand::decode(FfmpegSampleDecoder &decoder) const
+{
+    ProgressReporter progress;
+    const QString label =
+        QStringLiteral("decoding %1").arg(QFileInfo(m_options.audioFile).fileName());
+    const bool decoded = decoder.decode(m_options.audioFile, [&](qint64 doneMs, qint64 totalMs) {
+        // 100 only once the whole file is in; the stated length may be a little short.
+        progress.update(totalMs > 0 ? int(std::min<qint64>(99, doneMs * 100 / totalMs)) : 0, label);
+    });
+    if (!decoded) {
+        progress.finish();
+        Console::printError(QStringLiteral("cannot decode '%1': %2")
+                                .arg(m_options.audioFile, decoder.errorString()));
+        return false;
+    }
+    progress.update(100, label);
+    return true;
 }
 
 bool DetectCommand::checkAudioFile() const

@@ -5,6 +5,7 @@
 #include "DetectOptions.h"
 
 class ClipRegionStore;
+class FfmpegSampleDecoder;
 
 // "tarnwick-cli detect": decodes the file, reduces it to the window's loudness list and cuts it
 // at the silences with the window's Auto-Detect edit.
@@ -20,6 +21,7 @@ private:
     bool checkAudioFile() const;
     bool checkProjectPath() const;
     QString projectPath() const;
+    bool decode(FfmpegSampleDecoder &decoder) const;
     static QString findDecoderProgram();
     static void printTable(const ClipRegionStore &clips);
     bool saveProject(const ClipRegionStore &clips) const;
