@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QStringList>
+
+#include "DetectOptions.h"
+
+// The arguments of "tarnwick-cli detect".
+class DetectArguments
+{
+public:
+    // False when the program ends here with status (after --help or a usage error).
+    static bool parse(const QStringList &arguments, DetectOptions *options, int *status);
+};

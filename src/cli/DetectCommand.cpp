@@ -1,0 +1,169 @@
+#include "DetectCommand.h"
+
+#include <algorithm>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "CliExitStatus.h"
+#include "ClipEditor.h"
+#include "ClipModel.h"
+#include "Console.h"
+#include "ExportManager.h"
+#include "FfmpegSampleDecoder.h"
+#include "PeakReducer.h"
+#include "ProgressReporter.h"
+#include "ProjectFile.h"
+#include "TimeFormat.h"
+
+DetectCommand::DetectCommand(const DetectOptions &options)
+    : m_options(options)
+{
+}
+
+int DetectCommand::run()
+{
+    if (!checkAudioFile() || (!m_options.projectFile.isEmpty() && !checkProjectPath()))
+        return CliExitStatus::BadInput;
+    const QString program = findDecoderProgram();
+    if (program.isEmpty()) {
+        Console::printError(
+            QStringLiteral("FFmpeg is needed to decode '%1' but was not found. "
+                           "Install it and add it to your PATH: %2")
+                .arg(m_options.audioFile, QStringLiteral(TARNWICK_FFMPEG_DOWNLOAD_URL)));
+        return CliExitStatus::BadInput;
+    }
+
+    FfmpegSampleDecoder decoder(program);
+    if (!decode(decoder))
+        return CliExitStatus::BadInput;
+
+    // The window's own edit, so that both cut the file at the same places.
+    ClipModel model;
+    ClipEditor editor(&model);
+    const ClipEditor::SilenceOutcome outcome =
+        editor.clipsFromSilences(PeakReducer::reduce(decoder.magnitudes()), decoder.decodedMs());
+    if (outcome.silences.isEmpty())
+        Console::printMessage(
+            QStringLiteral("No silence detected (threshold: 5%, min duration: 500ms)"));
+    else
+        Console::printMessage(QStringLiteral("Created %1 clips from %2 silent regions detected")
+                                  .arg(outcome.created)
+                                  .arg(outcome.silences.size()));
+
+    if (m_options.projectFile.isEmpty()) {
+        printTable(model.clips());
+        return CliExitStatus::Success;
+    }
+    return saveProject(model.clips()) ? CliExitStatus::Success : CliExitStatus::BadInput;
+}
+
+bool DetectCommand::decode(FfmpegSampleDecoder &decoder) const
+{
+    ProgressReporter progress;
+    const QString label =
+        QStringLiteral("decoding %1").arg(QFileInfo(m_options.audioFile).fileName());
+    const bool decoded = decoder.decode(m_options.audioFile, [&](qint64 doneMs, qint64 totalMs) {
+        // 100 only once the whole file is in; the stated length may be a little short.
+        progress.update(totalMs > 0 ? int(std::min<qint64>(99, doneMs * 100 / totalMs)) : 0, label);
+    });
+    if (!decoded) {
+        progress.finish();
+        Console::printError(QStringLiteral("cannot decode '%1': %2")
+                                .arg(m_options.audioFile, decoder.errorString()));
+        return false;
+    }
+    progress.update(100, label);
+    return true;
+}
+
+bool DetectCommand::checkAudioFile() const
+{
+    const QFileInfo info(m_options.audioFile);
+    if (!info.exists()) {
+        Console::printError(
+            QStringLiteral("cannot read audio file '%1': no such file.").arg(m_options.audioFile));
+        return false;
+    }
+    if (!info.isFile() || !info.isReadable()) {
+        Console::printError(QStringLiteral("cannot read audio file '%1': not a readable file.")
+                                .arg(m_options.audioFile));
+        return false;
+    }
+    return true;
+}
+
+// Checked before the decoding, which can take a while on a long recording.
+bool DetectCommand::checkProjectPath() const
+{
+    const QFileInfo info(projectPath());
+    if (info.isDir()) {
+        Console::printError(QStringLiteral("--output '%1' is a folder.").arg(info.filePath()));
+        return false;
+    }
+    if (!info.absoluteDir().exists()) {
+        Console::printError(QStringLiteral("--output '%1': the folder '%2' does not exist.")
+                                .arg(info.filePath(), info.absolutePath()));
+        return false;
+    }
+    return true;
+}
+
+// As the window's save dialog names it, so that "-o song.wav" cannot replace the audio.
+QString DetectCommand::projectPath() const
+{
+    return QFileInfo(ProjectFile::withProjectSuffix(m_options.projectFile)).absoluteFilePath();
+}
+
+QString DetectCommand::findDecoderProgram()
+{
+    const QString program = ExportManager::findFFmpeg();
+    if (program.isEmpty() || QFileInfo(program).isAbsolute())
+        return program;
+    return QStandardPaths::findExecutable(program);
+}
+
+void DetectCommand::printTable(const ClipRegionStore &clips)
+{
+    QList<QStringList> rows = {{QStringLiteral("#"), QStringLiteral("Start"), QStringLiteral("End"),
+                                QStringLiteral("Length")}};
+    for (int i = 0; i < clips.size(); ++i) {
+        const ClipRegion &clip = clips.at(i);
+        rows.append({QString::number(i + 1), formatTime(clip.startMs), formatTime(clip.endMs),
+                     formatTime(clip.endMs - clip.startMs)});
+    }
+    QList<qsizetype> widths(rows.constFirst().size(), 0);
+    for (const QStringList &row : rows) {
+        for (qsizetype column = 0; column < row.size(); ++column)
+            widths[column] = std::max(widths.at(column), row.at(column).size());
+    }
+    for (const QStringList &row : rows) {
+        QStringList cells;
+        for (qsizetype column = 0; column < row.size(); ++column) {
+            // Numbers right-aligned, times left-aligned under their heading, no trailing blanks.
+            const QString &cell = row.at(column);
+            if (column == 0)
+                cells.append(cell.rightJustified(widths.at(column)));
+            else
+                cells.append(column + 1 == row.size() ? cell
+                                                      : cell.leftJustified(widths.at(column)));
+        }
+        Console::printResult(cells.join(QStringLiteral("  ")));
+    }
+}
+
+bool DetectCommand::saveProject(const ClipRegionStore &clips) const
+{
+    ProjectData project;
+    project.audioFile = QFileInfo(m_options.audioFile).absoluteFilePath();
+    project.clips = clips.clips();
+    const QString path = projectPath();
+    QString error;
+    if (!ProjectFile::save(path, project, &error)) {
+        Console::printError(QStringLiteral("cannot write project '%1': %2").arg(path, error));
+        return false;
+    }
+    Console::printResult(QStringLiteral("Saved %1 clips to %2").arg(clips.size()).arg(path));
+    return true;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QEventLoop>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include "ClipModel.h"
+#include "ExportOptions.h"
+#include "ExportResult.h"
+#include "ProgressReporter.h"
+
+class ExportManager;
+
+// "tarnwick-cli export": the window's export checks, then its export runner on every clip of
+// the project, with progress on standard error and the written files on standard output.
+class ExportCommand : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ExportCommand)
+
+public:
+    explicit ExportCommand(const ExportOptions &options, QObject *parent = nullptr);
+    ~ExportCommand() override;
+
+    // The exit status.
+    int run();
+
+private slots:
+    void onClipExportStarted(int index, const QString &outputFile);
+    void onClipExportFinished(int index, const ExportResult &result);
+    void onExportFinished(const QList<ExportResult> &results);
+    void onExportError(const QString &error);
+
+private:
+    bool loadProject();
+    bool checkFfmpeg() const;
+    bool prepareOutputDirectory() const;
+    void configure(ExportManager &manager) const;
+
+    ExportOptions m_options;
+    QString m_audioFile;
+    ClipModel m_clips;
+    ProgressReporter m_progress;
+    QEventLoop m_loop;
+    int m_finished = 0;
+    int m_status = 0;
+};
