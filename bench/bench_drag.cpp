@@ -41,7 +41,8 @@ double dragOnce(WaveformWidget *view, ClipModel &model, bool rebuildRows)
 {
     view->setZoom(1.0);
     const int y = view->height() / 3;
-    const int x = view->msToPixel(model.at(0).endMs);
+    // A clip in the middle, clear of the playhead at 0, which a press near it would take.
+    const int x = view->msToPixel(model.at(model.size() / 2).endMs);
     QTest::mousePress(view, Qt::LeftButton, {}, QPoint(x, y));
     QCoreApplication::processEvents();
     QElapsedTimer timer;

@@ -1,15 +1,28 @@
 #include "ClipListWidget.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "ClipItemWidget.h"
 #include "ClipModel.h"
+
+namespace {
+
+// Rows made beyond each edge of the visible part, so that scrolling a little shows rows at once.
+constexpr int kRowsBeyondView = 12;
+// A row's height plus the layout spacing, until a real row tells.
+constexpr int kDefaultRowPitch = 66;
+constexpr int kRowSpacing = 6;
+
+} // namespace
 
 ClipListWidget::ClipListWidget(QWidget *parent)
     : QWidget(parent)
@@ -28,13 +41,19 @@ void ClipListWidget::setModel(ClipModel *model)
         disconnect(m_model, nullptr, this, nullptr);
     m_model = model;
     if (model) {
-        connect(model, &ClipModel::clipAdded, this, &ClipListWidget::onClipAdded);
-        connect(model, &ClipModel::clipRemoved, this, &ClipListWidget::onClipRemoved);
+        connect(model, &ClipModel::clipAdded, this, &ClipListWidget::syncRows);
+        connect(model, &ClipModel::clipRemoved, this, &ClipListWidget::syncRows);
         connect(model, &ClipModel::clipChanged, this, &ClipListWidget::onClipChanged);
         connect(model, &ClipModel::reset, this, &ClipListWidget::rebuild);
         connect(model, &ClipModel::selectionChanged, this, &ClipListWidget::onSelectionChanged);
     }
     rebuild();
+}
+
+void ClipListWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    syncRows();
 }
 
 void ClipListWidget::rebuild()
@@ -43,58 +62,95 @@ void ClipListWidget::rebuild()
         discardRow(row);
     m_rows.clear();
     m_rowById.clear();
+    m_range = {};
     m_highlightedId.clear();
-    if (m_model) {
-        setUpdatesEnabled(false);
-        for (int i = 0; i < m_model->size(); ++i) {
-            ClipItemWidget *row = makeRow(i);
-            m_rows.append(row);
-            m_listLayout->insertWidget(i + 1, row);
-        }
-        setUpdatesEnabled(true);
+    m_scrollArea->verticalScrollBar()->setValue(0);
+    syncRows();
+    if (m_model)
         onSelectionChanged(m_model->selectedClipId());
+}
+
+// Makes the rows of the wanted range exist, in order, and showing their clip's current state.
+void ClipListWidget::syncRows()
+{
+    // Resizing the spacers moves the scroll bar, which asks for this again.
+    if (m_syncing)
+        return;
+    const QScopedValueRollback<bool> guard(m_syncing, true);
+    const Range range = wantedRange();
+    QHash<QString, ClipItemWidget *> kept;
+    for (ClipItemWidget *row : std::as_const(m_rows)) {
+        const int index = m_model ? m_model->indexOf(row->clipId()) : -1;
+        if (index >= range.first && index < range.last)
+            kept.insert(row->clipId(), row);
+        else
+            discardRow(row);
     }
+    m_rows.clear();
+    m_rowById.clear();
+    for (int i = range.first; i < range.last; ++i) {
+        const ClipRegion &clip = m_model->at(i);
+        ClipItemWidget *row = kept.value(clip.id);
+        if (row)
+            row->showClip(clip, i);
+        else
+            row = makeRow(i);
+        m_rows.append(row);
+        m_rowById.insert(clip.id, row);
+    }
+    m_range = range;
+    placeRows(range);
     updateEmptyState();
 }
 
-void ClipListWidget::onClipAdded(const QString &clipId)
+ClipListWidget::Range ClipListWidget::wantedRange() const
 {
-    const int index = m_model->indexOf(clipId);
-    if (index < 0 || m_rowById.contains(clipId))
-        return;
-    ClipItemWidget *row = makeRow(index);
-    m_rows.insert(index, row);
-    m_listLayout->insertWidget(index + 1, row);
-    renumberFrom(index + 1);
-    updateEmptyState();
+    const int count = m_model ? m_model->size() : 0;
+    const int pitch = rowPitch();
+    const int top = m_scrollArea->verticalScrollBar()->value();
+    const int visible = std::max(m_scrollArea->viewport()->height(), 10 * pitch) / pitch + 1;
+    const int first = std::clamp(top / pitch - kRowsBeyondView, 0, count);
+    const int last = std::min(count, first + visible + 2 * kRowsBeyondView);
+    return {std::min(first, last), last};
 }
 
-void ClipListWidget::onClipRemoved(const QString &clipId)
+int ClipListWidget::rowPitch() const
 {
-    ClipItemWidget *row = m_rowById.take(clipId);
-    if (!row)
-        return;
-    const int index = static_cast<int>(m_rows.indexOf(row));
-    m_rows.removeAt(index);
-    discardRow(row);
-    if (m_highlightedId == clipId)
-        m_highlightedId.clear();
-    renumberFrom(index);
-    updateEmptyState();
+    if (m_rows.isEmpty())
+        return kDefaultRowPitch;
+    return std::max(m_rows.constFirst()->height(), m_rows.constFirst()->minimumHeight()) +
+           kRowSpacing;
+}
+
+// The spacers stand in for the rows before and after the range.
+void ClipListWidget::placeRows(const Range &range)
+{
+    const int count = m_model ? m_model->size() : 0;
+    const int pitch = rowPitch();
+    m_topSpacer->setFixedHeight(range.first * pitch);
+    m_topSpacer->setVisible(range.first > 0);
+    m_bottomSpacer->setFixedHeight((count - range.last) * pitch);
+    m_bottomSpacer->setVisible(count > range.last);
+    const int base = m_listLayout->indexOf(m_topSpacer) + 1;
+    for (int i = 0; i < m_rows.size(); ++i) {
+        ClipItemWidget *row = m_rows.at(i);
+        if (m_listLayout->indexOf(row) == base + i)
+            continue;
+        m_listLayout->removeWidget(row);
+        m_listLayout->insertWidget(base + i, row);
+    }
 }
 
 void ClipListWidget::onClipChanged(const QString &clipId)
 {
     ClipItemWidget *row = m_rowById.value(clipId);
     const int index = m_model->indexOf(clipId);
-    if (!row || index < 0)
+    const bool outOfView = index < m_range.first || index >= m_range.last;
+    if (!row && outOfView)
+        return; // neither shown before nor now
+    if (!row || index < 0 || m_rows.value(index - m_range.first) != row) {
+        syncRows(); // moved within or across the range
         return;
-    const int oldIndex = static_cast<int>(m_rows.indexOf(row));
-    if (oldIndex != index) {
-        m_rows.move(oldIndex, index);
-        m_listLayout->removeWidget(row);
-        m_listLayout->insertWidget(index + 1, row);
-        renumberFrom(std::min(oldIndex, index));
     }
     row->showClip(m_model->at(index), index);
     ++m_rowsUpdated;
@@ -109,15 +165,9 @@ void ClipListWidget::onSelectionChanged(const QString &clipId)
         current->setHighlighted(true);
 }
 
-void ClipListWidget::renumberFrom(int index)
-{
-    for (int i = index; i < m_rows.size(); ++i)
-        m_rows.at(i)->setIndex(i);
-}
-
 void ClipListWidget::updateEmptyState()
 {
-    const bool empty = m_rows.isEmpty();
+    const bool empty = !m_model || m_model->isEmpty();
     m_emptyLabel->setVisible(empty);
     m_clearAllButton->setEnabled(!empty);
 }
@@ -146,22 +196,30 @@ void ClipListWidget::buildList(QVBoxLayout *outer)
     auto *content = new QWidget;
     m_listLayout = new QVBoxLayout(content);
     m_listLayout->setContentsMargins(0, 0, 8, 0);
-    m_listLayout->setSpacing(6);
-    m_listLayout->addStretch();
-
-    auto *scrollArea = new QScrollArea(this);
-    scrollArea->setWidgetResizable(true);
-    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scrollArea->setStyleSheet(
-        QStringLiteral("QScrollArea { border: none; background-color: transparent; }"));
-    scrollArea->setWidget(content);
-    outer->addWidget(scrollArea);
+    m_listLayout->setSpacing(kRowSpacing);
 
     m_emptyLabel = new QLabel(tr("No clips yet.\nDrag on the waveform to create clips."));
     m_emptyLabel->setObjectName(QStringLiteral("emptyLabel"));
     m_emptyLabel->setAlignment(Qt::AlignCenter);
     m_emptyLabel->setStyleSheet(QStringLiteral("color: #888; font-style: italic;"));
-    m_listLayout->insertWidget(0, m_emptyLabel);
+    m_listLayout->addWidget(m_emptyLabel);
+    m_topSpacer = new QWidget(content);
+    m_topSpacer->hide();
+    m_listLayout->addWidget(m_topSpacer);
+    m_bottomSpacer = new QWidget(content);
+    m_bottomSpacer->hide();
+    m_listLayout->addWidget(m_bottomSpacer);
+    m_listLayout->addStretch();
+
+    m_scrollArea = new QScrollArea(this);
+    m_scrollArea->setWidgetResizable(true);
+    m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scrollArea->setStyleSheet(
+        QStringLiteral("QScrollArea { border: none; background-color: transparent; }"));
+    m_scrollArea->setWidget(content);
+    outer->addWidget(m_scrollArea);
+    connect(m_scrollArea->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { syncRows(); });
 }
 
 void ClipListWidget::discardRow(ClipItemWidget *row)
@@ -170,16 +228,17 @@ void ClipListWidget::discardRow(ClipItemWidget *row)
     m_listLayout->removeWidget(row);
     row->hide();
     row->deleteLater();
+    if (m_highlightedId == row->clipId())
+        m_highlightedId.clear();
 }
 
 ClipItemWidget *ClipListWidget::makeRow(int index)
 {
-    auto *row = new ClipItemWidget(m_model->at(index), index, this);
+    auto *row = new ClipItemWidget(m_model->at(index), index, m_listLayout->parentWidget());
     connect(row, &ClipItemWidget::clicked, this, &ClipListWidget::clipSelected);
     connect(row, &ClipItemWidget::nameChanged, this, &ClipListWidget::clipNameChanged);
     connect(row, &ClipItemWidget::deleteRequested, this, &ClipListWidget::clipDeleteRequested);
     connect(row, &ClipItemWidget::playRequested, this, &ClipListWidget::clipPlayRequested);
-    m_rowById.insert(row->clipId(), row);
     ++m_rowsBuilt;
     if (row->clipId() == m_model->selectedClipId()) {
         row->setHighlighted(true);

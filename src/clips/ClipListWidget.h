@@ -9,10 +9,14 @@ class ClipItemWidget;
 class ClipModel;
 class QLabel;
 class QPushButton;
+class QResizeEvent;
+class QScrollArea;
 class QVBoxLayout;
 
 // The side panel listing every clip of the model. A view only: it never changes the model,
-// it turns user actions into signals and updates just the rows a model signal names.
+// it turns user actions into signals and updates just the rows a model signal names. Rows
+// exist only for the clips in and near the visible part; spacers stand in for the rest, so
+// ten thousand clips cost as little as forty.
 class ClipListWidget : public QWidget
 {
     Q_OBJECT
@@ -33,27 +37,42 @@ signals:
     void clipPlayRequested(const QString &clipId);
     void deleteAllRequested();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    struct Range
+    {
+        int first = 0;
+        int last = 0; // one past
+    };
+
     void buildHeader(QVBoxLayout *outer);
     void buildList(QVBoxLayout *outer);
     void rebuild();
+    void syncRows();
+    Range wantedRange() const;
+    int rowPitch() const;
+    void placeRows(const Range &range);
     void discardRow(ClipItemWidget *row);
     ClipItemWidget *makeRow(int index);
-    void onClipAdded(const QString &clipId);
-    void onClipRemoved(const QString &clipId);
     void onClipChanged(const QString &clipId);
     void onSelectionChanged(const QString &clipId);
-    void renumberFrom(int index);
     void updateEmptyState();
 
     ClipModel *m_model = nullptr;
+    QScrollArea *m_scrollArea = nullptr;
     QVBoxLayout *m_listLayout = nullptr;
+    QWidget *m_topSpacer = nullptr;
+    QWidget *m_bottomSpacer = nullptr;
     QLabel *m_emptyLabel = nullptr;
     QPushButton *m_clearAllButton = nullptr;
-    // In model order, so a row's layout position is its index plus one (the empty label).
+    Range m_range;
+    // The rows of m_range, in model order.
     QList<ClipItemWidget *> m_rows;
     QHash<QString, ClipItemWidget *> m_rowById;
     QString m_highlightedId;
+    bool m_syncing = false;
     int m_rowsBuilt = 0;
     int m_rowsUpdated = 0;
 };

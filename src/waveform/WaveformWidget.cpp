@@ -25,6 +25,8 @@ constexpr int kRulerHeight = 25;
 constexpr int kMiniMapHeight = 30;
 constexpr int kScrollbarHeight = 12;
 constexpr int kPlayheadGrabPx = 10;
+// Wide enough for the head and the time label drawn beside the line.
+constexpr int kPlayheadBandPx = 60;
 constexpr int kEdgeGrabPx = 8;
 constexpr int kMinCreateWidthPx = 10;
 constexpr qint64 kMinResizeMs = 100;
@@ -126,16 +128,76 @@ void WaveformWidget::setClipModel(ClipModel *model)
     if (m_model)
         disconnect(m_model, nullptr, this, nullptr);
     m_model = model;
+    m_knownTimes.clear();
     if (model) {
+        for (const ClipRegion &clip : model->clips())
+            m_knownTimes.insert(clip.id, {clip.startMs, clip.endMs});
         const auto repaint = [this] { update(); };
-        connect(model, &ClipModel::clipAdded, this, repaint);
-        connect(model, &ClipModel::clipRemoved, this, repaint);
-        connect(model, &ClipModel::clipChanged, this, repaint);
-        connect(model, &ClipModel::reset, this, repaint);
+        connect(model, &ClipModel::clipAdded, this, [this](const QString &id) {
+            rememberTimes(id);
+            update();
+        });
+        connect(model, &ClipModel::clipRemoved, this, [this](const QString &id) {
+            m_knownTimes.remove(id);
+            update();
+        });
+        connect(model, &ClipModel::clipChanged, this, &WaveformWidget::onClipChanged);
+        connect(model, &ClipModel::reset, this, [this] {
+            m_knownTimes.clear();
+            for (const ClipRegion &clip : m_model->clips())
+                m_knownTimes.insert(clip.id, {clip.startMs, clip.endMs});
+            update();
+        });
         connect(model, &ClipModel::selectionChanged, this, repaint);
         connect(model, &ClipModel::marksChanged, this, repaint);
     }
     update();
+}
+
+void WaveformWidget::onClipChanged(const QString &id)
+{
+    if (m_dragBand) {
+        rememberTimes(id);
+        update(*m_dragBand);
+        return;
+    }
+    // A new name or colour changes only the clip's own band; new times may reorder the
+    // numbered labels of others.
+    const ClipRegion *clip = m_model->find(id);
+    const auto known = m_knownTimes.constFind(id);
+    if (clip && known != m_knownTimes.cend() && known->first == clip->startMs &&
+        known->second == clip->endMs) {
+        update(clipBand(clip->startMs, clip->endMs));
+        update(miniMapBand(clip->startMs, clip->endMs));
+        return;
+    }
+    rememberTimes(id);
+    update();
+}
+
+void WaveformWidget::rememberTimes(const QString &id)
+{
+    if (const ClipRegion *clip = m_model->find(id))
+        m_knownTimes.insert(id, {clip->startMs, clip->endMs});
+}
+
+// The columns a clip's fill, edges, handles and label cover, with the mini-map strip below.
+QRect WaveformWidget::clipBand(qint64 startMs, qint64 endMs) const
+{
+    const int x1 = std::clamp(msToPixel(std::min(startMs, endMs)), -10, width() + 10);
+    const int x2 = std::clamp(msToPixel(std::max(startMs, endMs)), -10, width() + 10);
+    return QRect(x1 - 6, 0, x2 - x1 + 12, height());
+}
+
+// Where the mini-map, which always shows the whole file, draws a clip.
+QRect WaveformWidget::miniMapBand(qint64 startMs, qint64 endMs) const
+{
+    if (m_durationMs <= 0)
+        return {};
+    const int x1 = clampToView(timeFractionToPixel(std::min(startMs, endMs)), width());
+    const int x2 = clampToView(timeFractionToPixel(std::max(startMs, endMs)), width());
+    const int top = height() - kScrollbarHeight - kMiniMapHeight;
+    return QRect(x1 - 2, top, x2 - x1 + 4, height() - top);
 }
 
 void WaveformWidget::setWaveformData(const QList<float> &peaks)
@@ -164,10 +226,20 @@ void WaveformWidget::setDuration(qint64 ms)
 
 void WaveformWidget::setPlayheadPosition(qint64 ms)
 {
+    const qint64 before = m_playheadMs;
     m_playheadMs = ms;
     if (m_followPlayhead && m_durationMs > 0 && m_zoomLevel > 1.0)
-        ensurePositionVisible(ms);
-    update();
+        ensurePositionVisible(ms); // a scroll repaints everything itself
+    // Only the playhead's own columns: a full repaint with hundreds of clips costs far more
+    // than the position updates of playback leave time for.
+    update(playheadBand(before));
+    update(playheadBand(ms));
+}
+
+QRect WaveformWidget::playheadBand(qint64 ms) const
+{
+    const int x = std::clamp(msToPixel(ms), -100, width() + 100);
+    return QRect(x - kPlayheadBandPx, 0, 2 * kPlayheadBandPx, height()).united(miniMapBand(ms, ms));
 }
 
 void WaveformWidget::setZoom(double zoom)
@@ -358,7 +430,7 @@ WaveformWidget::PeakRange WaveformWidget::visiblePeakRange() const
 
 // ---- painting ----
 
-void WaveformWidget::paintEvent(QPaintEvent * /*event*/)
+void WaveformWidget::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -376,14 +448,17 @@ void WaveformWidget::paintEvent(QPaintEvent * /*event*/)
 
     if (m_showSilentRegions)
         drawSilentRegions(painter);
-    drawClips(painter);
+    // Only the wave area's share of the update: the mini-map strip spans the whole width.
+    drawClips(painter, event->region()
+                           .intersected(QRect(0, 0, width(), kRulerHeight + waveAreaHeight()))
+                           .boundingRect());
     drawMarks(painter);
     if (m_showPeakIndicators)
         drawPeakMarkers(painter);
     drawRuler(painter);
     drawPlayhead(painter);
     if (m_showMiniMap)
-        drawMiniMap(painter);
+        drawMiniMap(painter, event->rect());
     if (m_zoomLevel > 1.0)
         drawScrollbar(painter);
     if (m_creatingRegion)
@@ -479,7 +554,7 @@ void WaveformWidget::drawSilentRegions(QPainter &painter) const
     }
 }
 
-void WaveformWidget::drawClips(QPainter &painter) const
+void WaveformWidget::drawClips(QPainter &painter, const QRect &dirty) const
 {
     if (!m_model || m_model->isEmpty())
         return;
@@ -491,7 +566,8 @@ void WaveformWidget::drawClips(QPainter &painter) const
         const bool selected = isSelected(clip);
         const int x1 = msToPixel(clip.startMs);
         const int x2 = msToPixel(clip.endMs);
-        if (x2 < 0 || x1 > w)
+        // Labels are the costly part; a repaint of one moved clip skips all the others.
+        if (x2 < 0 || x1 > w || x2 + 5 < dirty.left() || x1 - 5 > dirty.right())
             continue;
         const int left = std::max(x1, 0);
         const int right = std::min(x2, w);
@@ -646,7 +722,7 @@ void WaveformWidget::drawPlayhead(QPainter &painter) const
     painter.drawText(textX, bottom - 5, label);
 }
 
-void WaveformWidget::drawMiniMap(QPainter &painter) const
+void WaveformWidget::drawMiniMap(QPainter &painter, const QRect &dirty) const
 {
     const int w = width();
     const int bottom = height() - (m_zoomLevel > 1.0 ? kScrollbarHeight : 0);
@@ -679,6 +755,8 @@ void WaveformWidget::drawMiniMap(QPainter &painter) const
         for (const ClipRegion &clip : m_model->clips()) {
             const int x1 = clampToView(timeFractionToPixel(clip.startMs), w);
             const int x2 = clampToView(timeFractionToPixel(clip.endMs), w);
+            if (x2 < dirty.left() || x1 > dirty.right() + 1)
+                continue;
             if (x2 - 1 < x1)
                 continue;
             QColor fill = clip.color;
@@ -912,7 +990,16 @@ void WaveformWidget::moveDraggedClip(int x)
         break;
     }
     const QString id = m_dragRegionId;
+    m_dragBand = clipBand(start, end)
+                     .united(clipBand(newStartMs, newEndMs))
+                     .united(miniMapBand(start, end))
+                     .united(miniMapBand(newStartMs, newEndMs));
+    const int indexBefore = m_model->indexOf(id);
     m_model->setClipTimes(id, newStartMs, newEndMs);
+    m_dragBand.reset();
+    // Passing a neighbour renumbers the labels of the clips in between.
+    if (m_model->indexOf(id) != indexBefore)
+        update();
     emit regionModified(id);
 }
 

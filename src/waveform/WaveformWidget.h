@@ -3,6 +3,7 @@
 #include "SilentRegion.h"
 
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QPixmap>
 #include <QPoint>
@@ -108,7 +109,10 @@ private:
     QSize cachePixelSize() const;
     QList<int> columnHeights(const PeakRange &range, int maxHeight) const;
     void drawSilentRegions(QPainter &painter) const;
-    void drawClips(QPainter &painter) const;
+    void drawClips(QPainter &painter, const QRect &dirty) const;
+    void onClipChanged(const QString &id);
+    void rememberTimes(const QString &id);
+    QRect clipBand(qint64 startMs, qint64 endMs) const;
     bool isSelected(const ClipRegion &clip) const;
     void drawMarks(QPainter &painter) const;
     void drawMark(QPainter &painter, qint64 ms, const QColor &color, const QString &letter,
@@ -116,7 +120,9 @@ private:
     void drawPeakMarkers(QPainter &painter) const;
     void drawRuler(QPainter &painter) const;
     void drawPlayhead(QPainter &painter) const;
-    void drawMiniMap(QPainter &painter) const;
+    void drawMiniMap(QPainter &painter, const QRect &dirty) const;
+    QRect miniMapBand(qint64 startMs, qint64 endMs) const;
+    QRect playheadBand(qint64 ms) const;
     void drawScrollbar(QPainter &painter) const;
     void drawCreationOverlay(QPainter &painter) const;
 
@@ -141,6 +147,10 @@ private:
     qint64 m_durationMs = 0;
     qint64 m_playheadMs = 0;
     ClipModel *m_model = nullptr;
+    // Set while a drag changes its clip, which repaints only the band the clip moved in.
+    std::optional<QRect> m_dragBand;
+    // The times each clip had when the view last heard of it, by id.
+    QHash<QString, std::pair<qint64, qint64>> m_knownTimes;
     double m_zoomLevel = 1.0;
     double m_scrollOffset = 0.0;
     bool m_followPlayhead = true;
