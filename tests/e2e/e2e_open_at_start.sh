@@ -75,7 +75,8 @@ for option in --help --frobnicate; do
     e2e_start_app "$binary" "$option" "$song"
     e2e_wait_app_exit 10 || e2e_fail "the program with $option did not end by itself"
     [ "$E2E_APP_EXIT" = 2 ] || e2e_fail "the program with $option exited with $E2E_APP_EXIT, expected 2"
-    [ "$(wc -l <"$E2E_APP_LOG")" = 1 ] && grep -q '^Usage: tarnwick ' "$E2E_APP_LOG" ||
+    if [ "$(wc -l <"$E2E_APP_LOG")" != 1 ] || ! grep -q '^Usage: tarnwick ' "$E2E_APP_LOG"; then
         e2e_fail "with $option it printed '$(cat "$E2E_APP_LOG")', expected one usage line"
+    fi
     [ -z "$(_e2e_visible_window '^Tarnwick')" ] || e2e_fail "a window appeared with $option"
 done

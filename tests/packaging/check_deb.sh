@@ -14,7 +14,9 @@ pkg_require cpack
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$PKG_TMP/out" >"$PKG_TMP/cpack.log" 2>&1 ||
     pkg_fail "cpack failed: $(cat "$PKG_TMP/cpack.log")"
 debs=("$PKG_TMP"/out/tarnwick_*.deb)
-[ ${#debs[@]} = 1 ] && [ -f "${debs[0]}" ] || pkg_fail "no single tarnwick_*.deb: $(ls "$PKG_TMP/out")"
+if [ ${#debs[@]} != 1 ] || [ ! -f "${debs[0]}" ]; then
+    pkg_fail "no single tarnwick_*.deb: $(ls "$PKG_TMP/out")"
+fi
 deb=${debs[0]}
 
 info=$(dpkg-deb -I "$deb") || pkg_fail "dpkg-deb -I cannot read $deb"
@@ -23,12 +25,14 @@ pkg_log "$(basename "$deb"):"
 printf '%s\n' "$info" "$contents" | sed 's/^/    /' >&2
 
 [ "$(dpkg-deb -f "$deb" Package)" = tarnwick ] || pkg_fail "the package is called '$(dpkg-deb -f "$deb" Package)'"
-depends=", $(dpkg-deb -f "$deb" Depends),"
+depends=$(dpkg-deb -f "$deb" Depends)
+# One package name a line, alternatives included, versions dropped.
+depended=$(tr -s ',|' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
 needed=(libqt6svg6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
     gstreamer1.0-plugins-ugly gstreamer1.0-libav ffmpeg libqt6core6 libqt6gui6 libqt6widgets6
     libqt6multimedia6)
 for package in "${needed[@]}"; do
-    [[ $depends =~ [,|]\ *$package[\ ,] ]] || pkg_fail "no dependency on $package: $depends"
+    grep -qxF "$package" <<<"$depended" || pkg_fail "no dependency on $package: $depends"
 done
 
 files=$(awk '{ print $6 }' <<<"$contents")
@@ -45,5 +49,6 @@ outside=$(grep -v '^\./usr/' <<<"$files" | grep -vx '\./' || true)
 # What the package would install runs from where it lands.
 dpkg-deb -x "$deb" "$PKG_TMP/root"
 usage=$("$PKG_TMP/root/usr/bin/tarnwick" --help 2>&1) && status=0 || status=$?
-[ "$status" = 2 ] && [[ $usage == 'Usage: tarnwick '* ]] ||
+if [ "$status" != 2 ] || [[ $usage != 'Usage: tarnwick '* ]]; then
     pkg_fail "the packaged tarnwick --help exited with $status: $usage"
+fi
