@@ -52,3 +52,6 @@ usage=$("$PKG_TMP/root/usr/bin/tarnwick" --help 2>&1) && status=0 || status=$?
 if [ "$status" != 2 ] || [[ $usage != 'Usage: tarnwick '* ]]; then
     pkg_fail "the packaged tarnwick --help exited with $status: $usage"
 fi
+if [ "$has_cli" = 1 ]; then
+    "$PKG_TMP/root/usr/bin/tarnwick-cli" --version >/dev/null 2>&1 || pkg_fail "the packaged tarnwick-cli does not run"
+fi

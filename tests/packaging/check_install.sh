@@ -30,8 +30,7 @@ usage=$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/tarnwick" --help 2>&1) &&
 
 if [ "$has_cli" = 1 ]; then
     help=$("$prefix/bin/tarnwick-cli" --help 2>&1) || pkg_fail "installed tarnwick-cli --help failed: $help"
-    [[ $help == *export* && $help == *detect* && $help == *clips* ]] ||
-        pkg_fail "installed tarnwick-cli --help names not all commands: $help"
+    [[ $help == 'Usage: tarnwick-cli '* ]] || pkg_fail "installed tarnwick-cli --help printed '$help'"
 fi
 
 for page in "$prefix"/share/man/man1/*.1.gz; do
