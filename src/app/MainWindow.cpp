@@ -76,6 +76,13 @@ QString openAudioQuestion()
                                        "opening another audio file?");
 }
 
+QString openProjectQuestion()
+{
+    return QCoreApplication::translate("MainWindow",
+                                       "You have unsaved changes. Do you want to save before "
+                                       "opening another project?");
+}
+
 QString projectFileFilter()
 {
     return QCoreApplication::translate(
@@ -594,6 +601,21 @@ void MainWindow::openFile()
     const QString path = QFileDialog::getOpenFileName(this, tr("Open Audio File"),
                                                       lastOpenDirectory, audioFileFilter());
     if (path.isEmpty())
+        return;
+    showLoading(path);
+    openSequence(path);
+}
+
+// A file handed over from outside, as a desktop entry passes it: a project by its suffix, anything
+// else as audio, so that a file that cannot be read meets the same error box as after the dialogs.
+void MainWindow::openPath(const QString &path)
+{
+    if (QFileInfo(path).suffix().compare(QLatin1String("tarnwick"), Qt::CaseInsensitive) == 0) {
+        if (maybeSaveChanges(openProjectQuestion()))
+            openProjectFile(path);
+        return;
+    }
+    if (!maybeSaveChanges(openAudioQuestion()))
         return;
     showLoading(path);
     openSequence(path);
@@ -1403,14 +1425,17 @@ void MainWindow::newProject()
 
 void MainWindow::openProject()
 {
-    if (!maybeSaveChanges(tr("You have unsaved changes. Do you want to save before opening "
-                             "another project?")))
+    if (!maybeSaveChanges(openProjectQuestion()))
         return;
     const QString projectPath = QFileDialog::getOpenFileName(
         this, tr("Open Project"), lastOpenDirectory, projectFileFilter());
     if (projectPath.isEmpty())
         return;
+    openProjectFile(projectPath);
+}
 
+void MainWindow::openProjectFile(const QString &projectPath)
+{
     QByteArray contents;
     QString error;
     if (!ProjectFile::readFile(projectPath, &contents, &error)) {

@@ -39,6 +39,8 @@ public:
     MainWindow();
     ~MainWindow() override;
 
+    void openPath(const QString &path);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -112,6 +114,7 @@ private:
     void updateRecentFilesMenu();
     void updateWindowTitle();
     void openSequence(const QString &path);
+    void openProjectFile(const QString &projectPath);
     void showLoading(const QString &path);
     void showLoadedAudio(const AudioInfo &info);
     void openDroppedFile(const QString &path);
