@@ -148,8 +148,8 @@ void ClipListFileTest::read_refusesWhatIsNoRegularFileWithoutBlocking_data()
     QVERIFY(QFile::link(fifo, link));
     const QString folder = m_dir.filePath(QStringLiteral("folder.csv"));
     QVERIFY(QDir().mkpath(folder));
-    const QString regularFileError =
-        QStringLiteral(" is not a regular file (a pipe or a device, perhaps); only files are read.");
+    const QString regularFileError = QStringLiteral(
+        " is not a regular file (a pipe or a device, perhaps); only files are read.");
 
     QTest::newRow("fifo") << fifo << "pipe.txt" + regularFileError;
     QTest::newRow("link to a fifo") << link << "link.cue" + regularFileError;
@@ -182,7 +182,8 @@ void ClipListFileTest::read_refusesAFileOverTheSizeLimit()
     QVERIFY(writeFile(path, contents));
     const ClipListReadResult result = ClipListFile::read(path);
     QVERIFY(!result.ok);
-    QCOMPARE(result.error, QStringLiteral("huge.txt is larger than 8 MB, too large for a clip list."));
+    QCOMPARE(result.error,
+             QStringLiteral("huge.txt is larger than 8 MB, too large for a clip list."));
 
     QVERIFY(writeFile(path, contents.left(ClipListFile::MaxFileBytes - 100)));
     QVERIFY(ClipListFile::read(path).ok);
@@ -206,7 +207,8 @@ void ClipListFileTest::write_failureLeavesTheOldFileAsItWas()
     QVERIFY(writeFile(path, "start,end,name\n1,2,kept\n"));
     QList<ClipListEntry> many;
     for (int i = 0; i < 20000; ++i)
-        many.append({i * 1000, i * 1000 + 500, QStringLiteral("a long enough clip name %1").arg(i)});
+        many.append(
+            {i * 1000, i * 1000 + 500, QStringLiteral("a long enough clip name %1").arg(i)});
     QString error;
     {
         FileSizeLimit limit(64 * 1024);
@@ -218,8 +220,9 @@ void ClipListFileTest::write_failureLeavesTheOldFileAsItWas()
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("list.csv")});
 
     error.clear();
-    QVERIFY(!ClipListFile::write(m_dir.filePath(QStringLiteral("no/such/folder/x.cue")), many.mid(0, 3),
-                                 ClipListFormat::CueSheet, QStringLiteral("a.wav"), &error));
+    QVERIFY(!ClipListFile::write(m_dir.filePath(QStringLiteral("no/such/folder/x.cue")),
+                                 many.mid(0, 3), ClipListFormat::CueSheet, QStringLiteral("a.wav"),
+                                 &error));
     QVERIFY(!error.isEmpty());
 }
 
@@ -242,12 +245,12 @@ void ClipListFileTest::audioChapters_readBackFromAFileFfmpegMuxed()
     QVERIFY2(ClipListFile::write(chapters, kChapters, ClipListFormat::Chapters, QString(), &error),
              qPrintable(error));
     const QString audio = m_dir.filePath(fileName);
-    QVERIFY2(TestSupport::runFfmpeg(QStringList{"-f", "lavfi", "-i", "sine=frequency=440:duration=6",
-                                                "-i", chapters, "-map", "0:a", "-map_metadata",
-                                                "1"} +
-                                        codec + QStringList{audio},
-                                    &error),
-             qPrintable(error));
+    QVERIFY2(
+        TestSupport::runFfmpeg(QStringList{"-f", "lavfi", "-i", "sine=frequency=440:duration=6",
+                                           "-i", chapters, "-map", "0:a", "-map_metadata", "1"} +
+                                   codec + QStringList{audio},
+                               &error),
+        qPrintable(error));
 
     const ClipListReadResult result = ClipListFile::read(audio, 6000);
     QVERIFY2(result.ok, qPrintable(result.error));

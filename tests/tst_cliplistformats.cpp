@@ -48,6 +48,7 @@ class ClipListFormatsTest : public QObject
 private slots:
     void roundTrip_keepsTimesAndNames_data();
     void roundTrip_keepsTimesAndNames();
+    void roundTrip_emptyListReadsBackEmpty();
     void handWrittenFixtures_readAsDocumented_data();
     void handWrittenFixtures_readAsDocumented();
     void badInput_reportsTheFirstBadLineOrImportsNothing_data();
@@ -97,6 +98,20 @@ void ClipListFormatsTest::roundTrip_keepsTimesAndNames()
     }
 }
 
+void ClipListFormatsTest::roundTrip_emptyListReadsBackEmpty()
+{
+    for (const ClipListFormatInfo &info : ClipListFile::formats()) {
+        QByteArray bytes;
+        QString error;
+        QVERIFY2(ClipListFile::render({}, info.format, QStringLiteral("a.wav"), &bytes, &error),
+                 qPrintable(info.id));
+        const ClipListReadResult read = ClipListFile::parse(bytes, info.format, 5000);
+        QVERIFY2(read.ok, qPrintable(info.id + QLatin1String(": ") + read.error));
+        QVERIFY(read.entries.isEmpty());
+        QCOMPARE(read.refusedLines, 0);
+    }
+}
+
 void ClipListFormatsTest::handWrittenFixtures_readAsDocumented_data()
 {
     QTest::addColumn<ClipListFormat>("format");
@@ -114,15 +129,15 @@ void ClipListFormatsTest::handWrittenFixtures_readAsDocumented_data()
                       "7.5\told style point\n"
                       "\n"
                       "8.1234567\t9.0005\t\n")
-        << qint64(-1)
-        << "1000-2500'Intro' 4250-6500'Outro\twith tab' 8123-9001''"
+        << qint64(-1) << "1000-2500'Intro' 4250-6500'Outro\twith tab' 8123-9001''"
         << "points=2 freq=1 clipped=0 past=0 noend=0 refused=0";
     QTest::newRow("labels keep the good lines around a bad one")
         << ClipListFormat::LabelTrack
         << QByteArray("1\t2\ta\n2\t3\tb\n3\t4\tc\n4\t5\td\n5\t6\te\n6\t7\tf\n"
                       "14.0\t12.5\tbackwards\n20\t21\tg\n")
-        << qint64(-1) << "1000-2000'a' 2000-3000'b' 3000-4000'c' 4000-5000'd' 5000-6000'e' "
-                         "6000-7000'f' 20000-21000'g'"
+        << qint64(-1)
+        << "1000-2000'a' 2000-3000'b' 3000-4000'c' 4000-5000'd' 5000-6000'e' "
+           "6000-7000'f' 20000-21000'g'"
         << "points=0 freq=0 clipped=0 past=0 noend=0 refused=1";
 
     QTest::newRow("cue sheet with pregaps, REM and PERFORMER")
@@ -141,8 +156,7 @@ void ClipListFormatsTest::handWrittenFixtures_readAsDocumented_data()
                       "    INDEX 01 01:04:00\n"
                       "  track 03 audio\n"
                       "    index 01 02:00:74\n")
-        << qint64(180000)
-        << "0-62493'Opening \"Song\"' 64000-120987'Second' 120987-180000''"
+        << qint64(180000) << "0-62493'Opening \"Song\"' 64000-120987'Second' 120987-180000''"
         << kNoneSkipped;
     QTest::newRow("cue sheet in Latin-1")
         << ClipListFormat::CueSheet
@@ -151,18 +165,22 @@ void ClipListFormatsTest::handWrittenFixtures_readAsDocumented_data()
         << qint64(5000) << QString::fromUtf8("1000-5000'Café crème'") << kNoneSkipped;
     QTest::newRow("cue sheet in UTF-8 with byte order mark and CRLF")
         << ClipListFormat::CueSheet
-        << QByteArray("\xEF\xBB\xBF" "FILE \"a.flac\" WAVE\r\n  TRACK 01 AUDIO\r\n"
-                      "    TITLE \"Gr\xC3\xBC\xC3\x9F" "e\"\r\n    INDEX 01 00:00:00\r\n")
+        << QByteArray("\xEF\xBB\xBF"
+                      "FILE \"a.flac\" WAVE\r\n  TRACK 01 AUDIO\r\n"
+                      "    TITLE \"Gr\xC3\xBC\xC3\x9F"
+                      "e\"\r\n    INDEX 01 00:00:00\r\n")
         << qint64(2000) << QString::fromUtf8("0-2000'Grüße'") << kNoneSkipped;
     QTest::newRow("cue sheet without duration leaves the last track out")
         << ClipListFormat::CueSheet
         << QByteArray("FILE \"a.wav\" WAVE\n TRACK 01 AUDIO\n INDEX 01 00:00:00\n"
                       " TRACK 02 AUDIO\n INDEX 01 00:10:00\n")
-        << qint64(-1) << "0-10000''" << "points=0 freq=0 clipped=0 past=0 noend=1 refused=0";
+        << qint64(-1) << "0-10000''"
+        << "points=0 freq=0 clipped=0 past=0 noend=1 refused=0";
 
     QTest::newRow("csv from a spreadsheet: quoted commas, quotes, line breaks, hh:mm:ss.mmm")
         << ClipListFormat::Csv
-        << QByteArray("\xEF\xBB\xBF" "Start Time,End Time,Label\r\n"
+        << QByteArray("\xEF\xBB\xBF"
+                      "Start Time,End Time,Label\r\n"
                       "00:00:01.500,00:00:03.250,\"Intro, cold open\"\r\n"
                       "1:02:03.004,01:02:04,\"She said \"\"go\"\"\"\r\n"
                       "  10.5 , 12 ,  plain name  \r\n"
@@ -175,9 +193,8 @@ void ClipListFormatsTest::handWrittenFixtures_readAsDocumented_data()
            "120500-121000'=1+2' 3723004-3724000'She said \"go\"'"
         << "points=1 freq=0 clipped=0 past=0 noend=0 refused=0";
     QTest::newRow("csv with columns in another order and extra ones")
-        << ClipListFormat::Csv
-        << QByteArray("name,notes,end,start\nfirst,x,2.0,1.0\n,y,4,3\n") << qint64(-1)
-        << "1000-2000'first' 3000-4000''" << kNoneSkipped;
+        << ClipListFormat::Csv << QByteArray("name,notes,end,start\nfirst,x,2.0,1.0\n,y,4,3\n")
+        << qint64(-1) << "1000-2000'first' 3000-4000''" << kNoneSkipped;
 
     QTest::newRow("chapters without END, escapes, comments, default nanoseconds")
         << ClipListFormat::Chapters
@@ -204,7 +221,8 @@ void ClipListFormatsTest::handWrittenFixtures_readAsDocumented_data()
         << ClipListFormat::Chapters
         << QByteArray(";FFMETADATA1\n[CHAPTER]\nTIMEBASE=1/1000\nSTART=1000\nEND=1000\n"
                       "[CHAPTER]\nTIMEBASE=1/1000\nSTART=1000\nEND=3000\n")
-        << qint64(-1) << "1000-3000''" << "points=1 freq=0 clipped=0 past=0 noend=0 refused=0";
+        << qint64(-1) << "1000-3000''"
+        << "points=1 freq=0 clipped=0 past=0 noend=0 refused=0";
 }
 
 void ClipListFormatsTest::handWrittenFixtures_readAsDocumented()
@@ -230,8 +248,7 @@ void ClipListFormatsTest::badInput_reportsTheFirstBadLineOrImportsNothing_data()
     QTest::addColumn<QString>("error");
 
     QTest::newRow("labels: end before start")
-        << ClipListFormat::LabelTrack
-        << QByteArray("1\t2\ta\n\n\n\n\n\n14.0\t12.5\tx\n15\t10\ty\n")
+        << ClipListFormat::LabelTrack << QByteArray("1\t2\ta\n\n\n\n\n\n14.0\t12.5\tx\n15\t10\ty\n")
         << "line 7: end 12.5 is before start 14.0" << QString();
     QTest::newRow("labels: negative start")
         << ClipListFormat::LabelTrack << QByteArray("1\t2\ta\n-1.5\t2\tb\n")
@@ -246,9 +263,8 @@ void ClipListFormatsTest::badInput_reportsTheFirstBadLineOrImportsNothing_data()
         << ClipListFormat::LabelTrack << QByteArray("Dear diary,\ntoday I cut audio.\n")
         << QString()
         << "This is not a label track: no line has a start time, a tab and an end time.";
-    QTest::newRow("binary")
-        << ClipListFormat::LabelTrack << QByteArray("1\t2\ta\n\0\0\x01\x02", 10) << QString()
-        << "This is not a text file.";
+    QTest::newRow("binary") << ClipListFormat::LabelTrack << QByteArray("1\t2\ta\n\0\0\x01\x02", 10)
+                            << QString() << "This is not a text file.";
 
     QTest::newRow("cue: several FILE lines")
         << ClipListFormat::CueSheet
@@ -256,9 +272,9 @@ void ClipListFormatsTest::badInput_reportsTheFirstBadLineOrImportsNothing_data()
                       "FILE \"b.wav\" WAVE\n TRACK 02 AUDIO\n  INDEX 01 00:00:00\n")
         << QString()
         << "line 4: a second FILE line; only CUE sheets for one audio file can be read";
-    QTest::newRow("cue: no TRACK")
-        << ClipListFormat::CueSheet << QByteArray("FILE \"a.wav\" WAVE\nREM nothing\n")
-        << QString() << "This is not a CUE sheet: it has no TRACK line.";
+    QTest::newRow("cue: neither FILE nor TRACK")
+        << ClipListFormat::CueSheet << QByteArray("REM nothing\nTITLE \"x\"\n") << QString()
+        << "This is not a CUE sheet: it has neither a FILE nor a TRACK line.";
     QTest::newRow("cue: index before the previous track")
         << ClipListFormat::CueSheet
         << QByteArray("FILE \"a.wav\" WAVE\n TRACK 01 AUDIO\n  INDEX 01 04:00:00\n"
@@ -364,27 +380,28 @@ void ClipListFormatsTest::detectFormat_prefersContentThenSuffix_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<int>("expected"); // -1: none
 
-    QTest::newRow("chapters in a .txt") << QByteArray(";FFMETADATA1\n") << "meta.txt"
-                                        << int(ClipListFormat::Chapters);
-    QTest::newRow("cue sheet without suffix")
-        << QByteArray("\n\nREM COMMENT x\nFILE \"a\" WAVE\n") << "sheet"
-        << int(ClipListFormat::CueSheet);
-    QTest::newRow("labels in a .csv") << QByteArray("1.5\t2.5\tx\n") << "x.csv"
-                                      << int(ClipListFormat::LabelTrack);
+    QTest::newRow("chapters in a .txt")
+        << QByteArray(";FFMETADATA1\n") << "meta.txt" << int(ClipListFormat::Chapters);
+    QTest::newRow("cue sheet without suffix") << QByteArray("\n\nREM COMMENT x\nFILE \"a\" WAVE\n")
+                                              << "sheet" << int(ClipListFormat::CueSheet);
+    QTest::newRow("labels in a .csv")
+        << QByteArray("1.5\t2.5\tx\n") << "x.csv" << int(ClipListFormat::LabelTrack);
     QTest::newRow("csv header") << QByteArray("Start Time,End Time,Label\n") << "export"
                                 << int(ClipListFormat::Csv);
     QTest::newRow("csv header with a title column is no CUE TITLE")
         << QByteArray("title,start,end\n") << "x" << int(ClipListFormat::Csv);
-    QTest::newRow("mp3 with ID3 tag") << QByteArray("ID3\x04\0\0\0\0", 8) << "a.bin"
-                                      << int(ClipListFormat::AudioChapters);
-    QTest::newRow("mp4 box") << QByteArray("\0\0\0\x20" "ftypM4A ", 12) << "a.bin"
-                             << int(ClipListFormat::AudioChapters);
-    QTest::newRow("unclear content, cue suffix") << QByteArray("garbage\n") << "a.CUE"
-                                                 << int(ClipListFormat::CueSheet);
-    QTest::newRow("unclear content, txt suffix") << QByteArray("garbage\n") << "a.txt"
-                                                 << int(ClipListFormat::LabelTrack);
-    QTest::newRow("unclear content, audio suffix") << QByteArray("") << "a.m4a"
-                                                   << int(ClipListFormat::AudioChapters);
+    QTest::newRow("mp3 with ID3 tag")
+        << QByteArray("ID3\x04\0\0\0\0", 8) << "a.bin" << int(ClipListFormat::AudioChapters);
+    QTest::newRow("mp4 box") << QByteArray("\0\0\0\x20"
+                                           "ftypM4A ",
+                                           12)
+                             << "a.bin" << int(ClipListFormat::AudioChapters);
+    QTest::newRow("unclear content, cue suffix")
+        << QByteArray("garbage\n") << "a.CUE" << int(ClipListFormat::CueSheet);
+    QTest::newRow("unclear content, txt suffix")
+        << QByteArray("garbage\n") << "a.txt" << int(ClipListFormat::LabelTrack);
+    QTest::newRow("unclear content, audio suffix")
+        << QByteArray("") << "a.m4a" << int(ClipListFormat::AudioChapters);
     QTest::newRow("nothing to go by") << QByteArray("garbage\n") << "a.doc" << -1;
 }
 

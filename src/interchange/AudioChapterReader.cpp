@@ -55,8 +55,12 @@ QString AudioChapterReader::findFFprobe()
 QStringList AudioChapterReader::arguments(const QString &audioPath)
 {
     // An absolute path after "--" is never an option or a protocol name.
-    return {QStringLiteral("-v"),         QStringLiteral("error"), QStringLiteral("-show_chapters"),
-            QStringLiteral("-of"),        QStringLiteral("json"),  QStringLiteral("--"),
+    return {QStringLiteral("-v"),
+            QStringLiteral("error"),
+            QStringLiteral("-show_chapters"),
+            QStringLiteral("-of"),
+            QStringLiteral("json"),
+            QStringLiteral("--"),
             QFileInfo(audioPath).absoluteFilePath()};
 }
 
@@ -67,12 +71,13 @@ ClipListReadResult AudioChapterReader::read(const QString &audioPath)
     const QString program = findFFprobe();
     if (program.isEmpty()) {
         result.fail(tr("ffprobe was not found; it comes with FFmpeg and is needed to read the "
-                        "chapters of an audio file."));
+                       "chapters of an audio file."));
         return result;
     }
     QProcess probe;
     probe.setStandardInputFile(QProcess::nullDevice());
-    qCDebug(lcAudio).noquote() << "ffprobe command:" << program << arguments(audioPath).join(QLatin1Char(' '));
+    qCDebug(lcAudio).noquote() << "ffprobe command:" << program
+                               << arguments(audioPath).join(QLatin1Char(' '));
     probe.start(program, arguments(audioPath), QIODevice::ReadOnly);
     if (!probe.waitForStarted(StartWaitMs)) {
         result.fail(tr("ffprobe could not be started: %1").arg(probe.errorString()));
@@ -82,19 +87,19 @@ ClipListReadResult AudioChapterReader::read(const QString &audioPath)
         probe.kill();
         probe.waitForFinished(KillWaitMs);
         result.fail(tr("ffprobe did not finish reading the chapters within %1 seconds.")
-                         .arg(ProbeWaitMs / 1000));
+                        .arg(ProbeWaitMs / 1000));
         return result;
     }
     if (probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0) {
-        result.fail(tr("ffprobe could not read the chapters of %1: %2")
-                         .arg(QFileInfo(audioPath).fileName(),
-                              firstLine(probe.readAllStandardError())));
+        result.fail(
+            tr("ffprobe could not read the chapters of %1: %2")
+                .arg(QFileInfo(audioPath).fileName(), firstLine(probe.readAllStandardError())));
         return result;
     }
     const QByteArray output = probe.readAllStandardOutput();
     if (output.size() > ClipListFile::MaxFileBytes) {
         result.fail(tr("%1 has more chapters than a clip list can hold.")
-                         .arg(QFileInfo(audioPath).fileName()));
+                        .arg(QFileInfo(audioPath).fileName()));
         return result;
     }
     return parseProbeOutput(output);
@@ -119,7 +124,8 @@ ClipListReadResult AudioChapterReader::parseProbeOutput(const QByteArray &json)
         ClipListEntry entry;
         const QJsonValue start = chapter.value(QLatin1String("start"));
         const QJsonValue end = chapter.value(QLatin1String("end"));
-        if (!ChapterMetadataFormat::parseTimeBase(chapter.value(QLatin1String("time_base")).toString(), &num, &den) ||
+        if (!ChapterMetadataFormat::parseTimeBase(
+                chapter.value(QLatin1String("time_base")).toString(), &num, &den) ||
             !start.isDouble() || !end.isDouble() ||
             !ChapterMetadataFormat::toMs(start.toInteger(-1), num, den, &entry.startMs) ||
             !ChapterMetadataFormat::toMs(end.toInteger(-1), num, den, &entry.endMs)) {

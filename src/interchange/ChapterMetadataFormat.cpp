@@ -66,8 +66,8 @@ void forEachMetadataLine(const QString &text, const std::function<void(const Met
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         QString &target = current.hasEquals ? current.value : current.key;
-        const bool crlf = c == QLatin1Char('\r') && i + 1 < text.size() &&
-                          text.at(i + 1) == QLatin1Char('\n');
+        const bool crlf =
+            c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n');
         if (c == QLatin1Char('\\') && i + 1 < text.size()) {
             const QChar next = text.at(++i);
             current.raw += c;
@@ -106,7 +106,10 @@ QString escaped(const QString &text)
 class ChapterReader
 {
 public:
-    explicit ChapterReader(ClipListReadResult &result) : m_result(result) {}
+    explicit ChapterReader(ClipListReadResult &result)
+        : m_result(result)
+    {
+    }
 
     void read(const QString &text)
     {
@@ -130,8 +133,8 @@ private:
                 m_chapter = Chapter();
                 m_chapter.line = line.line;
             } else if (raw.compare(QLatin1String("[STREAM]"), Qt::CaseInsensitive) != 0) {
-                m_result.refuseLine(line.line, ChapterMetadataFormat::tr("unknown section %1")
-                                                   .arg(raw.left(40)));
+                m_result.refuseLine(
+                    line.line, ChapterMetadataFormat::tr("unknown section %1").arg(raw.left(40)));
             }
             return;
         }
@@ -176,8 +179,9 @@ private:
             return false;
         }
         if (*value < 0) {
-            m_result.refuseLine(line.line, ChapterMetadataFormat::tr("%1 %2 is negative")
-                                               .arg(key, line.value.trimmed()));
+            m_result.refuseLine(
+                line.line,
+                ChapterMetadataFormat::tr("%1 %2 is negative").arg(key, line.value.trimmed()));
             return false;
         }
         return true;
@@ -203,8 +207,8 @@ private:
             return;
         }
         if (timed.hasEnd && m_chapter.end < m_chapter.start) {
-            m_result.refuseLine(m_chapter.endLine,
-                                ClipListText::endBeforeStart(m_chapter.endText, m_chapter.startText));
+            m_result.refuseLine(m_chapter.endLine, ClipListText::endBeforeStart(
+                                                       m_chapter.endText, m_chapter.startText));
             return;
         }
         m_chapters.append(timed);
@@ -236,9 +240,8 @@ bool ChapterMetadataFormat::toMs(qint64 value, qint64 num, qint64 den, qint64 *m
 {
     if (value < 0 || num <= 0 || den <= 0)
         return false;
-    const long double exact =
-        static_cast<long double>(value) * static_cast<long double>(num) * 1000.0L /
-        static_cast<long double>(den);
+    const long double exact = static_cast<long double>(value) * static_cast<long double>(num) *
+                              1000.0L / static_cast<long double>(den);
     if (!(exact <= static_cast<long double>(ClipListText::MaxTimeMs)))
         return false;
     *ms = std::llround(exact);

@@ -23,9 +23,10 @@ constexpr qsizetype DetectBytes = 4096;
 const QStringList &audioSuffixes()
 {
     static const QStringList suffixes = {
-        QStringLiteral("mp3"), QStringLiteral("m4a"), QStringLiteral("m4b"), QStringLiteral("mp4"),
-        QStringLiteral("mkv"), QStringLiteral("mka"), QStringLiteral("webm"), QStringLiteral("ogg"),
-        QStringLiteral("oga"), QStringLiteral("opus"), QStringLiteral("flac"), QStringLiteral("wav")};
+        QStringLiteral("mp3"),  QStringLiteral("m4a"),  QStringLiteral("m4b"),
+        QStringLiteral("mp4"),  QStringLiteral("mkv"),  QStringLiteral("mka"),
+        QStringLiteral("webm"), QStringLiteral("ogg"),  QStringLiteral("oga"),
+        QStringLiteral("opus"), QStringLiteral("flac"), QStringLiteral("wav")};
     return suffixes;
 }
 
@@ -58,8 +59,8 @@ std::optional<ClipListFormat> formatFromText(const QString &text)
     const QStringView line = firstContentLine(text);
     const QStringView trimmed = line.trimmed();
     static const QStringList cueCommands = {
-        QStringLiteral("REM"),       QStringLiteral("FILE"),    QStringLiteral("TRACK"),
-        QStringLiteral("TITLE"),     QStringLiteral("PERFORMER"), QStringLiteral("CATALOG"),
+        QStringLiteral("REM"),        QStringLiteral("FILE"),      QStringLiteral("TRACK"),
+        QStringLiteral("TITLE"),      QStringLiteral("PERFORMER"), QStringLiteral("CATALOG"),
         QStringLiteral("SONGWRITER"), QStringLiteral("CDTEXTFILE")};
     const qsizetype space = trimmed.indexOf(QLatin1Char(' '));
     if (cueCommands.contains((space < 0 ? trimmed : trimmed.left(space)).toString().toUpper()))
@@ -181,10 +182,9 @@ bool ClipListFile::render(const QList<ClipListEntry> &entries, ClipListFormat fo
                           const QString &audioFileName, QByteArray *bytes, QString *errorString)
 {
     QList<ClipListEntry> sorted = entries;
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const ClipListEntry &a, const ClipListEntry &b) {
-                         return a.startMs < b.startMs;
-                     });
+    std::stable_sort(
+        sorted.begin(), sorted.end(),
+        [](const ClipListEntry &a, const ClipListEntry &b) { return a.startMs < b.startMs; });
     switch (format) {
     case ClipListFormat::LabelTrack:
         *bytes = LabelTrackFormat::write(sorted);
@@ -206,8 +206,7 @@ bool ClipListFile::render(const QList<ClipListEntry> &entries, ClipListFormat fo
 }
 
 bool ClipListFile::write(const QString &path, const QList<ClipListEntry> &entries,
-                         ClipListFormat format, const QString &audioFileName,
-                         QString *errorString)
+                         ClipListFormat format, const QString &audioFileName, QString *errorString)
 {
     QByteArray bytes;
     if (!render(entries, format, audioFileName, &bytes, errorString))
@@ -232,11 +231,15 @@ bool ClipListFile::write(const QString &path, const QList<ClipListEntry> &entrie
 QList<ClipListFormatInfo> ClipListFile::formats()
 {
     return {
-        {ClipListFormat::LabelTrack, QStringLiteral("labels"), tr("Label track"),
+        {ClipListFormat::LabelTrack,
+         QStringLiteral("labels"),
+         tr("Label track"),
          {QStringLiteral("txt")}},
         {ClipListFormat::CueSheet, QStringLiteral("cue"), tr("CUE sheet"), {QStringLiteral("cue")}},
         {ClipListFormat::Csv, QStringLiteral("csv"), tr("CSV"), {QStringLiteral("csv")}},
-        {ClipListFormat::Chapters, QStringLiteral("chapters"), tr("FFmpeg chapters"),
+        {ClipListFormat::Chapters,
+         QStringLiteral("chapters"),
+         tr("FFmpeg chapters"),
          {QStringLiteral("ffmetadata"), QStringLiteral("ffmeta")}},
     };
 }
@@ -340,14 +343,16 @@ bool ClipListFile::readLimited(const QString &path, QByteArray *bytes, QString *
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        setError(errorString, tr("%1 could not be opened: %2")
-                                  .arg(QFileInfo(path).fileName(), file.errorString()));
+        setError(
+            errorString,
+            tr("%1 could not be opened: %2").arg(QFileInfo(path).fileName(), file.errorString()));
         return false;
     }
     *bytes = file.read(MaxFileBytes + 1);
     if (file.error() != QFileDevice::NoError) {
-        setError(errorString, tr("%1 could not be read: %2")
-                                  .arg(QFileInfo(path).fileName(), file.errorString()));
+        setError(
+            errorString,
+            tr("%1 could not be read: %2").arg(QFileInfo(path).fileName(), file.errorString()));
         return false;
     }
     if (bytes->size() > MaxFileBytes) {
@@ -362,10 +367,9 @@ bool ClipListFile::readLimited(const QString &path, QByteArray *bytes, QString *
 
 void ClipListFile::fitToDuration(ClipListReadResult &result, qint64 durationMs)
 {
-    std::stable_sort(result.entries.begin(), result.entries.end(),
-                     [](const ClipListEntry &a, const ClipListEntry &b) {
-                         return a.startMs < b.startMs;
-                     });
+    std::stable_sort(
+        result.entries.begin(), result.entries.end(),
+        [](const ClipListEntry &a, const ClipListEntry &b) { return a.startMs < b.startMs; });
     if (durationMs > 0) {
         QList<ClipListEntry> kept;
         kept.reserve(result.entries.size());

@@ -29,7 +29,10 @@ struct Columns
 class RecordReader
 {
 public:
-    explicit RecordReader(const QString &text) : m_text(text) {}
+    explicit RecordReader(const QString &text)
+        : m_text(text)
+    {
+    }
 
     bool next(Record *record)
     {
@@ -54,8 +57,8 @@ private:
     QString readField(bool *unterminated)
     {
         qsizetype probe = m_pos;
-        while (probe < m_text.size() && (m_text.at(probe) == QLatin1Char(' ') ||
-                                         m_text.at(probe) == QLatin1Char('\t')))
+        while (probe < m_text.size() &&
+               (m_text.at(probe) == QLatin1Char(' ') || m_text.at(probe) == QLatin1Char('\t')))
             ++probe;
         if (probe < m_text.size() && m_text.at(probe) == QLatin1Char('"')) {
             m_pos = probe + 1;
@@ -99,7 +102,8 @@ private:
     // Called with the line end just read; "\r\n" counts once.
     void skipLineEnd(QChar c)
     {
-        if (c == QLatin1Char('\r') && m_pos < m_text.size() && m_text.at(m_pos) == QLatin1Char('\n'))
+        if (c == QLatin1Char('\r') && m_pos < m_text.size() &&
+            m_text.at(m_pos) == QLatin1Char('\n'))
             ++m_pos;
         ++m_line;
     }
@@ -182,8 +186,7 @@ ClipListText::TimeStatus CsvClipFormat::parseTime(QStringView text, qint64 *ms)
     const QStringView secondsPart = parts.last();
     if (secondsPart.indexOf(QLatin1Char('.')) != 2 && secondsPart.size() != 2)
         return TimeStatus::NotATime;
-    if (ClipListText::parseSeconds(secondsPart, &secondsMs) != TimeStatus::Ok ||
-        secondsMs >= 60000)
+    if (ClipListText::parseSeconds(secondsPart, &secondsMs) != TimeStatus::Ok || secondsMs >= 60000)
         return TimeStatus::NotATime;
     qint64 minutes = 0;
     for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
@@ -250,7 +253,8 @@ ClipListReadResult CsvClipFormat::parse(const QString &text)
             ++result.skippedPointLabels;
             continue;
         }
-        entry.name = columns.name < 0 ? QString() : nameFromSheet(record.fields.value(columns.name));
+        entry.name =
+            columns.name < 0 ? QString() : nameFromSheet(record.fields.value(columns.name));
         result.entries.append(entry);
     }
     if (!haveHeader && (result.refusedLines > 0 || !text.trimmed().isEmpty()))

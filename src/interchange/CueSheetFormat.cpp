@@ -66,9 +66,9 @@ qint64 toFrames(qint64 ms)
 bool isIgnoredCommand(const QString &command)
 {
     static const QStringList ignored = {
-        QStringLiteral("REM"),        QStringLiteral("PERFORMER"), QStringLiteral("SONGWRITER"),
-        QStringLiteral("CATALOG"),    QStringLiteral("CDTEXTFILE"), QStringLiteral("FLAGS"),
-        QStringLiteral("ISRC"),       QStringLiteral("PREGAP"),    QStringLiteral("POSTGAP")};
+        QStringLiteral("REM"),     QStringLiteral("PERFORMER"),  QStringLiteral("SONGWRITER"),
+        QStringLiteral("CATALOG"), QStringLiteral("CDTEXTFILE"), QStringLiteral("FLAGS"),
+        QStringLiteral("ISRC"),    QStringLiteral("PREGAP"),     QStringLiteral("POSTGAP")};
     return ignored.contains(command);
 }
 
@@ -78,8 +78,8 @@ QList<Track> orderedTracks(const QList<Track> &tracks, ClipListReadResult &resul
     QList<Track> kept;
     for (const Track &track : tracks) {
         if (!track.audio) {
-            result.refuseLine(track.line, CueSheetFormat::tr("track %1 is not an audio track")
-                                              .arg(track.number));
+            result.refuseLine(
+                track.line, CueSheetFormat::tr("track %1 is not an audio track").arg(track.number));
             continue;
         }
         if (track.startMs < 0) {
@@ -166,8 +166,9 @@ ClipListReadResult CueSheetFormat::parse(const QString &text, qint64 durationMs)
                         .arg(secondFileLine));
         return result;
     }
-    if (tracks.isEmpty()) {
-        result.fail(tr("This is not a CUE sheet: it has no TRACK line."));
+    // A FILE line alone is a sheet without tracks, as written for an empty clip list.
+    if (tracks.isEmpty() && fileLines == 0) {
+        result.fail(tr("This is not a CUE sheet: it has neither a FILE nor a TRACK line."));
         return result;
     }
 
@@ -202,10 +203,9 @@ bool CueSheetFormat::write(const QList<ClipListEntry> &entries, const QString &a
         return false;
     }
     QList<ClipListEntry> sorted = entries;
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const ClipListEntry &a, const ClipListEntry &b) {
-                         return a.startMs < b.startMs;
-                     });
+    std::stable_sort(
+        sorted.begin(), sorted.end(),
+        [](const ClipListEntry &a, const ClipListEntry &b) { return a.startMs < b.startMs; });
     const QString fileName = QFileInfo(audioFileName).fileName();
     QString text = QStringLiteral("FILE %1 %2\n").arg(quotedForSheet(fileName), fileType(fileName));
     for (qsizetype i = 0; i < sorted.size(); ++i) {

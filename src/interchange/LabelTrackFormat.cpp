@@ -64,7 +64,8 @@ ClipListReadResult LabelTrackFormat::parse(const QString &text)
         ClipListEntry entry;
         const TimeStatus startStatus = ClipListText::parseSeconds(startText, &entry.startMs);
         if (startStatus != TimeStatus::Ok) {
-            result.refuseLine(number, ClipListText::timeProblem(tr("start"), startText, startStatus));
+            result.refuseLine(number,
+                              ClipListText::timeProblem(tr("start"), startText, startStatus));
             return;
         }
         // Old editors wrote one time and the label: a point label.
