@@ -1,5 +1,6 @@
 #include "ProjectFile.h"
 
+#include <cerrno>
 #include <csignal>
 #include <limits>
 
@@ -132,6 +133,7 @@ private slots:
     void save_replacesOldFileAndReadsBack();
     void save_failsAndKeepsOldFile_whenTargetCannotBeWritten_data();
     void save_failsAndKeepsOldFile_whenTargetCannotBeWritten();
+    void save_failsAndKeepsOldFile_whenWritingFails_data();
     void save_failsAndKeepsOldFile_whenWritingFails();
     void withProjectSuffix_appendsTarnwickUnlessProjectSuffix_data();
     void withProjectSuffix_appendsTarnwickUnlessProjectSuffix();
@@ -520,24 +522,35 @@ void ProjectFileTest::save_failsAndKeepsOldFile_whenTargetCannotBeWritten()
              QByteArray("old project"));
 }
 
+void ProjectFileTest::save_failsAndKeepsOldFile_whenWritingFails_data()
+{
+    QTest::addColumn<int>("clips");
+    QTest::addColumn<int>("limit");
+    QTest::newRow("disk fills up part way through a large file") << 5000 << 16 * 1024;
+    // Small enough to sit in the write buffer until the commit.
+    QTest::newRow("disk full before a small file's first byte") << 3 << 0;
+}
+
 void ProjectFileTest::save_failsAndKeepsOldFile_whenWritingFails()
 {
+    QFETCH(int, clips);
+    QFETCH(int, limit);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("p.tarnwick"));
     QVERIFY(writeFile(path, "old project"));
-    const ProjectData data = manyClips(5000);
+    const ProjectData data = manyClips(clips);
 
     QString error;
     bool saved = true;
     {
-        // A disk that fills up part way through the file.
-        const FileSizeLimit limit(16 * 1024);
-        QVERIFY(limit.isActive());
+        const FileSizeLimit sizeLimit(static_cast<rlim_t>(limit));
+        QVERIFY(sizeLimit.isActive());
         saved = ProjectFile::save(path, data, &error);
     }
 
     QCOMPARE(saved, false);
-    QVERIFY(!error.isEmpty());
+    // The system's own reason.
+    QCOMPARE(error, qt_error_string(EFBIG));
     QCOMPARE(readAll(path), QByteArray("old project"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
              QStringList{QStringLiteral("p.tarnwick")});

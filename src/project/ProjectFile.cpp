@@ -70,6 +70,19 @@ ClipRegion clipFromJson(const QJsonObject &object)
     return clip;
 }
 
+// A write that stops part way gives no reason; the next one, for the rest, fails with it.
+bool writeAll(QIODevice &device, const QByteArray &bytes)
+{
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 count = device.write(bytes.constData() + written, bytes.size() - written);
+        if (count <= 0)
+            return false;
+        written += count;
+    }
+    return true;
+}
+
 // A non-finite view value counts as absent, so it can never reach the view.
 bool readFiniteDouble(const QJsonObject &root, const QString &key, double *value)
 {
@@ -107,12 +120,13 @@ QByteArray ProjectFile::toJson(const ProjectData &data)
 bool ProjectFile::save(const QString &path, const ProjectData &data, QString *errorString)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered: with a write buffer, a small file fails only in commit(), which loses the
+    // reason and on a full disk even puts an empty file in place of the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         setError(errorString, file.errorString());
         return false;
     }
-    const QByteArray text = toJson(data);
-    if (file.write(text) != text.size()) {
+    if (!writeAll(file, toJson(data))) {
         setError(errorString, file.errorString());
         file.cancelWriting();
         return false;
