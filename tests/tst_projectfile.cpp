@@ -209,16 +209,16 @@ void ProjectFileTest::roundTrip_restoresEverythingWithNewIds_data()
 
     ProjectData extreme;
     extreme.audioFile = QStringLiteral("C:\\Users\\Zoë\\\"quoted\"\n/ü €.mp3");
-    extreme.playheadPosition = std::numeric_limits<qint64>::max();
+    extreme.playheadPosition = ProjectFile::MaxTimeMs;
     extreme.zoomLevel = 1.0 / 3.0;
     extreme.scrollOffset = 0.1 + 0.2;
-    extreme.clips << makeClip(
-                         std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max(),
-                         QStringLiteral("Tab\tand \"quotes\" and \\ and 🎵"), QColor(255, 255, 255))
-                  << makeClip(9000, -9000, QStringLiteral("Reversed"), QColor(255, 0, 128));
-    extreme.markInMs = -1;
-    extreme.markOutMs = std::numeric_limits<qint64>::min();
-    QTest::newRow("extreme values and awkward text") << extreme;
+    extreme.clips << makeClip(0, ProjectFile::MaxTimeMs,
+                              QStringLiteral("Tab\tand \"quotes\" and \\ and 🎵"),
+                              QColor(255, 255, 255))
+                  << makeClip(9000, 1000, QStringLiteral("Reversed"), QColor(255, 0, 128));
+    extreme.markInMs = ProjectFile::MaxTimeMs;
+    extreme.markOutMs = 0;
+    QTest::newRow("times at their bounds and awkward text") << extreme;
 
     QTest::newRow("empty project") << ProjectData();
 }
@@ -282,17 +282,16 @@ void ProjectFileTest::fromJson_appliesReadingRules_data()
                                     {"customName": "Only a name"}]})")
         << QStringLiteral("audio= pos=- zoom=- scroll=- in=no@0 out=no@0 "
                           "clips=0..0'',0..0'',0..0'Only a name'");
-    QTest::newRow("negative reversed and enormous times are kept")
+    // The bound is 1,000 hours: 3,600,000,000 ms.
+    QTest::newRow("negative and enormous times are clamped, reversed ones kept")
         << QByteArray(R"({"playheadPosition": -5, "hasMarkIn": true, "hasMarkOut": true,
                           "markInMs": 9223372036854775807, "markOutMs": -9223372036854775808,
                           "clips": [{"startMs": -20, "endMs": -10},
                                     {"startMs": 5000, "endMs": 1000},
                                     {"startMs": 9223372036854775807,
                                      "endMs": -9223372036854775808}]})")
-        << QStringLiteral(
-               "audio= pos=-5 zoom=- scroll=- in=yes@9223372036854775807 "
-               "out=yes@-9223372036854775808 "
-               "clips=-20..-10'',5000..1000'',9223372036854775807..-9223372036854775808''");
+        << QStringLiteral("audio= pos=0 zoom=- scroll=- in=yes@3600000000 out=yes@0 "
+                          "clips=0..0'',5000..1000'',3600000000..0''");
     QTest::newRow("times beyond 64 bits or with fractions read as zero")
         << QByteArray(R"({"playheadPosition": 9223372036854775808, "markInMs": 1e300,
                           "clips": [{"startMs": 1e19, "endMs": 2000.5}]})")

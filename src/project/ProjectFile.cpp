@@ -54,6 +54,12 @@ qint64 toInteger(const QJsonValue &value)
     return value.isDouble() && std::isnan(value.toDouble()) ? 0 : value.toInteger();
 }
 
+// Extreme times such as -2^63 would overflow the first difference taken of them.
+qint64 timeMs(const QJsonValue &value)
+{
+    return std::clamp<qint64>(toInteger(value), 0, ProjectFile::MaxTimeMs);
+}
+
 // Out-of-range components would make an invalid QColor, which draws as black.
 int colorComponent(const QJsonObject &object, const QString &key)
 {
@@ -62,7 +68,7 @@ int colorComponent(const QJsonObject &object, const QString &key)
 
 ClipRegion clipFromJson(const QJsonObject &object)
 {
-    ClipRegion clip(toInteger(object.value(kStartMs)), toInteger(object.value(kEndMs)));
+    ClipRegion clip(timeMs(object.value(kStartMs)), timeMs(object.value(kEndMs)));
     clip.customName = object.value(kCustomName).toString();
     if (object.contains(kColorR))
         clip.color = QColor(colorComponent(object, kColorR), colorComponent(object, kColorG),
@@ -171,7 +177,7 @@ ProjectData ProjectFile::fromJson(const QJsonObject &root)
     ProjectData data;
     data.audioFile = root.value(kAudioFile).toString();
     data.hasPlayheadPosition = root.contains(kPlayheadPosition);
-    data.playheadPosition = toInteger(root.value(kPlayheadPosition));
+    data.playheadPosition = timeMs(root.value(kPlayheadPosition));
     data.hasZoomLevel = readFiniteDouble(root, kZoomLevel, &data.zoomLevel);
     data.hasScrollOffset = readFiniteDouble(root, kScrollOffset, &data.scrollOffset);
 
@@ -182,8 +188,8 @@ ProjectData ProjectFile::fromJson(const QJsonObject &root)
 
     data.hasMarkIn = root.value(kHasMarkIn).toBool();
     data.hasMarkOut = root.value(kHasMarkOut).toBool();
-    data.markInMs = toInteger(root.value(kMarkInMs));
-    data.markOutMs = toInteger(root.value(kMarkOutMs));
+    data.markInMs = timeMs(root.value(kMarkInMs));
+    data.markOutMs = timeMs(root.value(kMarkOutMs));
     return data;
 }
 
