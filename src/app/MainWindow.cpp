@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "AppSettings.h"
 #include "AudioEngine.h"
 #include "ClipEditor.h"
 #include "ClipListWidget.h"
@@ -52,9 +53,11 @@
 
 namespace {
 
+constexpr int MaxRecentFiles = 10;
+
 QSettings appSettings()
 {
-    return QSettings(QStringLiteral("Tarnwick"), QStringLiteral("Tarnwick"));
+    return AppSettings::open();
 }
 
 const QStringList &acceptedAudioSuffixes()
@@ -108,6 +111,10 @@ MainWindow::MainWindow()
     waveformWidget->setEnabled(false);
 
     updateWindowTitle();
+    const QString settingsProblem = AppSettings::problem();
+    if (!settingsProblem.isEmpty())
+        statusLabel->setText(tr("Settings not used: %1. Changes are kept until Tarnwick closes.")
+                                 .arg(settingsProblem));
     resize(1200, 700);
 }
 
@@ -506,7 +513,9 @@ void MainWindow::setDefaultOutputDirectory()
 void MainWindow::loadSettings()
 {
     QSettings settings = appSettings();
-    recentFiles = settings.value(QStringLiteral("recentFiles")).toStringList();
+    // A list grown elsewhere would cost a check and a menu entry per path.
+    recentFiles =
+        settings.value(QStringLiteral("recentFiles")).toStringList().mid(0, MaxRecentFiles);
     lastOpenDirectory = settings.value(QStringLiteral("lastOpenDirectory")).toString();
     if (lastOpenDirectory.isEmpty() || !QFileInfo::exists(lastOpenDirectory))
         lastOpenDirectory = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
@@ -520,7 +529,7 @@ void MainWindow::addRecentFile(const QString &path)
 {
     recentFiles.removeAll(path);
     recentFiles.prepend(path);
-    while (recentFiles.size() > 10)
+    while (recentFiles.size() > MaxRecentFiles)
         recentFiles.removeLast();
     appSettings().setValue(QStringLiteral("recentFiles"), recentFiles);
     updateRecentFilesMenu();
@@ -614,7 +623,6 @@ void MainWindow::openSequence(const QString &path)
     clipModel->resetClips();
     lastOpenDirectory = QFileInfo(path).absolutePath();
     appSettings().setValue(QStringLiteral("lastOpenDirectory"), lastOpenDirectory);
-    addRecentFile(path);
     audioEngine->loadFile(path);
 }
 
@@ -664,6 +672,8 @@ void MainWindow::onFileLoaded(const AudioInfo &info)
 // Shared by a plain open and a project open once the audio has loaded.
 void MainWindow::showLoadedAudio(const AudioInfo &info)
 {
+    // Only now: a path that never loads would come back from the list to fail again.
+    addRecentFile(info.filePath);
     progressBar->hide();
     enablePlaybackControls(true);
     updateExportButton();
@@ -1454,7 +1464,6 @@ void MainWindow::openProject()
     // Applied by onFileLoaded once the audio is there; a load error drops it.
     pendingProject = std::move(project);
     audioEngine->loadFile(audioPath);
-    addRecentFile(audioPath);
     lastOpenDirectory = QFileInfo(projectPath).absolutePath();
     appSettings().setValue(QStringLiteral("lastOpenDirectory"), lastOpenDirectory);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +11,8 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QSaveFile>
+
+#include "RegularFile.h"
 
 namespace {
 
@@ -146,17 +149,24 @@ bool ProjectFile::save(const QString &path, const ProjectData &data, QString *er
 
 bool ProjectFile::readFile(const QString &path, QByteArray *contents, QString *errorString)
 {
+    if (!RegularFile::check(path, MaxFileSize, errorString))
+        return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         setError(errorString, file.errorString());
         return false;
     }
-    *contents = file.readAll();
+    // A file that grew since the check still costs no more than the limit.
+    QByteArray read = file.read(MaxFileSize + 1);
     if (file.error() != QFileDevice::NoError) {
         setError(errorString, file.errorString());
-        contents->clear();
         return false;
     }
+    if (read.size() > MaxFileSize) {
+        setError(errorString, RegularFile::tooLargeText(path, MaxFileSize));
+        return false;
+    }
+    *contents = std::move(read);
     return true;
 }
 

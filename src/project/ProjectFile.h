@@ -23,6 +23,7 @@ public:
     // Replaces the file atomically: on failure the old file stays as it was.
     static bool save(const QString &path, const ProjectData &data, QString *errorString);
 
+    // Regular files of at most MaxFileSize only.
     static bool readFile(const QString &path, QByteArray *contents, QString *errorString);
     // A top-level array gives an empty object.
     static bool parse(const QByteArray &contents, QJsonObject *root, QString *errorString);
