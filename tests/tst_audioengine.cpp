@@ -117,7 +117,8 @@ private slots:
     void fileUnloaded_isEmittedOnEveryLoad_alsoOfTheSameFile();
     void loadFile_reportsBadInputOnce_andLoadsGoodFileAfterwards_data();
     void loadFile_reportsBadInputOnce_andLoadsGoodFileAfterwards();
-    void loadFile_ofMissingFile_failsAndKeepsPreviousFile();
+    void loadFile_ofMissingFileOrFolder_failsAndKeepsPreviousFile_data();
+    void loadFile_ofMissingFileOrFolder_failsAndKeepsPreviousFile();
     void loadFile_whileDecoding_keepsOldBuffersOutOfNewPeaks();
 
 private:
@@ -467,7 +468,6 @@ void AudioEngineTest::loadFile_reportsBadInputOnce_andLoadsGoodFileAfterwards_da
     QTest::newRow("empty file") << "empty" << false;
     QTest::newRow("random bytes named .mp3") << "random" << false;
     QTest::newRow("text renamed .wav") << "text" << false;
-    QTest::newRow("directory") << "directory" << false;
     // The decodable beginning still loads.
     QTest::newRow("truncated mp3") << "truncated" << true;
 }
@@ -482,25 +482,21 @@ void AudioEngineTest::loadFile_reportsBadInputOnce_andLoadsGoodFileAfterwards()
     QVERIFY(!good.isEmpty());
     QString bad = dir.filePath("bad-" + kind + (kind == "text" ? ".wav" : ".mp3"));
     QFile file(bad);
-    if (kind == "directory") {
-        QVERIFY(QDir().mkpath(bad));
-    } else {
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        if (kind == "random") {
-            QRandomGenerator generator(42);
-            QByteArray bytes(20000, Qt::Uninitialized);
-            for (char &byte : bytes)
-                byte = char(generator.bounded(256));
-            file.write(bytes);
-        } else if (kind == "text") {
-            file.write("This is a shopping list, not a RIFF file.\n");
-        } else if (kind == "truncated") {
-            QFile source(good);
-            QVERIFY(source.open(QIODevice::ReadOnly));
-            file.write(source.read(source.size() / 3));
-        }
-        file.close();
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    if (kind == "random") {
+        QRandomGenerator generator(42);
+        QByteArray bytes(20000, Qt::Uninitialized);
+        for (char &byte : bytes)
+            byte = char(generator.bounded(256));
+        file.write(bytes);
+    } else if (kind == "text") {
+        file.write("This is a shopping list, not a RIFF file.\n");
+    } else if (kind == "truncated") {
+        QFile source(good);
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        file.write(source.read(source.size() / 3));
     }
+    file.close();
 
     AudioEngine engine;
     LoadRecorder recorder(engine);
@@ -533,8 +529,20 @@ void AudioEngineTest::loadFile_reportsBadInputOnce_andLoadsGoodFileAfterwards()
     QCOMPARE(recorder.errors.size(), loads ? 0 : 1);
 }
 
-void AudioEngineTest::loadFile_ofMissingFile_failsAndKeepsPreviousFile()
+void AudioEngineTest::loadFile_ofMissingFileOrFolder_failsAndKeepsPreviousFile_data()
 {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("error"); // %1: the path
+    QTest::newRow("missing file") << "no-such-file.mp3"
+                                  << "File not found: %1";
+    QTest::newRow("folder") << "folder.mp3"
+                            << "%1 is a folder, not a regular file";
+}
+
+void AudioEngineTest::loadFile_ofMissingFileOrFolder_failsAndKeepsPreviousFile()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, error);
     const QString good =
         fixture("Tone.MP3", "sine=frequency=440:sample_rate=44100", 2.0, {"-ac", "2"});
     QVERIFY(!good.isEmpty());
@@ -544,9 +552,11 @@ void AudioEngineTest::loadFile_ofMissingFile_failsAndKeepsPreviousFile()
     QVERIFY(waitFor(engine, [&] { return recorder.finished(); }));
 
     QSignalSpy unloaded(&engine, &AudioEngine::fileUnloaded);
-    const QString missing = dir.filePath("no-such-file.mp3");
-    QVERIFY(!engine.loadFile(missing));
-    QCOMPARE(recorder.errors, QStringList{"File not found: " + missing});
+    const QString bad = dir.filePath(name);
+    if (name.startsWith("folder"))
+        QVERIFY(QDir().mkpath(bad));
+    QVERIFY(!engine.loadFile(bad));
+    QCOMPARE(recorder.errors, QStringList{error.arg(bad)});
     QCOMPARE(unloaded.count(), 0);
     QCOMPARE(engine.audioInfo().filePath, good);
     QVERIFY(engine.audioInfo().durationMs > 0);

@@ -1,5 +1,6 @@
 #include "ProjectFile.h"
 
+#include <cerrno>
 #include <csignal>
 #include <limits>
 
@@ -132,6 +133,7 @@ private slots:
     void save_replacesOldFileAndReadsBack();
     void save_failsAndKeepsOldFile_whenTargetCannotBeWritten_data();
     void save_failsAndKeepsOldFile_whenTargetCannotBeWritten();
+    void save_failsAndKeepsOldFile_whenWritingFails_data();
     void save_failsAndKeepsOldFile_whenWritingFails();
     void withProjectSuffix_appendsTarnwickUnlessProjectSuffix_data();
     void withProjectSuffix_appendsTarnwickUnlessProjectSuffix();
@@ -207,16 +209,16 @@ void ProjectFileTest::roundTrip_restoresEverythingWithNewIds_data()
 
     ProjectData extreme;
     extreme.audioFile = QStringLiteral("C:\\Users\\Zoë\\\"quoted\"\n/ü €.mp3");
-    extreme.playheadPosition = std::numeric_limits<qint64>::max();
+    extreme.playheadPosition = ProjectFile::MaxTimeMs;
     extreme.zoomLevel = 1.0 / 3.0;
     extreme.scrollOffset = 0.1 + 0.2;
-    extreme.clips << makeClip(
-                         std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max(),
-                         QStringLiteral("Tab\tand \"quotes\" and \\ and 🎵"), QColor(255, 255, 255))
-                  << makeClip(9000, -9000, QStringLiteral("Reversed"), QColor(255, 0, 128));
-    extreme.markInMs = -1;
-    extreme.markOutMs = std::numeric_limits<qint64>::min();
-    QTest::newRow("extreme values and awkward text") << extreme;
+    extreme.clips << makeClip(0, ProjectFile::MaxTimeMs,
+                              QStringLiteral("Tab\tand \"quotes\" and \\ and 🎵"),
+                              QColor(255, 255, 255))
+                  << makeClip(9000, 1000, QStringLiteral("Reversed"), QColor(255, 0, 128));
+    extreme.markInMs = ProjectFile::MaxTimeMs;
+    extreme.markOutMs = 0;
+    QTest::newRow("times at their bounds and awkward text") << extreme;
 
     QTest::newRow("empty project") << ProjectData();
 }
@@ -280,17 +282,16 @@ void ProjectFileTest::fromJson_appliesReadingRules_data()
                                     {"customName": "Only a name"}]})")
         << QStringLiteral("audio= pos=- zoom=- scroll=- in=no@0 out=no@0 "
                           "clips=0..0'',0..0'',0..0'Only a name'");
-    QTest::newRow("negative reversed and enormous times are kept")
+    // The bound is 1,000 hours: 3,600,000,000 ms.
+    QTest::newRow("negative and enormous times are clamped, reversed ones kept")
         << QByteArray(R"({"playheadPosition": -5, "hasMarkIn": true, "hasMarkOut": true,
                           "markInMs": 9223372036854775807, "markOutMs": -9223372036854775808,
                           "clips": [{"startMs": -20, "endMs": -10},
                                     {"startMs": 5000, "endMs": 1000},
                                     {"startMs": 9223372036854775807,
                                      "endMs": -9223372036854775808}]})")
-        << QStringLiteral(
-               "audio= pos=-5 zoom=- scroll=- in=yes@9223372036854775807 "
-               "out=yes@-9223372036854775808 "
-               "clips=-20..-10'',5000..1000'',9223372036854775807..-9223372036854775808''");
+        << QStringLiteral("audio= pos=0 zoom=- scroll=- in=yes@3600000000 out=yes@0 "
+                          "clips=0..0'',5000..1000'',3600000000..0''");
     QTest::newRow("times beyond 64 bits or with fractions read as zero")
         << QByteArray(R"({"playheadPosition": 9223372036854775808, "markInMs": 1e300,
                           "clips": [{"startMs": 1e19, "endMs": 2000.5}]})")
@@ -520,24 +521,35 @@ void ProjectFileTest::save_failsAndKeepsOldFile_whenTargetCannotBeWritten()
              QByteArray("old project"));
 }
 
+void ProjectFileTest::save_failsAndKeepsOldFile_whenWritingFails_data()
+{
+    QTest::addColumn<int>("clips");
+    QTest::addColumn<int>("limit");
+    QTest::newRow("disk fills up part way through a large file") << 5000 << 16 * 1024;
+    // Small enough to sit in the write buffer until the commit.
+    QTest::newRow("disk full before a small file's first byte") << 3 << 0;
+}
+
 void ProjectFileTest::save_failsAndKeepsOldFile_whenWritingFails()
 {
+    QFETCH(int, clips);
+    QFETCH(int, limit);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("p.tarnwick"));
     QVERIFY(writeFile(path, "old project"));
-    const ProjectData data = manyClips(5000);
+    const ProjectData data = manyClips(clips);
 
     QString error;
     bool saved = true;
     {
-        // A disk that fills up part way through the file.
-        const FileSizeLimit limit(16 * 1024);
-        QVERIFY(limit.isActive());
+        const FileSizeLimit sizeLimit(static_cast<rlim_t>(limit));
+        QVERIFY(sizeLimit.isActive());
         saved = ProjectFile::save(path, data, &error);
     }
 
     QCOMPARE(saved, false);
-    QVERIFY(!error.isEmpty());
+    // The system's own reason.
+    QCOMPARE(error, qt_error_string(EFBIG));
     QCOMPARE(readAll(path), QByteArray("old project"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
              QStringList{QStringLiteral("p.tarnwick")});

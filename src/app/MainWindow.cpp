@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "AppSettings.h"
 #include "AudioEngine.h"
 #include "ClipEditor.h"
 #include "ClipListWidget.h"
@@ -52,9 +53,11 @@
 
 namespace {
 
+constexpr int MaxRecentFiles = 10;
+
 QSettings appSettings()
 {
-    return QSettings(QStringLiteral("Tarnwick"), QStringLiteral("Tarnwick"));
+    return AppSettings::open();
 }
 
 const QStringList &acceptedAudioSuffixes()
@@ -115,6 +118,10 @@ MainWindow::MainWindow()
     waveformWidget->setEnabled(false);
 
     updateWindowTitle();
+    const QString settingsProblem = AppSettings::problem();
+    if (!settingsProblem.isEmpty())
+        statusLabel->setText(tr("Settings not used: %1. Changes are kept until Tarnwick closes.")
+                                 .arg(settingsProblem));
     resize(1200, 700);
 }
 
@@ -513,7 +520,9 @@ void MainWindow::setDefaultOutputDirectory()
 void MainWindow::loadSettings()
 {
     QSettings settings = appSettings();
-    recentFiles = settings.value(QStringLiteral("recentFiles")).toStringList();
+    // A list grown elsewhere would cost a check and a menu entry per path.
+    recentFiles =
+        settings.value(QStringLiteral("recentFiles")).toStringList().mid(0, MaxRecentFiles);
     lastOpenDirectory = settings.value(QStringLiteral("lastOpenDirectory")).toString();
     if (lastOpenDirectory.isEmpty() || !QFileInfo::exists(lastOpenDirectory))
         lastOpenDirectory = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
@@ -527,7 +536,7 @@ void MainWindow::addRecentFile(const QString &path)
 {
     recentFiles.removeAll(path);
     recentFiles.prepend(path);
-    while (recentFiles.size() > 10)
+    while (recentFiles.size() > MaxRecentFiles)
         recentFiles.removeLast();
     appSettings().setValue(QStringLiteral("recentFiles"), recentFiles);
     updateRecentFilesMenu();
@@ -636,7 +645,6 @@ void MainWindow::openSequence(const QString &path)
     clipModel->resetClips();
     lastOpenDirectory = QFileInfo(path).absolutePath();
     appSettings().setValue(QStringLiteral("lastOpenDirectory"), lastOpenDirectory);
-    addRecentFile(path);
     audioEngine->loadFile(path);
 }
 
@@ -686,6 +694,8 @@ void MainWindow::onFileLoaded(const AudioInfo &info)
 // Shared by a plain open and a project open once the audio has loaded.
 void MainWindow::showLoadedAudio(const AudioInfo &info)
 {
+    // Only now: a path that never loads would come back from the list to fail again.
+    addRecentFile(info.filePath);
     progressBar->hide();
     enablePlaybackControls(true);
     updateExportButton();
@@ -1479,7 +1489,6 @@ void MainWindow::openProjectFile(const QString &projectPath)
     // Applied by onFileLoaded once the audio is there; a load error drops it.
     pendingProject = std::move(project);
     audioEngine->loadFile(audioPath);
-    addRecentFile(audioPath);
     lastOpenDirectory = QFileInfo(projectPath).absolutePath();
     appSettings().setValue(QStringLiteral("lastOpenDirectory"), lastOpenDirectory);
 }

@@ -14,6 +14,7 @@
 
 #include "LogCategories.h"
 #include "PeakReducer.h"
+#include "RegularFile.h"
 
 namespace {
 
@@ -111,6 +112,12 @@ bool AudioEngine::loadFile(const QString &path)
     const QFileInfo file(path);
     if (!file.exists()) {
         emit loadError(tr("File not found: %1").arg(path));
+        return false;
+    }
+    // The probe below and the player's own source would block on a named pipe.
+    QString notRegular;
+    if (!RegularFile::check(path, &notRegular)) {
+        emit loadError(notRegular);
         return false;
     }
 

@@ -10,6 +10,8 @@
 #include <QList>
 #include <QString>
 
+#include "RegularFile.h"
+
 namespace {
 
 using Format = AudioFormatProbe::Format;
@@ -537,6 +539,8 @@ qint64 skipId3Tags(QIODevice &device)
 
 AudioFormatProbe::Format AudioFormatProbe::probeFile(const QString &path)
 {
+    if (!RegularFile::check(path, nullptr))
+        return Format();
     QFile file(path);
     // Unbuffered: the few header bytes are all that is read, not a buffer's worth each time.
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +11,8 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QSaveFile>
+
+#include "RegularFile.h"
 
 namespace {
 
@@ -54,6 +57,12 @@ qint64 toInteger(const QJsonValue &value)
     return value.isDouble() && std::isnan(value.toDouble()) ? 0 : value.toInteger();
 }
 
+// Extreme times such as -2^63 would overflow the first difference taken of them.
+qint64 timeMs(const QJsonValue &value)
+{
+    return std::clamp<qint64>(toInteger(value), 0, ProjectFile::MaxTimeMs);
+}
+
 // Out-of-range components would make an invalid QColor, which draws as black.
 int colorComponent(const QJsonObject &object, const QString &key)
 {
@@ -62,12 +71,25 @@ int colorComponent(const QJsonObject &object, const QString &key)
 
 ClipRegion clipFromJson(const QJsonObject &object)
 {
-    ClipRegion clip(toInteger(object.value(kStartMs)), toInteger(object.value(kEndMs)));
+    ClipRegion clip(timeMs(object.value(kStartMs)), timeMs(object.value(kEndMs)));
     clip.customName = object.value(kCustomName).toString();
     if (object.contains(kColorR))
         clip.color = QColor(colorComponent(object, kColorR), colorComponent(object, kColorG),
                             colorComponent(object, kColorB));
     return clip;
+}
+
+// A write that stops part way gives no reason; the next one, for the rest, fails with it.
+bool writeAll(QIODevice &device, const QByteArray &bytes)
+{
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 count = device.write(bytes.constData() + written, bytes.size() - written);
+        if (count <= 0)
+            return false;
+        written += count;
+    }
+    return true;
 }
 
 // A non-finite view value counts as absent, so it can never reach the view.
@@ -107,12 +129,13 @@ QByteArray ProjectFile::toJson(const ProjectData &data)
 bool ProjectFile::save(const QString &path, const ProjectData &data, QString *errorString)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered: with a write buffer, a small file fails only in commit(), which loses the
+    // reason and on a full disk even puts an empty file in place of the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         setError(errorString, file.errorString());
         return false;
     }
-    const QByteArray text = toJson(data);
-    if (file.write(text) != text.size()) {
+    if (!writeAll(file, toJson(data))) {
         setError(errorString, file.errorString());
         file.cancelWriting();
         return false;
@@ -126,17 +149,24 @@ bool ProjectFile::save(const QString &path, const ProjectData &data, QString *er
 
 bool ProjectFile::readFile(const QString &path, QByteArray *contents, QString *errorString)
 {
+    if (!RegularFile::check(path, MaxFileSize, errorString))
+        return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         setError(errorString, file.errorString());
         return false;
     }
-    *contents = file.readAll();
+    // A file that grew since the check still costs no more than the limit.
+    QByteArray read = file.read(MaxFileSize + 1);
     if (file.error() != QFileDevice::NoError) {
         setError(errorString, file.errorString());
-        contents->clear();
         return false;
     }
+    if (read.size() > MaxFileSize) {
+        setError(errorString, RegularFile::tooLargeText(path, MaxFileSize));
+        return false;
+    }
+    *contents = std::move(read);
     return true;
 }
 
@@ -157,7 +187,7 @@ ProjectData ProjectFile::fromJson(const QJsonObject &root)
     ProjectData data;
     data.audioFile = root.value(kAudioFile).toString();
     data.hasPlayheadPosition = root.contains(kPlayheadPosition);
-    data.playheadPosition = toInteger(root.value(kPlayheadPosition));
+    data.playheadPosition = timeMs(root.value(kPlayheadPosition));
     data.hasZoomLevel = readFiniteDouble(root, kZoomLevel, &data.zoomLevel);
     data.hasScrollOffset = readFiniteDouble(root, kScrollOffset, &data.scrollOffset);
 
@@ -168,8 +198,8 @@ ProjectData ProjectFile::fromJson(const QJsonObject &root)
 
     data.hasMarkIn = root.value(kHasMarkIn).toBool();
     data.hasMarkOut = root.value(kHasMarkOut).toBool();
-    data.markInMs = toInteger(root.value(kMarkInMs));
-    data.markOutMs = toInteger(root.value(kMarkOutMs));
+    data.markInMs = timeMs(root.value(kMarkInMs));
+    data.markOutMs = timeMs(root.value(kMarkOutMs));
     return data;
 }
 
