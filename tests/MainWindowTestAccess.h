@@ -2,6 +2,8 @@
 
 #include "ClipModel.h"
 #include "MainWindow.h"
+#include "RecentFilesMenu.h"
+#include "TransportController.h"
 
 // The tests' view of the window's private state; the only friend MainWindow has.
 struct MainWindowTestAccess
@@ -17,7 +19,7 @@ struct MainWindowTestAccess
     bool isSelected(int index) { return w.clipModel->selectedClipId() == store().at(index).id; }
     QAction *undoAction() { return w.undoAction; }
     QAction *redoAction() { return w.redoAction; }
-    QMenu *recentFilesMenu() { return w.recentFilesMenu; }
+    QMenu *recentFilesMenu() { return w.recentFiles->menu(); }
     QLabel *statusLabel() { return w.statusLabel; }
     QProgressBar *progressBar() { return w.progressBar; }
     QPushButton *openButton() { return w.openButton; }
@@ -49,8 +51,8 @@ struct MainWindowTestAccess
     QString &currentAudioFile() { return w.currentAudioFile; }
     QString &currentProjectPath() { return w.currentProjectPath; }
     bool &isModified() { return w.isModified; }
-    bool &isPlaying() { return w.isPlaying; }
-    QStringList &recentFiles() { return w.recentFiles; }
+    bool isPlaying() { return w.transport->isPlaying(); }
+    QStringList recentFiles() { return w.recentFiles->files(); }
     QString &lastOpenDirectory() { return w.lastOpenDirectory; }
 
     MainWindow &w;

@@ -696,13 +696,11 @@ void MainWindowClipsTest::unknownIds_changeNothing()
     const int commands = access->undoStack()->count();
     const QString nobody = QStringLiteral("not-a-clip");
 
-    QVERIFY(
-        QMetaObject::invokeMethod(window.get(), "onClipDeleteRequested", Q_ARG(QString, nobody)));
-    QVERIFY(QMetaObject::invokeMethod(window.get(), "onRegionSplit", Q_ARG(QString, nobody),
-                                      Q_ARG(qint64, 1500)));
-    QVERIFY(QMetaObject::invokeMethod(window.get(), "onClipNameChanged", Q_ARG(QString, nobody),
-                                      Q_ARG(QString, QStringLiteral("x"))));
-    QVERIFY(QMetaObject::invokeMethod(window.get(), "onClipPlayRequested", Q_ARG(QString, nobody)));
+    // As if a row or the view asked for a clip that is gone.
+    emit access->clipList()->clipDeleteRequested(nobody);
+    emit access->waveform()->regionSplit(nobody, 1500);
+    emit access->clipList()->clipNameChanged(nobody, QStringLiteral("x"));
+    emit access->clipList()->clipPlayRequested(nobody);
 
     QVERIFY(sameClips(access->store(), before));
     QCOMPARE(access->undoStack()->count(), commands);

@@ -5,10 +5,14 @@
 #include "ClipEditor.h"
 #include "ClipListWidget.h"
 #include "ClipModel.h"
+#include "EditController.h"
 #include "ExportManager.h"
+#include "KeyRouter.h"
 #include "LogCategories.h"
 #include "ProjectFile.h"
+#include "RecentFilesMenu.h"
 #include "TimeFormat.h"
+#include "TransportController.h"
 #include "WaveformWidget.h"
 
 #include <algorithm>
@@ -52,8 +56,6 @@
 #include <QWindow>
 
 namespace {
-
-constexpr int MaxRecentFiles = 10;
 
 QSettings appSettings()
 {
@@ -102,12 +104,15 @@ MainWindow::MainWindow()
     clipModel = new ClipModel(this);
     clipEditor = std::make_unique<ClipEditor>(clipModel);
     loadSettings();
-    createMenus();
     createToolBar();
     createStatusBar();
     createCentralArea();
+    transport = new TransportController(audioEngine, waveformWidget, this);
+    edits = new EditController(clipModel, clipEditor.get(), audioEngine, waveformWidget, this);
+    keys = new KeyRouter(this, transport, edits, clipsToggleButton);
+    createMenus();
     connectSignals();
-    qApp->installEventFilter(this);
+    qApp->installEventFilter(keys);
     setDefaultOutputDirectory();
     setAcceptDrops(true);
 
@@ -145,8 +150,8 @@ void MainWindow::createFileMenu()
                         &MainWindow::saveProjectAs);
     fileMenu->addSeparator();
     fileMenu->addAction(tr("&Open Audio File..."), QKeySequence::Open, this, &MainWindow::openFile);
-    recentFilesMenu = fileMenu->addMenu(tr("Open &Recent"));
-    updateRecentFilesMenu();
+    recentFiles = new RecentFilesMenu(fileMenu->addMenu(tr("Open &Recent")),
+                                      QStringLiteral("recentFiles"), true, this);
     fileMenu->addSeparator();
     fileMenu->addAction(tr("&Export Clips..."), QKeySequence(Qt::CTRL | Qt::Key_E), this,
                         &MainWindow::exportClips);
@@ -164,31 +169,33 @@ void MainWindow::createEditMenu()
     editMenu->addAction(undoAction);
     editMenu->addAction(redoAction);
     editMenu->addSeparator();
-    editMenu->addAction(tr("Mark &In Point"), QKeySequence(Qt::Key_I), this,
-                        &MainWindow::markInPoint);
-    editMenu->addAction(tr("Mark &Out Point"), QKeySequence(Qt::Key_O), this,
-                        &MainWindow::markOutPoint);
-    editMenu->addAction(tr("Create Clip from Mar&ks"), QKeySequence(Qt::Key_X), this,
-                        &MainWindow::createClipFromMarkers);
+    editMenu->addAction(tr("Mark &In Point"), QKeySequence(Qt::Key_I), edits,
+                        &EditController::markIn);
+    editMenu->addAction(tr("Mark &Out Point"), QKeySequence(Qt::Key_O), edits,
+                        &EditController::markOut);
+    editMenu->addAction(tr("Create Clip from Mar&ks"), QKeySequence(Qt::Key_X), edits,
+                        &EditController::createClipFromMarks);
     editMenu->addSeparator();
-    editMenu->addAction(tr("Split Clip at Playhead (&Blade)"), QKeySequence(Qt::Key_B), this,
-                        &MainWindow::splitRegionAtPlayhead);
+    editMenu->addAction(tr("Split Clip at Playhead (&Blade)"), QKeySequence(Qt::Key_B), edits,
+                        &EditController::splitAtPlayhead);
     editMenu->addSeparator();
     editMenu->addAction(tr("Auto-&Detect Clips (Silence)"), QKeySequence(Qt::SHIFT | Qt::Key_S),
-                        this, &MainWindow::detectSilenceAndCreateClips);
+                        edits, &EditController::detectSilence);
     editMenu->addSeparator();
-    editMenu->addAction(tr("&Clear All Clips"), this, &MainWindow::onDeleteAllClips);
+    editMenu->addAction(tr("&Clear All Clips"), this, &MainWindow::deleteAllClips);
 }
 
 void MainWindow::createViewMenu()
 {
     QMenu *viewMenu = menuBar()->addMenu(tr("&View"));
-    viewMenu->addAction(tr("Zoom &In"), QKeySequence::ZoomIn, this, &MainWindow::onZoomIn);
-    viewMenu->addAction(tr("Zoom &Out"), QKeySequence::ZoomOut, this, &MainWindow::onZoomOut);
-    viewMenu->addAction(tr("&Fit to Window"), QKeySequence(Qt::CTRL | Qt::Key_0), this,
-                        &MainWindow::onZoomFit);
-    viewMenu->addAction(tr("&Center on Playhead"), QKeySequence(Qt::Key_C), this,
-                        &MainWindow::centerOnPlayhead);
+    viewMenu->addAction(tr("Zoom &In"), QKeySequence::ZoomIn, transport,
+                        &TransportController::zoomIn);
+    viewMenu->addAction(tr("Zoom &Out"), QKeySequence::ZoomOut, transport,
+                        &TransportController::zoomOut);
+    viewMenu->addAction(tr("&Fit to Window"), QKeySequence(Qt::CTRL | Qt::Key_0), transport,
+                        &TransportController::zoomFit);
+    viewMenu->addAction(tr("&Center on Playhead"), QKeySequence(Qt::Key_C), transport,
+                        &TransportController::centerOnPlayhead);
     viewMenu->addSeparator();
 
     showMiniMapAction = viewMenu->addAction(tr("Show &Mini-Map"));
@@ -420,11 +427,12 @@ QWidget *MainWindow::createExportPanel()
 void MainWindow::connectSignals()
 {
     connect(openButton, &QPushButton::clicked, this, &MainWindow::openFile);
-    connect(playPauseButton, &QPushButton::clicked, this, &MainWindow::togglePlayPause);
-    connect(stopButton, &QPushButton::clicked, this, &MainWindow::stopPlayback);
-    connect(zoomOutButton, &QPushButton::clicked, this, &MainWindow::onZoomOut);
-    connect(zoomFitButton, &QPushButton::clicked, this, &MainWindow::onZoomFit);
-    connect(zoomInButton, &QPushButton::clicked, this, &MainWindow::onZoomIn);
+    connect(playPauseButton, &QPushButton::clicked, transport,
+            &TransportController::togglePlayPause);
+    connect(stopButton, &QPushButton::clicked, transport, &TransportController::stop);
+    connect(zoomOutButton, &QPushButton::clicked, transport, &TransportController::zoomOut);
+    connect(zoomFitButton, &QPushButton::clicked, transport, &TransportController::zoomFit);
+    connect(zoomInButton, &QPushButton::clicked, transport, &TransportController::zoomIn);
     connect(exportButton, &QPushButton::clicked, this, &MainWindow::exportClips);
     connect(volumeSlider, &QSlider::valueChanged, this, &MainWindow::onVolumeChanged);
     connect(followCheckBox, &QCheckBox::toggled, waveformWidget,
@@ -440,21 +448,28 @@ void MainWindow::connectSignals()
     connect(clipModel, &ClipModel::clipAdded, this, &MainWindow::updateExportButton);
     connect(clipModel, &ClipModel::clipRemoved, this, &MainWindow::updateExportButton);
     connect(clipModel, &ClipModel::reset, this, &MainWindow::updateExportButton);
+    connect(edits, &EditController::modified, this, &MainWindow::markModified);
+    connect(edits, &EditController::statusMessage, statusLabel, &QLabel::setText);
+    connect(transport, &TransportController::statusMessage, statusLabel, &QLabel::setText);
+    connect(recentFiles, &RecentFilesMenu::fileChosen, this, &MainWindow::openRecentFile);
+    connect(recentFiles, &RecentFilesMenu::cleared, this,
+            [this] { statusLabel->setText(tr("Recent files cleared")); });
 
-    connect(waveformWidget, &WaveformWidget::regionCreated, this, &MainWindow::onRegionCreated);
-    connect(waveformWidget, &WaveformWidget::regionSelected, this, &MainWindow::onRegionSelected);
-    connect(waveformWidget, &WaveformWidget::regionModified, this, &MainWindow::onRegionModified);
-    connect(waveformWidget, &WaveformWidget::positionClicked, this, &MainWindow::onSeek);
-    connect(waveformWidget, &WaveformWidget::regionSplit, this, &MainWindow::onRegionSplit);
+    connect(waveformWidget, &WaveformWidget::regionCreated, edits, &EditController::createClip);
+    connect(waveformWidget, &WaveformWidget::regionSelected, edits, &EditController::selectClip);
+    connect(waveformWidget, &WaveformWidget::regionModified, this, &MainWindow::markModified);
+    connect(waveformWidget, &WaveformWidget::positionClicked, transport,
+            &TransportController::seekTo);
+    connect(waveformWidget, &WaveformWidget::regionSplit, edits, &EditController::splitClip);
 
-    connect(clipListWidget, &ClipListWidget::clipSelected, this, &MainWindow::onRegionSelected);
-    connect(clipListWidget, &ClipListWidget::clipNameChanged, this, &MainWindow::onClipNameChanged);
-    connect(clipListWidget, &ClipListWidget::clipDeleteRequested, this,
-            &MainWindow::onClipDeleteRequested);
-    connect(clipListWidget, &ClipListWidget::clipPlayRequested, this,
-            &MainWindow::onClipPlayRequested);
+    connect(clipListWidget, &ClipListWidget::clipSelected, edits, &EditController::selectClip);
+    connect(clipListWidget, &ClipListWidget::clipNameChanged, edits, &EditController::renameClip);
+    connect(clipListWidget, &ClipListWidget::clipDeleteRequested, edits,
+            &EditController::deleteClip);
+    connect(clipListWidget, &ClipListWidget::clipPlayRequested, edits,
+            &EditController::previewClip);
     connect(clipListWidget, &ClipListWidget::deleteAllRequested, this,
-            &MainWindow::onDeleteAllClips);
+            &MainWindow::deleteAllClips);
 
     connect(showMiniMapAction, &QAction::toggled, waveformWidget, &WaveformWidget::setShowMiniMap);
     connect(showPeakIndicatorsAction, &QAction::toggled, waveformWidget,
@@ -519,48 +534,9 @@ void MainWindow::setDefaultOutputDirectory()
 
 void MainWindow::loadSettings()
 {
-    QSettings settings = appSettings();
-    // A list grown elsewhere would cost a check and a menu entry per path.
-    recentFiles =
-        settings.value(QStringLiteral("recentFiles")).toStringList().mid(0, MaxRecentFiles);
-    lastOpenDirectory = settings.value(QStringLiteral("lastOpenDirectory")).toString();
+    lastOpenDirectory = appSettings().value(QStringLiteral("lastOpenDirectory")).toString();
     if (lastOpenDirectory.isEmpty() || !QFileInfo::exists(lastOpenDirectory))
         lastOpenDirectory = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
-    // Gone files drop out of the menu; the stored list is left as it is until written again.
-    recentFiles.erase(std::remove_if(recentFiles.begin(), recentFiles.end(),
-                                     [](const QString &path) { return !QFileInfo::exists(path); }),
-                      recentFiles.end());
-}
-
-void MainWindow::addRecentFile(const QString &path)
-{
-    recentFiles.removeAll(path);
-    recentFiles.prepend(path);
-    while (recentFiles.size() > MaxRecentFiles)
-        recentFiles.removeLast();
-    appSettings().setValue(QStringLiteral("recentFiles"), recentFiles);
-    updateRecentFilesMenu();
-}
-
-void MainWindow::updateRecentFilesMenu()
-{
-    recentFilesMenu->clear();
-    if (recentFiles.isEmpty()) {
-        recentFilesMenu->addAction(tr("(No recent files)"))->setEnabled(false);
-        return;
-    }
-    for (int i = 0; i < recentFiles.size(); ++i) {
-        const QString &path = recentFiles.at(i);
-        QAction *action = recentFilesMenu->addAction(
-            QStringLiteral("%1. %2").arg(i + 1).arg(QFileInfo(path).fileName()));
-        action->setData(path);
-        action->setStatusTip(path);
-        if (i < 9)
-            action->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | (Qt::Key_1 + i)));
-        connect(action, &QAction::triggered, this, &MainWindow::openRecentFile);
-    }
-    recentFilesMenu->addSeparator();
-    recentFilesMenu->addAction(tr("&Clear Recent Files"), this, &MainWindow::clearRecentFiles);
 }
 
 void MainWindow::updateWindowTitle()
@@ -575,11 +551,9 @@ void MainWindow::updateWindowTitle()
     setWindowTitle(title);
 }
 
-void MainWindow::openRecentFile()
+void MainWindow::openRecentFile(const QString &path)
 {
-    auto *action = qobject_cast<QAction *>(sender());
-    const QString path = action ? action->data().toString() : QString();
-    if (!path.isEmpty() && QFileInfo::exists(path)) {
+    if (QFileInfo::exists(path)) {
         if (!maybeSaveChanges(openAudioQuestion()))
             return;
         showLoading(path);
@@ -588,17 +562,7 @@ void MainWindow::openRecentFile()
     }
     QMessageBox::warning(this, tr("File Not Found"),
                          tr("The file '%1' no longer exists.").arg(path), QMessageBox::Ok);
-    recentFiles.removeAll(path);
-    appSettings().setValue(QStringLiteral("recentFiles"), recentFiles);
-    updateRecentFilesMenu();
-}
-
-void MainWindow::clearRecentFiles()
-{
-    recentFiles.clear();
-    appSettings().setValue(QStringLiteral("recentFiles"), recentFiles);
-    updateRecentFilesMenu();
-    statusLabel->setText(tr("Recent files cleared"));
+    recentFiles->remove(path);
 }
 
 // ---- opening audio files ----
@@ -695,7 +659,7 @@ void MainWindow::onFileLoaded(const AudioInfo &info)
 void MainWindow::showLoadedAudio(const AudioInfo &info)
 {
     // Only now: a path that never loads would come back from the list to fail again.
-    addRecentFile(info.filePath);
+    recentFiles->add(info.filePath);
     progressBar->hide();
     enablePlaybackControls(true);
     updateExportButton();
@@ -744,33 +708,10 @@ void MainWindow::markModified()
     updateWindowTitle();
 }
 
-bool MainWindow::isAudioLoaded() const
-{
-    const AudioInfo &info = audioEngine->audioInfo();
-    return !info.filePath.isEmpty() && info.durationMs >= 1;
-}
-
 // ---- transport ----
-
-void MainWindow::togglePlayPause()
-{
-    if (!isAudioLoaded())
-        return;
-    if (isPlaying)
-        audioEngine->pause();
-    else
-        audioEngine->play();
-}
-
-void MainWindow::stopPlayback()
-{
-    audioEngine->stop();
-    audioEngine->seek(0);
-}
 
 void MainWindow::onPlaybackStateChanged(bool playing)
 {
-    isPlaying = playing;
     playPauseButton->setText(playing ? tr(" Pause") : tr("  Play"));
 }
 
@@ -781,89 +722,14 @@ void MainWindow::onPositionChanged(qint64 positionMs)
         formatTime(positionMs), formatTime(audioEngine->audioInfo().durationMs)));
 }
 
-void MainWindow::onSeek(qint64 positionMs)
-{
-    audioEngine->seek(positionMs);
-}
-
 void MainWindow::onVolumeChanged(int value)
 {
     const float volume = std::clamp(static_cast<float>(value) / 100.0f, 0.0f, 1.0f);
     qCDebug(lcApp) << "Setting volume to:" << volume;
     audioEngine->setVolume(volume);
-    qCDebug(lcApp) << "Volume after set:" << audioEngine->volume() << "muted:" << audioEngine->isMuted();
 }
 
-// ---- clip editing ----
-
-void MainWindow::onRegionCreated(qint64 startMs, qint64 endMs)
-{
-    clipEditor->addClip(startMs, endMs);
-    markModified();
-    statusLabel->setText(tr("Created clip: %1 - %2").arg(formatTime(startMs), formatTime(endMs)));
-}
-
-void MainWindow::onRegionSelected(const QString &regionId)
-{
-    clipModel->setSelectedClip(regionId);
-}
-
-void MainWindow::onRegionModified(const QString &)
-{
-    markModified();
-}
-
-void MainWindow::onRegionSplit(const QString &regionId, qint64 splitPointMs)
-{
-    if (!clipModel->find(regionId))
-        return;
-    if (clipEditor->splitClip(regionId, splitPointMs).isEmpty()) {
-        statusLabel->setText(tr("Invalid split point"));
-        return;
-    }
-    showSplit(splitPointMs);
-}
-
-void MainWindow::splitRegionAtPlayhead()
-{
-    const qint64 t = audioEngine->position();
-    if (clipEditor->splitAt(t).isEmpty()) {
-        statusLabel->setText(tr("No clip at playhead position to split"));
-        return;
-    }
-    showSplit(t);
-}
-
-void MainWindow::showSplit(qint64 atMs)
-{
-    markModified();
-    statusLabel->setText(tr("Split clip at %1").arg(formatTime(atMs)));
-}
-
-void MainWindow::onClipNameChanged(const QString &clipId, const QString &newName)
-{
-    const ClipRegion *clip = clipModel->find(clipId);
-    if (!clip || clip->customName == newName)
-        return;
-    clipModel->setClipName(clipId, newName);
-    markModified();
-}
-
-void MainWindow::onClipDeleteRequested(const QString &clipId)
-{
-    if (!clipModel->find(clipId))
-        return;
-    clipEditor->removeClip(clipId);
-    markModified();
-}
-
-void MainWindow::onClipPlayRequested(const QString &clipId)
-{
-    if (const ClipRegion *clip = clipModel->find(clipId))
-        audioEngine->playRegion(clip->startMs, clip->endMs);
-}
-
-void MainWindow::onDeleteAllClips()
+void MainWindow::deleteAllClips()
 {
     if (clipModel->isEmpty())
         return;
@@ -871,371 +737,16 @@ void MainWindow::onDeleteAllClips()
         this, tr("Clear All Clips"),
         tr("Are you sure you want to delete all %1 clips?").arg(clipModel->size()),
         QMessageBox::Yes | QMessageBox::No);
-    if (answer != QMessageBox::Yes)
-        return;
-    clipEditor->clearAll();
-    markModified();
-}
-
-void MainWindow::markInPoint()
-{
-    clipModel->setMarkIn(audioEngine->position());
-    showMarkStatus(tr("Mark IN: %1").arg(formatTime(*clipModel->markIn())));
-}
-
-void MainWindow::markOutPoint()
-{
-    clipModel->setMarkOut(audioEngine->position());
-    showMarkStatus(tr("Mark OUT: %1").arg(formatTime(*clipModel->markOut())));
-}
-
-void MainWindow::showMarkStatus(const QString &singleMarkText)
-{
-    statusLabel->setText(singleMarkText);
-    const auto in = clipModel->markIn();
-    const auto out = clipModel->markOut();
-    if (!in || !out)
-        return;
-    const qint64 first = std::min(*in, *out);
-    const qint64 last = std::max(*in, *out);
-    statusLabel->setText(tr("IN: %1 | OUT: %2 | Duration: %3 | Press X to create clip")
-                             .arg(formatTime(first), formatTime(last), formatTime(last - first)));
-}
-
-void MainWindow::createClipFromMarkers()
-{
-    const auto in = clipModel->markIn().value_or(0);
-    const auto out = clipModel->markOut().value_or(0);
-    switch (clipEditor->createFromMarks()) {
-    case ClipEditor::MarksOutcome::MissingMark:
-        statusLabel->setText(tr("Set Mark IN (I) and Mark OUT (O) first"));
-        return;
-    case ClipEditor::MarksOutcome::TooShort:
-        statusLabel->setText(tr("Clip too short (minimum 100ms)"));
-        return;
-    case ClipEditor::MarksOutcome::Created:
-        markModified();
-        statusLabel->setText(tr("Created clip: %1 - %2")
-                                 .arg(formatTime(std::min(in, out)), formatTime(std::max(in, out))));
-        return;
-    }
-}
-
-// ---- silence detection ----
-
-void MainWindow::detectSilenceAndCreateClips()
-{
-    const ClipEditor::SilenceOutcome outcome = clipEditor->clipsFromSilences(
-        waveformWidget->peaks(), audioEngine->audioInfo().durationMs);
-    if (!waveformWidget->peaks().isEmpty() && waveformWidget->durationMs() > 0)
-        waveformWidget->setSilentRegions(outcome.silences);
-    if (outcome.silences.isEmpty()) {
-        statusLabel->setText(tr("No silence detected (threshold: 5%, min duration: 500ms)"));
-        return;
-    }
-    if (outcome.created > 0)
-        markModified();
-    statusLabel->setText(tr("Created %1 clips from %2 silent regions detected")
-                             .arg(outcome.created)
-                             .arg(outcome.silences.size()));
-}
-
-// ---- navigation ----
-
-void MainWindow::onZoomIn()
-{
-    waveformWidget->setZoom(waveformWidget->zoomLevel() * 1.5);
-}
-
-void MainWindow::onZoomOut()
-{
-    waveformWidget->setZoom(waveformWidget->zoomLevel() / 1.5);
-}
-
-void MainWindow::onZoomFit()
-{
-    waveformWidget->setZoom(1.0);
-    waveformWidget->setScrollOffset(0.0);
-}
-
-void MainWindow::jumpToStart()
-{
-    audioEngine->seek(0);
-    waveformWidget->setScrollOffset(0.0);
-    statusLabel->setText(tr("Jump to start"));
-}
-
-void MainWindow::jumpToEnd()
-{
-    // Audio shorter than 100 ms would give a negative target.
-    audioEngine->seek(std::max<qint64>(0, audioEngine->audioInfo().durationMs - 100));
-    statusLabel->setText(tr("Jump to end"));
-}
-
-void MainWindow::seekForward(qint64 ms)
-{
-    audioEngine->seek(std::min(audioEngine->position() + ms, audioEngine->audioInfo().durationMs));
-}
-
-void MainWindow::seekBackward(qint64 ms)
-{
-    audioEngine->seek(std::max<qint64>(audioEngine->position() - ms, 0));
-}
-
-void MainWindow::centerOnPlayhead()
-{
-    const qint64 duration = waveformWidget->durationMs();
-    if (duration != 0) {
-        const double visible = 1.0 / waveformWidget->zoomLevel();
-        const double playhead = static_cast<double>(waveformWidget->playheadMs()) / duration;
-        waveformWidget->setScrollOffset(playhead - visible / 2);
-    }
-    statusLabel->setText(tr("Centered on playhead"));
-}
-
-void MainWindow::jumpToNextClip()
-{
-    jumpAcrossClips(true);
-}
-
-void MainWindow::jumpToPreviousClip()
-{
-    jumpAcrossClips(false);
-}
-
-void MainWindow::jumpAcrossClips(bool forward)
-{
-    const ClipEditor::Jump jump = clipEditor->nextClip(audioEngine->position(), forward);
-    if (jump.index < 0) {
-        statusLabel->setText(tr("No clips to navigate"));
-        return;
-    }
-    if (!jump.wrapped)
-        jumpToClip(jump.index, tr("Jumped to Clip %1 at %2"));
-    else
-        jumpToClip(jump.index,
-                   forward ? tr("Wrapped to first clip at %1") : tr("Wrapped to last clip at %1"));
-}
-
-// statusTemplate takes the clip number and its start, or only the start when it wraps.
-void MainWindow::jumpToClip(int index, const QString &statusTemplate)
-{
-    const ClipRegion &clip = clipModel->at(index);
-    const qint64 start = clip.startMs;
-    clipModel->setSelectedClip(clip.id);
-    audioEngine->seek(start);
-    waveformWidget->ensurePositionVisible(start);
-    if (statusTemplate.contains(QLatin1String("%2")))
-        statusLabel->setText(statusTemplate.arg(index + 1).arg(formatTime(start)));
-    else
-        statusLabel->setText(statusTemplate.arg(formatTime(start)));
-}
-
-// ---- keyboard ----
-
-bool MainWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return QMainWindow::eventFilter(watched, event);
-    // Only keys meant for this window: a message box or an open popup keeps its own Space and
-    // arrows. Some platforms hand a popup's keys to this window's QWindow first; only the
-    // delivery to a widget tells where a key goes.
-    auto *widget = qobject_cast<QWidget *>(watched);
-    if (widget && widget->window() == this && handleFilteredKey(static_cast<QKeyEvent *>(event)))
-        return true;
-    return QMainWindow::eventFilter(watched, event);
-}
-
-bool MainWindow::focusIsTextField() const
-{
-    return qobject_cast<QLineEdit *>(focusWidget()) != nullptr;
-}
-
-bool MainWindow::handleFilteredKey(QKeyEvent *event)
-{
-    const bool loaded = isAudioLoaded();
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    switch (event->key()) {
-    case Qt::Key_Space:
-        // Typing a clip name like "Verse two" must stay possible.
-        if (focusIsTextField())
-            return false;
-        togglePlayPause();
-        return true;
-    case Qt::Key_Home:
-        if (!loaded || focusIsTextField())
-            return false;
-        jumpToStart();
-        return true;
-    case Qt::Key_End:
-        if (!loaded || focusIsTextField())
-            return false;
-        jumpToEnd();
-        return true;
-    case Qt::Key_Up:
-        if (!loaded)
-            return false;
-        jumpToNextClip();
-        return true;
-    case Qt::Key_Down:
-        if (!loaded)
-            return false;
-        jumpToPreviousClip();
-        return true;
-    case Qt::Key_Left:
-    case Qt::Key_Right: {
-        QWidget *focus = focusWidget();
-        if (!loaded || qobject_cast<QLineEdit *>(focus) ||
-            qobject_cast<QAbstractSpinBox *>(focus) || qobject_cast<QComboBox *>(focus) ||
-            qobject_cast<QAbstractItemView *>(focus))
-            return false;
-        const qint64 step = (modifiers & Qt::ShiftModifier)     ? 5000
-                            : (modifiers & Qt::ControlModifier) ? 100
-                                                                : 1000;
-        if (event->key() == Qt::Key_Left)
-            seekBackward(step);
-        else
-            seekForward(step);
-        return true;
-    }
-    case Qt::Key_Tab:
-        // The focus chain would take Tab before the window's own handler sees it.
-        if (modifiers != Qt::NoModifier || !loaded || focusIsTextField() ||
-            qobject_cast<QSpinBox *>(focusWidget()))
-            return false;
-        clipsToggleButton->toggle();
-        return true;
-    default:
-        return false;
-    }
+    if (answer == QMessageBox::Yes)
+        edits->clearAllClips();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent *event)
 {
-    QWidget *focus = focusWidget();
-    if (!isAudioLoaded() || qobject_cast<QLineEdit *>(focus) || qobject_cast<QSpinBox *>(focus) ||
-        !handleWindowKey(event)) {
+    if (keys->handleWindowKey(event))
+        event->accept();
+    else
         QMainWindow::keyPressEvent(event);
-        return;
-    }
-    event->accept();
-}
-
-bool MainWindow::handleWindowKey(QKeyEvent *event)
-{
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    const bool ctrl = modifiers & Qt::ControlModifier;
-    switch (event->key()) {
-    case Qt::Key_Space:
-        togglePlayPause();
-        return true;
-    case Qt::Key_B:
-        splitRegionAtPlayhead();
-        return true;
-    case Qt::Key_C:
-        if (ctrl)
-            return false;
-        centerOnPlayhead();
-        return true;
-    case Qt::Key_G:
-        toggleSnap();
-        return true;
-    case Qt::Key_I:
-        markInPoint();
-        return true;
-    case Qt::Key_J:
-        seekBackward(isPlaying ? 5000 : 1000);
-        return true;
-    case Qt::Key_K:
-        if (isPlaying)
-            audioEngine->pause();
-        return true;
-    case Qt::Key_L:
-        seekForward(isPlaying ? 5000 : 1000);
-        return true;
-    case Qt::Key_M:
-        toggleMiniMap();
-        return true;
-    case Qt::Key_O:
-        markOutPoint();
-        return true;
-    case Qt::Key_S:
-        if (ctrl || !(modifiers & Qt::ShiftModifier))
-            return false;
-        detectSilenceAndCreateClips();
-        return true;
-    case Qt::Key_X:
-        createClipFromMarkers();
-        return true;
-    case Qt::Key_Z:
-        if (ctrl)
-            return false;
-        togglePrecisionZoom();
-        return true;
-    case Qt::Key_Escape:
-        clearSelectionAndMarks();
-        return true;
-    case Qt::Key_Tab:
-        clipsToggleButton->toggle();
-        return true;
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-        deleteSelectedClip();
-        return true;
-    case Qt::Key_Home:
-        jumpToStart();
-        return true;
-    case Qt::Key_End:
-        jumpToEnd();
-        return true;
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-        return handleFilteredKey(event);
-    default:
-        return false;
-    }
-}
-
-void MainWindow::toggleSnap()
-{
-    if (waveformWidget->snapMode() != WaveformWidget::SnapMode::Off) {
-        waveformWidget->setSnapMode(WaveformWidget::SnapMode::Off);
-        statusLabel->setText(tr("Snap disabled"));
-    } else {
-        waveformWidget->setSnapMode(WaveformWidget::SnapMode::Grid);
-        statusLabel->setText(tr("Snap to grid enabled"));
-    }
-}
-
-void MainWindow::toggleMiniMap()
-{
-    const bool show = !waveformWidget->showMiniMap();
-    waveformWidget->setShowMiniMap(show);
-    statusLabel->setText(show ? tr("Mini-map enabled") : tr("Mini-map disabled"));
-}
-
-void MainWindow::togglePrecisionZoom()
-{
-    waveformWidget->togglePrecisionZoom();
-    statusLabel->setText(waveformWidget->precisionZoomActive()
-                             ? tr("Precision zoom - Press Z to return to overview")
-                             : tr("Overview mode"));
-}
-
-void MainWindow::clearSelectionAndMarks()
-{
-    clipModel->clearSelection();
-    if (isPlaying)
-        stopPlayback();
-    clipModel->clearMarks();
-    statusLabel->setText(tr("Selection cleared"));
-}
-
-void MainWindow::deleteSelectedClip()
-{
-    const QString id = clipModel->selectedClipId();
-    if (!id.isEmpty())
-        onClipDeleteRequested(id);
 }
 
 // ---- export ----

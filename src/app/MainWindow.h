@@ -15,6 +15,8 @@ class AudioEngine;
 class ClipEditor;
 class ClipListWidget;
 class ClipModel;
+class EditController;
+class KeyRouter;
 class ExportManager;
 class QActionGroup;
 class QCheckBox;
@@ -26,6 +28,8 @@ class QPushButton;
 class QSlider;
 class QSpinBox;
 class QSplitter;
+class RecentFilesMenu;
+class TransportController;
 class WaveformWidget;
 
 // The one top-level window: owns the engine, the view, the clip list, the clip model and the
@@ -42,7 +46,6 @@ public:
     void openPath(const QString &path);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -56,42 +59,16 @@ private slots:
     void saveProject();
     void saveProjectAs();
     void openProject();
-    void togglePlayPause();
-    void stopPlayback();
     void onPlaybackStateChanged(bool playing);
     void onPositionChanged(qint64 positionMs);
-    void onSeek(qint64 positionMs);
     void onWaveformReady(const QList<float> &data);
-    void onRegionCreated(qint64 startMs, qint64 endMs);
-    void onRegionSelected(const QString &regionId);
-    void onRegionModified(const QString &regionId);
-    void onRegionSplit(const QString &regionId, qint64 splitPointMs);
-    void onClipNameChanged(const QString &clipId, const QString &newName);
-    void onClipDeleteRequested(const QString &clipId);
-    void onClipPlayRequested(const QString &clipId);
-    void onDeleteAllClips();
+    void deleteAllClips();
     void exportClips();
     void onExportStarted(int totalClips);
     void onClipExportFinished(int index, const ExportResult &result);
     void onExportFinished(const QList<ExportResult> &results);
     void onExportError(const QString &error);
-    void onZoomIn();
-    void onZoomOut();
-    void onZoomFit();
-    void jumpToStart();
-    void jumpToEnd();
-    void seekForward(qint64 ms);
-    void seekBackward(qint64 ms);
-    void markInPoint();
-    void markOutPoint();
-    void createClipFromMarkers();
-    void centerOnPlayhead();
-    void jumpToNextClip();
-    void jumpToPreviousClip();
-    void splitRegionAtPlayhead();
-    void detectSilenceAndCreateClips();
-    void openRecentFile();
-    void clearRecentFiles();
+    void openRecentFile(const QString &path);
     void undo();
     void redo();
 
@@ -110,8 +87,6 @@ private:
     void setDefaultOutputDirectory();
 
     void loadSettings();
-    void addRecentFile(const QString &path);
-    void updateRecentFilesMenu();
     void updateWindowTitle();
     void openSequence(const QString &path);
     void openProjectFile(const QString &projectPath);
@@ -121,26 +96,11 @@ private:
     void enablePlaybackControls(bool enabled);
     void updateExportButton();
     void markModified();
-    bool isAudioLoaded() const;
 
     void onVolumeChanged(int value);
     void onNamingChanged();
     void browseOutputDirectory();
     bool checkFfmpeg(const QString &program) const;
-
-    void showSplit(qint64 atMs);
-    void showMarkStatus(const QString &singleMarkText);
-
-    bool handleFilteredKey(QKeyEvent *event);
-    bool handleWindowKey(QKeyEvent *event);
-    bool focusIsTextField() const;
-    void toggleSnap();
-    void toggleMiniMap();
-    void togglePrecisionZoom();
-    void clearSelectionAndMarks();
-    void deleteSelectedClip();
-    void jumpAcrossClips(bool forward);
-    void jumpToClip(int index, const QString &statusTemplate);
 
     bool maybeSaveChanges(const QString &question);
     bool trySaveProject();
@@ -152,7 +112,7 @@ private:
     std::unique_ptr<ClipEditor> clipEditor;
     QAction *undoAction = nullptr;
     QAction *redoAction = nullptr;
-    QMenu *recentFilesMenu = nullptr;
+    RecentFilesMenu *recentFiles = nullptr;
     QLabel *statusLabel = nullptr;
     QProgressBar *progressBar = nullptr;
     QPushButton *openButton = nullptr;
@@ -185,15 +145,16 @@ private:
     ExportManager *exportManager = nullptr;
     WaveformWidget *waveformWidget = nullptr;
     ClipListWidget *clipListWidget = nullptr;
+    TransportController *transport = nullptr;
+    EditController *edits = nullptr;
+    KeyRouter *keys = nullptr;
 
     QString outputDirectory;
     QString currentAudioFile;
     QString currentProjectPath;
     bool isModified = false;
-    bool isPlaying = false;
     QList<int> savedSplitterSizes;
     // A project read from disk whose audio is still loading.
     std::optional<ProjectData> pendingProject;
-    QStringList recentFiles;
     QString lastOpenDirectory;
 };

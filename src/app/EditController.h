@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class AudioEngine;
+class ClipEditor;
+class ClipModel;
+class WaveformWidget;
+
+// The clip edits a user starts from the view, the list, the menus or the keys, each with the
+// status text it leaves. Questions stay with the window; this only acts.
+class EditController : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(EditController)
+
+public:
+    EditController(ClipModel *model, ClipEditor *editor, AudioEngine *engine,
+                   WaveformWidget *view, QObject *parent = nullptr);
+
+    void createClip(qint64 startMs, qint64 endMs);
+    void selectClip(const QString &id);
+    void splitClip(const QString &id, qint64 atMs);
+    void splitAtPlayhead();
+    void renameClip(const QString &id, const QString &name);
+    void deleteClip(const QString &id);
+    void deleteSelectedClip();
+    void previewClip(const QString &id);
+    void clearAllClips();
+    void markIn();
+    void markOut();
+    void createClipFromMarks();
+    void detectSilence();
+    void jumpToNextClip() { jumpAcrossClips(true); }
+    void jumpToPreviousClip() { jumpAcrossClips(false); }
+    void clearSelectionAndMarks();
+
+signals:
+    void statusMessage(const QString &text);
+    // The clips changed in a way that a save would record.
+    void modified();
+
+private:
+    void showSplit(qint64 atMs);
+    void showMarkStatus(const QString &singleMarkText);
+    void jumpAcrossClips(bool forward);
+    void jumpToClip(int index, const QString &statusTemplate);
+
+    ClipModel *m_model;
+    ClipEditor *m_editor;
+    AudioEngine *m_engine;
+    WaveformWidget *m_view;
+};

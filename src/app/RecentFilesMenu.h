@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QMenu;
+
+// A "recent files" submenu kept in the settings under one key: the last ten paths, newest
+// first, files gone since dropped when read. Choosing an entry only reports it; the window
+// decides what opening means.
+class RecentFilesMenu : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(RecentFilesMenu)
+
+public:
+    static constexpr int MaxEntries = 10;
+
+    // With numberShortcuts the first nine entries get Ctrl+Alt+1 to 9.
+    RecentFilesMenu(QMenu *menu, const QString &settingsKey, bool numberShortcuts,
+                    QObject *parent = nullptr);
+
+    QStringList files() const { return m_files; }
+    QMenu *menu() const { return m_menu; }
+    void add(const QString &path);
+    void remove(const QString &path);
+    void clear();
+
+signals:
+    void fileChosen(const QString &path);
+    void cleared();
+
+private:
+    void store();
+    void rebuild();
+
+    QMenu *m_menu;
+    QString m_key;
+    bool m_numberShortcuts;
+    QStringList m_files;
+};
