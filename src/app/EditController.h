@@ -16,8 +16,8 @@ class EditController : public QObject
     Q_DISABLE_COPY_MOVE(EditController)
 
 public:
-    EditController(ClipModel *model, ClipEditor *editor, AudioEngine *engine,
-                   WaveformWidget *view, QObject *parent = nullptr);
+    EditController(ClipModel *model, ClipEditor *editor, AudioEngine *engine, WaveformWidget *view,
+                   QObject *parent = nullptr);
 
     void createClip(qint64 startMs, qint64 endMs);
     void selectClip(const QString &id);

@@ -9,6 +9,7 @@
 #include "ExportManager.h"
 #include "KeyRouter.h"
 #include "LogCategories.h"
+#include "MainToolBar.h"
 #include "ProjectFile.h"
 #include "RecentFilesMenu.h"
 #include "TimeFormat.h"
@@ -241,74 +242,18 @@ void MainWindow::createViewMenu()
 
 void MainWindow::createToolBar()
 {
-    QToolBar *toolBar = addToolBar(tr("Main Toolbar"));
-    toolBar->setMovable(false);
-    toolBar->setIconSize(QSize(24, 24));
-
-    auto makeButton = [this](const QString &text, const QString &objectName,
-                             const QString &toolTip) {
-        auto *button = new QPushButton(text, this);
-        if (!objectName.isEmpty())
-            button->setObjectName(objectName);
-        button->setToolTip(toolTip);
-        return button;
-    };
-
-    openButton =
-        makeButton(tr(" Open"), QStringLiteral("openButton"), tr("Open audio file (Ctrl+O)"));
-    toolBar->addWidget(openButton);
-    toolBar->addSeparator();
-
-    playPauseButton =
-        makeButton(tr("  Play"), QStringLiteral("playPauseButton"), tr("Play/Pause (Space)"));
-    stopButton = makeButton(tr(" Stop"), QStringLiteral("stopButton"), tr("Stop"));
-    toolBar->addWidget(playPauseButton);
-    toolBar->addWidget(stopButton);
-    toolBar->addSeparator();
-
-    toolBar->addWidget(new QLabel(tr(" Vol:"), this));
-    volumeSlider = new QSlider(Qt::Horizontal, this);
-    volumeSlider->setObjectName(QStringLiteral("volumeSlider"));
-    volumeSlider->setRange(0, 100);
-    volumeSlider->setValue(100);
-    volumeSlider->setFixedWidth(100);
-    volumeSlider->setToolTip(tr("Volume"));
-    toolBar->addWidget(volumeSlider);
-    toolBar->addSeparator();
-
-    timeLabel = new QLabel(QStringLiteral("00:00.000 / 00:00.000"), this);
-    timeLabel->setObjectName(QStringLiteral("timeLabel"));
-    toolBar->addWidget(timeLabel);
-    toolBar->addSeparator();
-
-    // The global button rule's minimum width and padding would override the fixed width of 30.
-    const QString narrowButtonStyle =
-        QStringLiteral("QPushButton { min-width: 28px; max-width: 28px; padding: 4px 0px; }");
-    zoomOutButton = makeButton(QStringLiteral("-"), QString(), tr("Zoom out"));
-    zoomOutButton->setFixedWidth(30);
-    zoomOutButton->setStyleSheet(narrowButtonStyle);
-    zoomFitButton = makeButton(tr("Fit"), QString(), tr("Fit to window"));
-    zoomInButton = makeButton(QStringLiteral("+"), QString(), tr("Zoom in"));
-    zoomInButton->setFixedWidth(30);
-    zoomInButton->setStyleSheet(narrowButtonStyle);
-    toolBar->addWidget(zoomOutButton);
-    toolBar->addWidget(zoomFitButton);
-    toolBar->addWidget(zoomInButton);
-    toolBar->addSeparator();
-
-    followCheckBox = new QCheckBox(tr("Follow"), this);
-    followCheckBox->setToolTip(tr("Auto-scroll to follow playhead"));
-    followCheckBox->setChecked(true);
-    toolBar->addWidget(followCheckBox);
-    toolBar->addSeparator();
-
-    clipsToggleButton = makeButton(tr("Clips"), QString(), tr("Show/Hide Clips Panel (Tab)"));
-    clipsToggleButton->setCheckable(true);
-    clipsToggleButton->setChecked(true);
-    clipsToggleButton->setStyleSheet(
-        QStringLiteral("QPushButton { padding: 4px 8px; }"
-                       "QPushButton:checked { background-color: #3a7ca5; }"));
-    toolBar->addWidget(clipsToggleButton);
+    auto *toolBar = new MainToolBar(this);
+    addToolBar(toolBar);
+    openButton = toolBar->openButton();
+    playPauseButton = toolBar->playPauseButton();
+    stopButton = toolBar->stopButton();
+    volumeSlider = toolBar->volumeSlider();
+    timeLabel = toolBar->timeLabel();
+    zoomOutButton = toolBar->zoomOutButton();
+    zoomFitButton = toolBar->zoomFitButton();
+    zoomInButton = toolBar->zoomInButton();
+    followCheckBox = toolBar->followCheckBox();
+    clipsToggleButton = toolBar->clipsToggleButton();
 }
 
 void MainWindow::createStatusBar()
@@ -468,8 +413,7 @@ void MainWindow::connectSignals()
             &EditController::deleteClip);
     connect(clipListWidget, &ClipListWidget::clipPlayRequested, edits,
             &EditController::previewClip);
-    connect(clipListWidget, &ClipListWidget::deleteAllRequested, this,
-            &MainWindow::deleteAllClips);
+    connect(clipListWidget, &ClipListWidget::deleteAllRequested, this, &MainWindow::deleteAllClips);
 
     connect(showMiniMapAction, &QAction::toggled, waveformWidget, &WaveformWidget::setShowMiniMap);
     connect(showPeakIndicatorsAction, &QAction::toggled, waveformWidget,
@@ -814,7 +758,8 @@ void MainWindow::exportClips()
                               QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
-    exportManager->startExport(clipModel->clips(), currentAudioFile, audioEngine->audioInfo().baseName);
+    exportManager->startExport(clipModel->clips(), currentAudioFile,
+                               audioEngine->audioInfo().baseName);
 }
 
 void MainWindow::onExportStarted(int totalClips)

@@ -5,8 +5,7 @@
 #include "AudioEngine.h"
 #include "WaveformWidget.h"
 
-TransportController::TransportController(AudioEngine *engine, WaveformWidget *view,
-                                         QObject *parent)
+TransportController::TransportController(AudioEngine *engine, WaveformWidget *view, QObject *parent)
     : QObject(parent)
     , m_engine(engine)
     , m_view(view)
