@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
@@ -38,8 +40,7 @@ struct Panel
             model.addClip(clip);
         if (attachModel)
             list.setModel(&model);
-        QObject::connect(&list, &ClipListWidget::clipSelected, &model,
-                         &ClipModel::setSelectedClip);
+        QObject::connect(&list, &ClipListWidget::clipSelected, &model, &ClipModel::setSelectedClip);
         list.resize(420, 500);
         list.show();
     }
@@ -67,6 +68,7 @@ private slots:
     void buttons_emitTheirSignal_andLeaveStoreAlone();
     void deleteButton_rebuildFromItsOwnSignal_isHarmless();
     void timeChange_updatesOneRow_andReordersWithoutRebuild();
+    void tenThousandClips_buildRowsOnlyNearTheView();
 };
 
 void ClipListTest::emptyState_followsStore_data()
@@ -410,6 +412,38 @@ void ClipListTest::timeChange_updatesOneRow_andReordersWithoutRebuild()
         QCOMPARE(rows.at(i)->clipId(), panel.model.at(i).id);
         QCOMPARE(part<QLabel>(rows.at(i), "numberLabel")->text(), QStringLiteral("#%1").arg(i + 1));
     }
+}
+
+void ClipListTest::tenThousandClips_buildRowsOnlyNearTheView()
+{
+    ClipRegionStore clips;
+    for (int i = 0; i < 10000; ++i)
+        clips.append(ClipRegion(i * 1000, i * 1000 + 500));
+    Panel panel;
+    QVERIFY(QTest::qWaitForWindowExposed(&panel.list));
+    panel.model.resetClips(clips);
+    QCoreApplication::processEvents();
+    const int built = panel.list.rowsBuilt();
+    QVERIFY2(built < 100, qPrintable(QString::number(built)));
+    QCOMPARE(laidOutRows(panel.list).constFirst()->clipId(), panel.model.at(0).id);
+
+    // The scroll range stands for every clip, and scrolling to the end shows the last ones.
+    QScrollBar *bar = panel.list.findChild<QScrollArea *>()->verticalScrollBar();
+    QVERIFY(bar->maximum() > 9000 * 60);
+    // As a user drags the bar to the bottom: the layout settles after each move.
+    for (int i = 0; i < 3; ++i) {
+        bar->setValue(bar->maximum());
+        QCoreApplication::processEvents();
+    }
+    const QList<ClipItemWidget *> rows = laidOutRows(panel.list);
+    QCOMPARE(rows.constLast()->clipId(), panel.model.at(9999).id);
+    QCOMPARE(part<QLabel>(rows.constLast(), "numberLabel")->text(), QStringLiteral("#10000"));
+    QVERIFY(panel.list.rowsBuilt() - built < 100);
+
+    // A change far from the view builds nothing.
+    const int before = panel.list.rowsBuilt();
+    panel.model.setClipName(panel.model.at(5).id, QStringLiteral("far away"));
+    QCOMPARE(panel.list.rowsBuilt(), before);
 }
 
 QTEST_MAIN(ClipListTest)

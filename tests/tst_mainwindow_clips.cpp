@@ -212,12 +212,17 @@ void MainWindowClipsTest::stretchClip(int row, int dx)
     WaveformWidget *view = access->waveform();
     const ClipRegion before = access->store().at(row);
     const int commands = access->undoStack()->count();
+    const int rowsBuilt = access->clipList()->rowsBuilt();
+    const int rowsUpdated = access->clipList()->rowsUpdated();
     const int x = view->msToPixel(before.endMs);
     const int y = view->height() / 3;
     QTest::mousePress(view, Qt::LeftButton, {}, QPoint(x, y));
     QTest::mouseMove(view, QPoint(x + dx / 2, y));
     QTest::mouseMove(view, QPoint(x + dx, y));
     QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(x + dx, y));
+    // Each move updates the one row of the dragged clip; no row is built anew.
+    QCOMPARE(access->clipList()->rowsBuilt(), rowsBuilt);
+    QCOMPARE(access->clipList()->rowsUpdated() - rowsUpdated, 2);
     const ClipRegion &after = access->store().at(row);
     QCOMPARE(after.id, before.id);
     QCOMPARE(after.startMs, before.startMs);

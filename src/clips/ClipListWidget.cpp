@@ -118,8 +118,10 @@ int ClipListWidget::rowPitch() const
 {
     if (m_rows.isEmpty())
         return kDefaultRowPitch;
-    return std::max(m_rows.constFirst()->height(), m_rows.constFirst()->minimumHeight()) +
-           kRowSpacing;
+    // The size hint, not the height: it is the same before and after the layout has run, so
+    // the spacers and the visible range always agree.
+    const ClipItemWidget *row = m_rows.constFirst();
+    return std::max(row->sizeHint().height(), row->minimumHeight()) + kRowSpacing;
 }
 
 // The spacers stand in for the rows before and after the range.
