@@ -1,6 +1,3 @@
-#include <csignal>
-
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <QDir>
@@ -10,6 +7,7 @@
 #include <QTest>
 
 #include "ClipListFile.h"
+#include "FileSizeLimit.h"
 #include "TestSupport.h"
 
 Q_DECLARE_METATYPE(ClipListFormat)
@@ -50,32 +48,6 @@ void expectClips(const QList<ClipListEntry> &entries, qint64 toleranceMs)
         QCOMPARE(entries.at(i).name, kChapters.at(i).name);
     }
 }
-
-// Makes writes past `bytes` fail with EFBIG instead of killing the process.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limited = m_old;
-        limited.rlim_cur = bytes;
-        m_active = setrlimit(RLIMIT_FSIZE, &limited) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    bool isActive() const { return m_active; }
-
-private:
-    Q_DISABLE_COPY_MOVE(FileSizeLimit)
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-    bool m_active = false;
-};
 
 } // namespace
 

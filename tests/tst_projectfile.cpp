@@ -1,10 +1,8 @@
 #include "ProjectFile.h"
 
 #include <cerrno>
-#include <csignal>
 #include <limits>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -16,6 +14,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "FileSizeLimit.h"
 
 Q_DECLARE_METATYPE(ProjectData)
 
@@ -84,32 +84,6 @@ ProjectData manyClips(int count)
                                      QStringLiteral("Clip number %1").arg(i)));
     return data;
 }
-
-// Makes writes past `bytes` fail with EFBIG instead of killing the process.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limited = m_old;
-        limited.rlim_cur = bytes;
-        m_active = setrlimit(RLIMIT_FSIZE, &limited) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    bool isActive() const { return m_active; }
-
-private:
-    Q_DISABLE_COPY_MOVE(FileSizeLimit)
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-    bool m_active = false;
-};
 
 } // namespace
 

@@ -5,9 +5,10 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
 #include <QString>
 
+#include "AtomicFile.h"
 #include "AudioChapterReader.h"
 #include "ChapterMetadataFormat.h"
 #include "ClipListText.h"
@@ -211,21 +212,7 @@ bool ClipListFile::write(const QString &path, const QList<ClipListEntry> &entrie
     QByteArray bytes;
     if (!render(entries, format, audioFileName, &bytes, errorString))
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        setError(errorString, file.errorString());
-        return false;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        setError(errorString, file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        setError(errorString, file.errorString());
-        return false;
-    }
-    return true;
+    return AtomicFile::write(path, bytes, errorString);
 }
 
 QList<ClipListFormatInfo> ClipListFile::formats()

@@ -10,8 +10,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QSaveFile>
 
+#include "AtomicFile.h"
 #include "RegularFile.h"
 
 namespace {
@@ -79,19 +79,6 @@ ClipRegion clipFromJson(const QJsonObject &object)
     return clip;
 }
 
-// A write that stops part way gives no reason; the next one, for the rest, fails with it.
-bool writeAll(QIODevice &device, const QByteArray &bytes)
-{
-    qint64 written = 0;
-    while (written < bytes.size()) {
-        const qint64 count = device.write(bytes.constData() + written, bytes.size() - written);
-        if (count <= 0)
-            return false;
-        written += count;
-    }
-    return true;
-}
-
 // A non-finite view value counts as absent, so it can never reach the view.
 bool readFiniteDouble(const QJsonObject &root, const QString &key, double *value)
 {
@@ -128,23 +115,7 @@ QByteArray ProjectFile::toJson(const ProjectData &data)
 
 bool ProjectFile::save(const QString &path, const ProjectData &data, QString *errorString)
 {
-    QSaveFile file(path);
-    // Unbuffered: with a write buffer, a small file fails only in commit(), which loses the
-    // reason and on a full disk even puts an empty file in place of the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        setError(errorString, file.errorString());
-        return false;
-    }
-    if (!writeAll(file, toJson(data))) {
-        setError(errorString, file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        setError(errorString, file.errorString());
-        return false;
-    }
-    return true;
+    return AtomicFile::write(path, toJson(data), errorString);
 }
 
 bool ProjectFile::readFile(const QString &path, QByteArray *contents, QString *errorString)
