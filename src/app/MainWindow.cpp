@@ -3,6 +3,7 @@
 #include "AppSettings.h"
 #include "AudioEngine.h"
 #include "ClipEditor.h"
+#include "ClipListActions.h"
 #include "ClipListWidget.h"
 #include "ClipModel.h"
 #include "EditController.h"
@@ -104,6 +105,7 @@ MainWindow::MainWindow()
     exportManager = new ExportManager(this);
     clipModel = new ClipModel(this);
     clipEditor = std::make_unique<ClipEditor>(clipModel);
+    clipListActions = new ClipListActions(clipModel, clipEditor.get(), audioEngine, this);
     loadSettings();
     createToolBar();
     createStatusBar();
@@ -156,6 +158,9 @@ void MainWindow::createFileMenu()
     fileMenu->addSeparator();
     fileMenu->addAction(tr("&Export Clips..."), QKeySequence(Qt::CTRL | Qt::Key_E), this,
                         &MainWindow::exportClips);
+    fileMenu->addAction(tr("&Import Clips..."), clipListActions, &ClipListActions::importClips);
+    fileMenu->addAction(tr("Export C&lip List..."), clipListActions,
+                        &ClipListActions::exportClipList);
     fileMenu->addSeparator();
     fileMenu->addAction(tr("E&xit"), QKeySequence::Quit, this, &QWidget::close);
 }
@@ -390,6 +395,8 @@ void MainWindow::connectSignals()
             &MainWindow::onPlaybackStateChanged);
     connect(audioEngine, &AudioEngine::positionChanged, this, &MainWindow::onPositionChanged);
 
+    connect(clipListActions, &ClipListActions::statusMessage, statusLabel, &QLabel::setText);
+    connect(clipListActions, &ClipListActions::clipsImported, this, &MainWindow::markModified);
     connect(clipModel, &ClipModel::clipAdded, this, &MainWindow::updateExportButton);
     connect(clipModel, &ClipModel::clipRemoved, this, &MainWindow::updateExportButton);
     connect(clipModel, &ClipModel::reset, this, &MainWindow::updateExportButton);

@@ -13,6 +13,7 @@
 
 class AudioEngine;
 class ClipEditor;
+class ClipListActions;
 class ClipListWidget;
 class ClipModel;
 class EditController;
@@ -110,6 +111,7 @@ private:
 
     ClipModel *clipModel = nullptr;
     std::unique_ptr<ClipEditor> clipEditor;
+    ClipListActions *clipListActions = nullptr;
     QAction *undoAction = nullptr;
     QAction *redoAction = nullptr;
     RecentFilesMenu *recentFiles = nullptr;

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 
 #include "CliExitStatus.h"
+#include "ClipsArguments.h"
+#include "ClipsCommand.h"
 #include "Console.h"
 #include "DetectArguments.h"
 #include "DetectCommand.h"
@@ -17,6 +19,8 @@ int CliDispatcher::run(const QStringList &arguments)
         return runExport(commandArguments);
     if (command == QLatin1String("detect"))
         return runDetect(commandArguments);
+    if (command == QLatin1String("clips"))
+        return runClips(commandArguments);
     if (command == QLatin1String("-h") || command == QLatin1String("--help") ||
         command == QLatin1String("help")) {
         Console::printResult(helpText());
@@ -30,7 +34,7 @@ int CliDispatcher::run(const QStringList &arguments)
     Console::printError(command.isEmpty() ? QStringLiteral("no command given.")
                                           : QStringLiteral("unknown command '%1'.").arg(command));
     Console::printMessage(
-        QStringLiteral("Usage: tarnwick-cli export|detect ...\nTry 'tarnwick-cli --help' for more "
+        QStringLiteral("Usage: tarnwick-cli export|detect|clips ...\nTry 'tarnwick-cli --help' for more "
                        "information."));
     return CliExitStatus::BadInput;
 }
@@ -45,6 +49,8 @@ QString CliDispatcher::helpText()
         "Commands:\n"
         "  export PROJECT  Export every clip of a project file, each to its own audio file.\n"
         "  detect AUDIO    Find the clips between the silences of an audio file.\n"
+        "  clips PROJECT   Write a project's clips as a label track, CUE sheet, CSV or chapters\n"
+        "                  file, or (with --from) read one into a new project.\n"
         "\n"
         "Options:\n"
         "  -h, --help      Show this help and exit.\n"
@@ -52,7 +58,8 @@ QString CliDispatcher::helpText()
         "\n"
         "'tarnwick-cli COMMAND --help' shows the options of a command. Progress and messages go\n"
         "to standard error, results to standard output. Exit status: 0 when everything worked,\n"
-        "1 when some clips failed to export, 2 for bad usage or unreadable input.");
+        "1 when some clips failed to export or lines of a clip list were refused, 2 for bad\n"
+        "usage or unreadable input.");
 }
 
 int CliDispatcher::runExport(const QStringList &arguments)
@@ -72,5 +79,15 @@ int CliDispatcher::runDetect(const QStringList &arguments)
     if (!DetectArguments::parse(arguments, &options, &status))
         return status;
     DetectCommand command(options);
+    return command.run();
+}
+
+int CliDispatcher::runClips(const QStringList &arguments)
+{
+    ClipsOptions options;
+    int status = CliExitStatus::Success;
+    if (!ClipsArguments::parse(arguments, &options, &status))
+        return status;
+    ClipsCommand command(options);
     return command.run();
 }

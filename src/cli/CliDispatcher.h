@@ -13,4 +13,5 @@ private:
     static QString helpText();
     static int runExport(const QStringList &arguments);
     static int runDetect(const QStringList &arguments);
+    static int runClips(const QStringList &arguments);
 };

@@ -27,6 +27,12 @@ void Console::printResult(const QString &line)
     writeTo(stdout, line + QLatin1Char('\n'));
 }
 
+void Console::writeResultBytes(const QByteArray &bytes)
+{
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    std::fflush(stdout);
+}
+
 void Console::printMessage(const QString &line)
 {
     writeTo(stderr, line + QLatin1Char('\n'));

@@ -1,5 +1,6 @@
 #pragma once
 
+class QByteArray;
 class QString;
 
 // Results go to standard output, messages and progress to standard error, each line flushed at
@@ -8,6 +9,8 @@ class Console
 {
 public:
     static void printResult(const QString &line);
+    // Bytes as they are (a file's contents), on standard output.
+    static void writeResultBytes(const QByteArray &bytes);
     static void printMessage(const QString &line);
     // "tarnwick-cli: " and the text, on standard error.
     static void printError(const QString &text);

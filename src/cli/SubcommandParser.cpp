@@ -25,6 +25,13 @@ void SubcommandParser::addPositionalArgument(const QString &name, const QString 
     m_positionalNames.append(name);
 }
 
+void SubcommandParser::addOptionalPositionalArgument(const QString &name,
+                                                     const QString &description)
+{
+    m_parser.addPositionalArgument(name, description, QStringLiteral("[%1]").arg(name));
+    ++m_optionalPositionals;
+}
+
 bool SubcommandParser::parse(const QStringList &arguments, int *status)
 {
     if (!m_parser.parse(arguments)) {
@@ -37,12 +44,14 @@ bool SubcommandParser::parse(const QStringList &arguments, int *status)
         return false;
     }
     const QStringList given = m_parser.positionalArguments();
-    if (given.size() != m_positionalNames.size()) {
+    if (given.size() < m_positionalNames.size() ||
+        given.size() > m_positionalNames.size() + m_optionalPositionals) {
         *status = usageError(given.size() < m_positionalNames.size()
                                  ? QStringLiteral("the %1 argument is missing.")
                                        .arg(m_positionalNames.at(given.size()))
                                  : QStringLiteral("unexpected argument '%1'.")
-                                       .arg(given.at(m_positionalNames.size())));
+                                       .arg(given.at(m_positionalNames.size() +
+                                                     m_optionalPositionals)));
         return false;
     }
     return true;

@@ -14,6 +14,8 @@ public:
 
     void addOption(const QCommandLineOption &option);
     void addPositionalArgument(const QString &name, const QString &description);
+    // After the required ones; the command checks whether it was given.
+    void addOptionalPositionalArgument(const QString &name, const QString &description);
 
     // arguments: the command name followed by its arguments. False when the program ends here:
     // status is then 0 after the help was shown, or the usage error status after a report.
@@ -37,4 +39,5 @@ private:
     QCommandLineParser m_parser;
     QCommandLineOption m_helpOption;
     QStringList m_positionalNames;
+    int m_optionalPositionals = 0;
 };

@@ -92,6 +92,32 @@ ClipEditor::SilenceOutcome ClipEditor::clipsFromSilences(const QList<float> &pea
     return {silences, static_cast<int>(spans.size())};
 }
 
+int ClipEditor::importClips(const QList<ClipListEntry> &entries, bool replace)
+{
+    if (entries.isEmpty() && (!replace || m_model->isEmpty()))
+        return 0;
+    const ClipRegionStore before = m_model->clips();
+    ClipRegionStore after = replace ? ClipRegionStore() : before;
+    for (const ClipListEntry &entry : entries) {
+        ClipRegion clip(entry.startMs, entry.endMs);
+        if (entry.name != clip.displayName())
+            clip.customName = entry.name;
+        after.append(clip);
+    }
+    m_model->restore(after);
+    m_model->undoStack()->push(new ClipRegionCommand(m_model, tr("Import clips"), before));
+    return static_cast<int>(entries.size());
+}
+
+QList<ClipListEntry> ClipEditor::clipListEntries() const
+{
+    QList<ClipListEntry> entries;
+    entries.reserve(m_model->size());
+    for (const ClipRegion &clip : m_model->clips())
+        entries.append({clip.startMs, clip.endMs, clip.displayName()});
+    return entries;
+}
+
 ClipEditor::Jump ClipEditor::nextClip(qint64 positionMs, bool forward) const
 {
     if (m_model->isEmpty())

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+#include "ClipListEntry.h"
 #include "SilenceSettings.h"
 #include "SilentRegion.h"
 
@@ -42,6 +43,12 @@ public:
     // Adds the sound between the pauses as clips; nothing happens when there is no pause.
     SilenceOutcome clipsFromSilences(const QList<float> &peaks, qint64 durationMs,
                                      const SilenceSettings &settings = {});
+    // The entries as clips, in one undo step; replace drops the clips there were. A name that is
+    // only the clip's own display name stays unset, so that written and read back it is the
+    // same unnamed clip. Returns the number of clips added.
+    int importClips(const QList<ClipListEntry> &entries, bool replace);
+    // Every clip as a clip list entry; an unnamed clip gets its display name.
+    QList<ClipListEntry> clipListEntries() const;
     // The nearest clip start more than 50 ms ahead in that direction, else the outermost one.
     Jump nextClip(qint64 positionMs, bool forward) const;
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QStringList>
+
+#include "ClipsOptions.h"
+
+// The arguments of "tarnwick-cli clips".
+class ClipsArguments
+{
+public:
+    // False when the program ends here with status (after --help or a usage error).
+    static bool parse(const QStringList &arguments, ClipsOptions *options, int *status);
+
+private:
+    static QString formatIds();
+};

@@ -1,0 +1,212 @@
+#include "ClipsCommand.h"
+
+#include <cmath>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonObject>
+#include <QProcess>
+
+#include "AudioChapterReader.h"
+#include "CliExitStatus.h"
+#include "ClipEditor.h"
+#include "ClipListFile.h"
+#include "ClipModel.h"
+#include "Console.h"
+#include "ExportManager.h"
+#include "ProjectFile.h"
+
+namespace {
+
+constexpr int ProbeWaitMs = 15000;
+
+} // namespace
+
+ClipsCommand::ClipsCommand(const ClipsOptions &options)
+    : m_options(options)
+{
+}
+
+int ClipsCommand::run()
+{
+    return m_options.direction == ClipsOptions::Direction::ToList ? writeList() : readList();
+}
+
+int ClipsCommand::writeList()
+{
+    ClipModel model;
+    QString audioFile;
+    if (!loadProject(&model, &audioFile))
+        return CliExitStatus::BadInput;
+    const QList<ClipListEntry> entries = ClipEditor(&model).clipListEntries();
+    const QString audioName = QFileInfo(audioFile).fileName();
+    QString error;
+    if (m_options.outputFile.isEmpty()) {
+        QByteArray bytes;
+        if (!ClipListFile::render(entries, m_options.format, audioName, &bytes, &error)) {
+            Console::printError(
+                QStringLiteral("cannot write '%1': %2").arg(m_options.projectFile, error));
+            return CliExitStatus::BadInput;
+        }
+        Console::writeResultBytes(bytes);
+        return CliExitStatus::Success;
+    }
+    // The suffix keeps "-o song.wav" from replacing the audio.
+    const QString path = QFileInfo(ClipListFile::withSuffix(m_options.outputFile, m_options.format))
+                             .absoluteFilePath();
+    if (!checkOutputPath(path))
+        return CliExitStatus::BadInput;
+    if (!ClipListFile::write(path, entries, m_options.format, audioName, &error)) {
+        Console::printError(QStringLiteral("cannot write '%1': %2").arg(path, error));
+        return CliExitStatus::BadInput;
+    }
+    Console::printResult(QStringLiteral("Wrote %1 clips to %2").arg(entries.size()).arg(path));
+    return CliExitStatus::Success;
+}
+
+int ClipsCommand::readList()
+{
+    const QString project =
+        QFileInfo(ProjectFile::withProjectSuffix(m_options.outputFile)).absoluteFilePath();
+    if (!checkAudioFile() || !checkOutputPath(project))
+        return CliExitStatus::BadInput;
+    const qint64 durationMs = probeDurationMs();
+    if (durationMs < 0)
+        return CliExitStatus::BadInput;
+    const ClipListReadResult result = ClipListFile::read(m_options.listFile, durationMs);
+    if (!result.ok) {
+        Console::printError(
+            QStringLiteral("cannot import '%1': %2").arg(m_options.listFile, result.error));
+        return CliExitStatus::BadInput;
+    }
+    reportRead(result);
+    if (result.entries.isEmpty()) {
+        Console::printError(QStringLiteral("'%1' holds no clips to import; no project written.")
+                                .arg(m_options.listFile));
+        return CliExitStatus::BadInput;
+    }
+    ClipModel model;
+    ClipEditor(&model).importClips(result.entries, true);
+    if (!saveProject(model))
+        return CliExitStatus::BadInput;
+    return result.refusedLines > 0 ? CliExitStatus::ClipsFailed : CliExitStatus::Success;
+}
+
+bool ClipsCommand::loadProject(ClipModel *model, QString *audioFile) const
+{
+    const QString &path = m_options.projectFile;
+    QByteArray contents;
+    QJsonObject root;
+    QString error;
+    if (!ProjectFile::readFile(path, &contents, &error)) {
+        Console::printError(QStringLiteral("cannot read project '%1': %2").arg(path, error));
+        return false;
+    }
+    if (!ProjectFile::parse(contents, &root, &error)) {
+        Console::printError(QStringLiteral("'%1' is not a project file: %2").arg(path, error));
+        return false;
+    }
+    const ProjectData project = ProjectFile::fromJson(root);
+    if (project.clips.isEmpty()) {
+        Console::printError(QStringLiteral("'%1': the project has no clips to write.").arg(path));
+        return false;
+    }
+    ClipRegionStore clips;
+    for (const ClipRegion &clip : project.clips)
+        clips.append(clip);
+    model->resetClips(clips);
+    *audioFile = project.audioFile;
+    return true;
+}
+
+bool ClipsCommand::checkAudioFile() const
+{
+    const QFileInfo info(m_options.audioFile);
+    if (!info.exists()) {
+        Console::printError(
+            QStringLiteral("cannot read audio file '%1': no such file.").arg(m_options.audioFile));
+        return false;
+    }
+    if (!info.isFile() || !info.isReadable()) {
+        Console::printError(QStringLiteral("cannot read audio file '%1': not a readable file.")
+                                .arg(m_options.audioFile));
+        return false;
+    }
+    return true;
+}
+
+bool ClipsCommand::checkOutputPath(const QString &path) const
+{
+    const QFileInfo info(path);
+    if (info.isDir()) {
+        Console::printError(QStringLiteral("--output '%1' is a folder.").arg(path));
+        return false;
+    }
+    if (!info.absoluteDir().exists()) {
+        Console::printError(QStringLiteral("--output '%1': the folder '%2' does not exist.")
+                                .arg(path, info.absolutePath()));
+        return false;
+    }
+    return true;
+}
+
+qint64 ClipsCommand::probeDurationMs() const
+{
+    const QString program = AudioChapterReader::findFFprobe();
+    if (program.isEmpty()) {
+        Console::printError(
+            QStringLiteral("ffprobe (part of FFmpeg) is needed to read the length of '%1' but "
+                           "was not found. Install FFmpeg and add it to your PATH: %2")
+                .arg(m_options.audioFile, QStringLiteral(TARNWICK_FFMPEG_DOWNLOAD_URL)));
+        return -1;
+    }
+    QProcess probe;
+    probe.setStandardInputFile(QProcess::nullDevice());
+    // An absolute path after "--" is never an option or a protocol name.
+    probe.start(program, {QStringLiteral("-v"), QStringLiteral("error"),
+                          QStringLiteral("-show_entries"), QStringLiteral("format=duration"),
+                          QStringLiteral("-of"), QStringLiteral("default=nw=1:nk=1"),
+                          QStringLiteral("--"), QFileInfo(m_options.audioFile).absoluteFilePath()});
+    if (!probe.waitForFinished(ProbeWaitMs)) {
+        probe.kill();
+        probe.waitForFinished();
+        Console::printError(
+            QStringLiteral("cannot read the length of '%1': ffprobe did not answer.")
+                .arg(m_options.audioFile));
+        return -1;
+    }
+    bool ok = false;
+    const double seconds = QString::fromUtf8(probe.readAllStandardOutput()).trimmed().toDouble(&ok);
+    if (probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0 || !ok ||
+        !std::isfinite(seconds) || seconds <= 0) {
+        const QString reason = QString::fromUtf8(probe.readAllStandardError()).trimmed();
+        Console::printError(QStringLiteral("cannot read the length of '%1': %2")
+                                .arg(m_options.audioFile,
+                                     reason.isEmpty() ? QStringLiteral("not an audio file.")
+                                                      : reason.section(QLatin1Char('\n'), 0, 0)));
+        return -1;
+    }
+    return std::min<qint64>(ProjectFile::MaxTimeMs, std::llround(seconds * 1000.0));
+}
+
+void ClipsCommand::reportRead(const ClipListReadResult &result) const
+{
+    Console::printMessage(
+        QStringLiteral("%1: %2").arg(m_options.listFile, ClipListFile::summary(result)));
+}
+
+bool ClipsCommand::saveProject(const ClipModel &model) const
+{
+    ProjectData project;
+    project.audioFile = QFileInfo(m_options.audioFile).absoluteFilePath();
+    project.clips = model.clips().clips();
+    const QString path =
+        QFileInfo(ProjectFile::withProjectSuffix(m_options.outputFile)).absoluteFilePath();
+    QString error;
+    if (!ProjectFile::save(path, project, &error)) {
+        Console::printError(QStringLiteral("cannot write project '%1': %2").arg(path, error));
+        return false;
+    }
+    Console::printResult(QStringLiteral("Saved %1 clips to %2").arg(model.size()).arg(path));
+    return true;
+}
