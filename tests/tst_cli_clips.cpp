@@ -112,11 +112,15 @@ void CliClipsTest::toEachFormat_andBack_data()
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<qint64>("toleranceMs");
     QTest::addColumn<qint64>("lastEndMs");
-    QTest::newRow("labels") << "labels" << "txt" << qint64(1) << qint64(4600);
+    QTest::newRow("labels") << "labels"
+                            << "txt" << qint64(1) << qint64(4600);
     // Frames of 1/75 s; the last track ends with the audio.
-    QTest::newRow("cue") << "cue" << "cue" << qint64(14) << AudioMs;
-    QTest::newRow("csv") << "csv" << "csv" << qint64(1) << qint64(4600);
-    QTest::newRow("chapters") << "chapters" << "ffmetadata" << qint64(1) << qint64(4600);
+    QTest::newRow("cue") << "cue"
+                         << "cue" << qint64(14) << AudioMs;
+    QTest::newRow("csv") << "csv"
+                         << "csv" << qint64(1) << qint64(4600);
+    QTest::newRow("chapters") << "chapters"
+                              << "ffmetadata" << qint64(1) << qint64(4600);
 }
 
 void CliClipsTest::toEachFormat_andBack()
@@ -181,9 +185,10 @@ void CliClipsTest::fromList_cutsAtTheEndAndCountsOnStandardError()
 void CliClipsTest::fromAudio_readsItsChapters()
 {
     const QString chapters = path("chapters.ffmeta");
-    QVERIFY(writeFile(chapters, ";FFMETADATA1\n"
-                                "[CHAPTER]\nTIMEBASE=1/1000\nSTART=0\nEND=2500\ntitle=Part A\n"
-                                "[CHAPTER]\nTIMEBASE=1/1000\nSTART=2500\nEND=5000\ntitle=Part B\n"));
+    QVERIFY(writeFile(chapters,
+                      ";FFMETADATA1\n"
+                      "[CHAPTER]\nTIMEBASE=1/1000\nSTART=0\nEND=2500\ntitle=Part A\n"
+                      "[CHAPTER]\nTIMEBASE=1/1000\nSTART=2500\nEND=5000\ntitle=Part B\n"));
     const QString chaptered = path("chaptered.mka");
     QVERIFY(TestSupport::runFfmpeg({"-i", m_audio, "-i", chapters, "-map", "0:a", "-map_metadata",
                                     "1", "-c:a", "flac", chaptered}));
@@ -213,9 +218,9 @@ void CliClipsTest::badUsage_data()
     QTest::newRow("from and project")
         << QStringList{"clips", m_project, "--from", "a.txt", "--audio", m_audio, "-o", "p"}
         << "it takes no PROJECT and no --to";
-    QTest::newRow("audio without from") << QStringList{"clips", m_project, "--to", "csv", "--audio",
-                                                       m_audio}
-                                        << "--audio goes with --from only";
+    QTest::newRow("audio without from")
+        << QStringList{"clips", m_project, "--to", "csv", "--audio", m_audio}
+        << "--audio goes with --from only";
     QTest::newRow("two projects") << QStringList{"clips", m_project, "b", "--to", "csv"}
                                   << "unexpected argument 'b'";
 }
@@ -260,8 +265,9 @@ void CliClipsTest::unreadableInput_data()
     QTest::newRow("project folder missing")
         << QStringList{"clips", "--from", points, "--audio", m_audio, "-o", path("no/p")}
         << QStringList{path("no"), "does not exist"};
-    QTest::newRow("missing project") << QStringList{"clips", path("gone.tarnwick"), "--to", "cue"}
-                                     << QStringList{"cannot read project '" + path("gone.tarnwick")};
+    QTest::newRow("missing project")
+        << QStringList{"clips", path("gone.tarnwick"), "--to", "cue"}
+        << QStringList{"cannot read project '" + path("gone.tarnwick")};
     QTest::newRow("not a project") << QStringList{"clips", prose, "--to", "cue"}
                                    << QStringList{"'" + prose + "' is not a project file"};
     QTest::newRow("list folder missing")

@@ -218,7 +218,8 @@ void MainWindowClipListsTest::import_addsToOrReplacesTheClips()
     MainWindowTestAccess access(*window);
     emit access.waveform()->regionCreated(100, 600);
     const QString csv = path("marks.csv");
-    QVERIFY(writeFile(csv, "start,end,name\n1.0,1.5,one\n00:00:02.000,00:00:02.500,\"two, too\"\n"));
+    QVERIFY(
+        writeFile(csv, "start,end,name\n1.0,1.5,one\n00:00:02.000,00:00:02.500,\"two, too\"\n"));
 
     ModalScript script({typeFileName(csv)});
     script.expect("Import Clips", clickButton(button));
@@ -226,7 +227,7 @@ void MainWindowClipListsTest::import_addsToOrReplacesTheClips()
     QTRY_VERIFY_WITH_TIMEOUT(script.finished(), LoadTimeoutMs);
     QVERIFY2(script.unexpected().isEmpty(), qPrintable(script.unexpected().join('\n')));
     QCOMPARE(script.seen.at(1).text,
-             QStringLiteral("marks.csv holds 2 clips. Add them to the 1 clips you have, or "
+             QStringLiteral("marks.csv holds 2 clips. Add them to the 1 clip you have, or "
                             "replace those?"));
 
     QList<qint64> actual;
@@ -251,9 +252,8 @@ void MainWindowClipListsTest::import_chaptersOfAnAudioFile()
                                 "[CHAPTER]\nTIMEBASE=1/1000\nSTART=0\nEND=1200\ntitle=Opening\n"
                                 "[CHAPTER]\nTIMEBASE=1/1000\nSTART=1200\nEND=3000\ntitle=Rest\n"));
     const QString withChapters = path("chaptered.mka");
-    QVERIFY(TestSupport::runFfmpeg(
-        {"-i", m_song, "-i", chapters, "-map", "0:a", "-map_metadata", "1", "-c:a", "flac",
-         withChapters}));
+    QVERIFY(TestSupport::runFfmpeg({"-i", m_song, "-i", chapters, "-map", "0:a", "-map_metadata",
+                                    "1", "-c:a", "flac", withChapters}));
     auto window = windowWithAudio();
     QVERIFY(window);
     MainWindowTestAccess access(*window);
@@ -275,8 +275,8 @@ void MainWindowClipListsTest::import_notAClipList_importsNothing()
     QVERIFY(writeFile(notes, "Dear diary,\ntoday nothing happened.\n"));
 
     QStringList titles;
-    QVERIFY(importThroughMenu(*window,
-                              {typeFileName(notes), clickButton(QStringLiteral("OK"))}, &titles));
+    QVERIFY(importThroughMenu(*window, {typeFileName(notes), clickButton(QStringLiteral("OK"))},
+                              &titles));
     QCOMPARE(titles, (QStringList{"Import Clips", "Import Clips"}));
     QVERIFY(access.store().isEmpty());
     QCOMPARE(access.undoStack()->count(), 0);
@@ -291,16 +291,19 @@ void MainWindowClipListsTest::export_thenImport_givesTheClipsBack_data()
     QTest::addColumn<qint64>("toleranceMs");
     QTest::addColumn<QByteArray>("unnamedAs");
     QTest::addColumn<qint64>("lastEndMs");
-    QTest::newRow("labels") << "Label track (*.txt)" << "list.txt" << qint64(1)
-                            << QByteArray("\tClip 00:01.000\n") << qint64(2950);
+    QTest::newRow("labels") << "Label track (*.txt)"
+                            << "list.txt" << qint64(1) << QByteArray("\tClip 00:01.000\n")
+                            << qint64(2950);
     // Frames of 1/75 s, and the last track ends with the audio file.
-    QTest::newRow("cue") << "CUE sheet (*.cue)" << "list.cue" << qint64(14)
-                         << QByteArray("TITLE \"Clip 00:01.000\"") << SongMs;
-    QTest::newRow("csv") << "CSV (*.csv)" << "list.csv" << qint64(1)
-                         << QByteArray(",Clip 00:01.000\r\n") << qint64(2950);
-    QTest::newRow("chapters") << "FFmpeg chapters (*.ffmetadata *.ffmeta)" << "list.ffmetadata"
-                              << qint64(1) << QByteArray("title=Clip 00:01.000\n")
-                              << qint64(2950);
+    QTest::newRow("cue") << "CUE sheet (*.cue)"
+                         << "list.cue" << qint64(14) << QByteArray("TITLE \"Clip 00:01.000\"")
+                         << SongMs;
+    QTest::newRow("csv") << "CSV (*.csv)"
+                         << "list.csv" << qint64(1) << QByteArray(",Clip 00:01.000\r\n")
+                         << qint64(2950);
+    QTest::newRow("chapters") << "FFmpeg chapters (*.ffmetadata *.ffmeta)"
+                              << "list.ffmetadata" << qint64(1)
+                              << QByteArray("title=Clip 00:01.000\n") << qint64(2950);
 }
 
 void MainWindowClipListsTest::export_thenImport_givesTheClipsBack()

@@ -15,6 +15,11 @@
 #include "ClipModel.h"
 #include "LogCategories.h"
 
+QString ClipListActions::clipCount(int count)
+{
+    return count == 1 ? tr("1 clip") : tr("%1 clips").arg(count);
+}
+
 ClipListActions::ClipListActions(ClipModel *model, ClipEditor *editor, AudioEngine *engine,
                                  QWidget *window)
     : QObject(window)
@@ -107,10 +112,8 @@ void ClipListActions::finishReading(const QString &path, const QString &audioFil
 bool ClipListActions::askAddOrReplace(const QString &fileName, int incoming, bool *replace) const
 {
     QMessageBox box(QMessageBox::Question, tr("Import Clips"),
-                    tr("%1 holds %2 clips. Add them to the %3 clips you have, or replace those?")
-                        .arg(fileName)
-                        .arg(incoming)
-                        .arg(m_model->size()),
+                    tr("%1 holds %2. Add them to the %3 you have, or replace those?")
+                        .arg(fileName, clipCount(incoming), clipCount(m_model->size())),
                     QMessageBox::Cancel, m_window);
     QPushButton *add = box.addButton(tr("&Add"), QMessageBox::AcceptRole);
     QPushButton *replacing = box.addButton(tr("&Replace"), QMessageBox::DestructiveRole);
@@ -139,8 +142,8 @@ void ClipListActions::exportClipList()
             tr("Could not write %1:\n%2").arg(QDir::toNativeSeparators(path), error));
         return;
     }
-    emit statusMessage(
-        tr("Clip list exported: %1 clips to %2").arg(m_model->size()).arg(QFileInfo(path).fileName()));
+    emit statusMessage(tr("Clip list exported: %1 to %2")
+                           .arg(clipCount(m_model->size()), QFileInfo(path).fileName()));
 }
 
 // The format is the name filter picked in the dialog; its suffix is added when missing.
@@ -158,9 +161,8 @@ QString ClipListActions::chooseExportPath(ClipListFormat *format)
     const QString folder = audio.fileName().isEmpty() ? QDir::homePath() : audio.absolutePath();
     const QString base = audio.fileName().isEmpty() ? tr("clips") : audio.completeBaseName();
     const QString suggested = ClipListFile::withSuffix(QDir(folder).filePath(base), *format);
-    const QString typed = QFileDialog::getSaveFileName(m_window, tr("Export Clip List"), suggested,
-                                                       filters.join(QStringLiteral(";;")),
-                                                       &selected);
+    const QString typed = QFileDialog::getSaveFileName(
+        m_window, tr("Export Clip List"), suggested, filters.join(QStringLiteral(";;")), &selected);
     if (typed.isEmpty())
         return QString();
     const qsizetype index = filters.indexOf(selected);
@@ -175,8 +177,8 @@ bool ClipListActions::confirmOverwrite(const QString &typed, const QString &path
 {
     if (path == typed || !QFileInfo::exists(path))
         return true;
-    return QMessageBox::question(m_window, tr("Export Clip List"),
-                                 tr("%1 already exists. Replace it?")
-                                     .arg(QFileInfo(path).fileName()),
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return QMessageBox::question(
+               m_window, tr("Export Clip List"),
+               tr("%1 already exists. Replace it?").arg(QFileInfo(path).fileName()),
+               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }

@@ -34,6 +34,7 @@ signals:
     void clipsImported();
 
 private:
+    static QString clipCount(int count);
     bool isAudioLoaded() const;
     void startReading(const QString &path);
     void finishReading(const QString &path, const QString &audioFile,

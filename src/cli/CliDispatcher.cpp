@@ -33,9 +33,9 @@ int CliDispatcher::run(const QStringList &arguments)
     }
     Console::printError(command.isEmpty() ? QStringLiteral("no command given.")
                                           : QStringLiteral("unknown command '%1'.").arg(command));
-    Console::printMessage(
-        QStringLiteral("Usage: tarnwick-cli export|detect|clips ...\nTry 'tarnwick-cli --help' for more "
-                       "information."));
+    Console::printMessage(QStringLiteral(
+        "Usage: tarnwick-cli export|detect|clips ...\nTry 'tarnwick-cli --help' for more "
+        "information."));
     return CliExitStatus::BadInput;
 }
 

@@ -80,10 +80,10 @@ bool ClipsArguments::parse(const QStringList &arguments, ClipsOptions *options, 
     const auto info = ClipListFile::formatById(parser.value(to).toLower());
     if (!info) {
         *status = parser.usageError(
-            parser.isSet(to) ? QStringLiteral("--to: unknown format '%1'; use one of %2.")
-                                   .arg(parser.value(to), formatIds())
-                             : QStringLiteral("--to: no format given; use one of %1.")
-                                   .arg(formatIds()));
+            parser.isSet(to)
+                ? QStringLiteral("--to: unknown format '%1'; use one of %2.")
+                      .arg(parser.value(to), formatIds())
+                : QStringLiteral("--to: no format given; use one of %1.").arg(formatIds()));
         return false;
     }
     options->direction = ClipsOptions::Direction::ToList;

@@ -46,12 +46,12 @@ bool SubcommandParser::parse(const QStringList &arguments, int *status)
     const QStringList given = m_parser.positionalArguments();
     if (given.size() < m_positionalNames.size() ||
         given.size() > m_positionalNames.size() + m_optionalPositionals) {
-        *status = usageError(given.size() < m_positionalNames.size()
-                                 ? QStringLiteral("the %1 argument is missing.")
-                                       .arg(m_positionalNames.at(given.size()))
-                                 : QStringLiteral("unexpected argument '%1'.")
-                                       .arg(given.at(m_positionalNames.size() +
-                                                     m_optionalPositionals)));
+        *status =
+            usageError(given.size() < m_positionalNames.size()
+                           ? QStringLiteral("the %1 argument is missing.")
+                                 .arg(m_positionalNames.at(given.size()))
+                           : QStringLiteral("unexpected argument '%1'.")
+                                 .arg(given.at(m_positionalNames.size() + m_optionalPositionals)));
         return false;
     }
     return true;
