@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -74,6 +75,27 @@ Answer saveAs(const QString &nameFilter, const QString &name)
     };
 }
 
+// Picks the file type as a user does, through the dialog's type box, and accepts the dialog
+// with the name the pick filled in.
+Answer pickFileType(const QString &prefix)
+{
+    return [prefix](QWidget *modal) {
+        auto *files = qobject_cast<QFileDialog *>(modal);
+        auto *types =
+            files ? files->findChild<QComboBox *>(QStringLiteral("fileTypeCombo")) : nullptr;
+        const int index = types ? types->findText(prefix, Qt::MatchStartsWith) : -1;
+        if (index < 0) {
+            if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->reject();
+            return;
+        }
+        types->setCurrentIndex(index);
+        emit types->activated(index);
+        emit types->textActivated(types->itemText(index));
+        static_cast<QDialog *>(files)->accept();
+    };
+}
+
 struct Clip
 {
     qint64 startMs;
@@ -93,6 +115,7 @@ private slots:
     void import_isOneUndoStepAndCountsWhatWasLeftOut();
     void import_addsToOrReplacesTheClips_data();
     void import_addsToOrReplacesTheClips();
+    void import_chaptersOfAnAudioFile_data();
     void import_chaptersOfAnAudioFile();
     void import_notAClipList_importsNothing();
     void export_thenImport_givesTheClipsBack_data();
@@ -100,7 +123,7 @@ private slots:
     void exportAndImport_withoutClipsOrAudio_sayWhy();
 
 private:
-    std::unique_ptr<MainWindow> windowWithAudio();
+    std::unique_ptr<MainWindow> windowWithAudio(const QString &audio = QString());
     // Runs File > Import Clips with the answers; false when no import message came.
     bool importThroughMenu(MainWindow &window, const QList<Answer> &answers,
                            QStringList *titles = nullptr);
@@ -123,12 +146,12 @@ void MainWindowClipListsTest::init()
     resetSettings({{QStringLiteral("lastOpenDirectory"), m_dir.path()}});
 }
 
-std::unique_ptr<MainWindow> MainWindowClipListsTest::windowWithAudio()
+std::unique_ptr<MainWindow> MainWindowClipListsTest::windowWithAudio(const QString &audio)
 {
     auto window = std::make_unique<MainWindow>();
     window->show();
     MainWindowTestAccess access(*window);
-    ModalScript script({typeFileName(m_song)});
+    ModalScript script({typeFileName(audio.isEmpty() ? m_song : audio)});
     findAction(window.get(), "&Open Audio File...")->trigger();
     if (!QTest::qWaitFor(
             [&] { return access.statusLabel()->text().startsWith(QLatin1String("Loaded: ")); },
@@ -245,8 +268,16 @@ void MainWindowClipListsTest::import_addsToOrReplacesTheClips()
     QCOMPARE(access.store().at(0).startMs, qint64(100));
 }
 
+void MainWindowClipListsTest::import_chaptersOfAnAudioFile_data()
+{
+    QTest::addColumn<bool>("fromTheLoadedFile");
+    QTest::newRow("another file chosen") << false;
+    QTest::newRow("the loaded file's own") << true;
+}
+
 void MainWindowClipListsTest::import_chaptersOfAnAudioFile()
 {
+    QFETCH(bool, fromTheLoadedFile);
     const QString chapters = path("chapters.ffmetadata");
     QVERIFY(writeFile(chapters, ";FFMETADATA1\n"
                                 "[CHAPTER]\nTIMEBASE=1/1000\nSTART=0\nEND=1200\ntitle=Opening\n"
@@ -254,11 +285,16 @@ void MainWindowClipListsTest::import_chaptersOfAnAudioFile()
     const QString withChapters = path("chaptered.mka");
     QVERIFY(TestSupport::runFfmpeg({"-i", m_song, "-i", chapters, "-map", "0:a", "-map_metadata",
                                     "1", "-c:a", "flac", withChapters}));
-    auto window = windowWithAudio();
+    auto window = windowWithAudio(fromTheLoadedFile ? withChapters : m_song);
     QVERIFY(window);
     MainWindowTestAccess access(*window);
 
-    QVERIFY(importThroughMenu(*window, {typeFileName(withChapters)}));
+    const Answer choose = fromTheLoadedFile
+                              ? pickFileType(QStringLiteral("Import chapters from the audio file"))
+                              : typeFileName(withChapters);
+    QVERIFY(importThroughMenu(*window, {choose}));
+    QCOMPARE(access.statusLabel()->text(),
+             QStringLiteral("Imported from chaptered.mka: 2 clips read"));
     QCOMPARE(access.store().size(), 2);
     QCOMPARE(access.store().at(0).customName, QStringLiteral("Opening"));
     QCOMPARE(access.store().at(1).customName, QStringLiteral("Rest"));

@@ -1,5 +1,6 @@
 #include "ClipListActions.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <QDir>
@@ -49,12 +50,34 @@ void ClipListActions::importClips()
         emit statusMessage(tr("Still reading the last clip list"));
         return;
     }
-    const QString folder = QFileInfo(m_engine->audioInfo().filePath).absolutePath();
-    const QString path =
-        QFileDialog::getOpenFileName(m_window, tr("Import Clips"), folder,
-                                     ClipListFile::importNameFilters().join(QStringLiteral(";;")));
+    const QString path = chooseImportPath();
     if (!path.isEmpty())
         startReading(path);
+}
+
+// One dialog for every source; the chapters of the loaded audio are one file type of it, which
+// picks that file.
+QString ClipListActions::chooseImportPath()
+{
+    const QFileInfo audio(m_engine->audioInfo().filePath);
+    QStringList filters = ClipListFile::importNameFilters();
+    const QString suffix = audio.suffix();
+    const bool plainSuffix =
+        !suffix.isEmpty() &&
+        std::all_of(suffix.begin(), suffix.end(), [](QChar c) { return c.isLetterOrNumber(); });
+    const QString chaptersFilter = tr("Import chapters from the audio file (*.%1)")
+                                       .arg(plainSuffix ? suffix : QStringLiteral("*"));
+    filters.insert(1, chaptersFilter);
+    QFileDialog dialog(m_window, tr("Import Clips"), audio.absolutePath(),
+                       filters.join(QStringLiteral(";;")));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString &filter) {
+        if (filter == chaptersFilter)
+            dialog.selectFile(audio.absoluteFilePath());
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
 }
 
 bool ClipListActions::isAudioLoaded() const

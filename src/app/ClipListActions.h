@@ -36,6 +36,7 @@ signals:
 private:
     static QString clipCount(int count);
     bool isAudioLoaded() const;
+    QString chooseImportPath();
     void startReading(const QString &path);
     void finishReading(const QString &path, const QString &audioFile,
                        const ClipListReadResult &result);
