@@ -258,8 +258,11 @@ void MainWindowClipListsTest::import_addsToOrReplacesTheClips()
         actual << clip.startMs;
     QCOMPARE(actual, starts);
     QCOMPARE(access.undoStack()->count(), undoSteps);
-    if (button == QLatin1String("Cancel"))
+    if (button == QLatin1String("Cancel")) {
+        QCOMPARE(access.statusLabel()->text(), QStringLiteral("Import cancelled"));
         return;
+    }
+    QVERIFY(access.statusLabel()->text().startsWith("Imported from marks.csv: 2 clips read"));
     QCOMPARE(access.model().find(access.store().at(access.store().size() - 1).id)->customName,
              QStringLiteral("two, too"));
     // One step takes the whole import back, whichever way it went.

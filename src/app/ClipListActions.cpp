@@ -125,8 +125,10 @@ void ClipListActions::finishReading(const QString &path, const QString &audioFil
     }
     bool replace = false;
     if (!m_model->isEmpty() &&
-        !askAddOrReplace(fileName, static_cast<int>(result.entries.size()), &replace))
+        !askAddOrReplace(fileName, static_cast<int>(result.entries.size()), &replace)) {
+        emit statusMessage(tr("Import cancelled"));
         return;
+    }
     m_editor->importClips(result.entries, replace);
     emit clipsImported();
     emit statusMessage(tr("Imported from %1: %2").arg(fileName, summary));
