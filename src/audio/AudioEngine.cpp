@@ -10,8 +10,12 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <QMediaDevices>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 
+#include "ExportManager.h"
+#include "FfmpegPeakSource.h"
 #include "LogCategories.h"
 #include "PeakReducer.h"
 #include "RegularFile.h"
@@ -43,6 +47,16 @@ AudioEngine::AudioEngine(QObject *parent)
     qCDebug(lcAudio) << "Audio output muted:" << audioOutput->isMuted();
 
     createDecoder();
+
+    peakSource = new FfmpegPeakSource(this);
+    connect(peakSource, &FfmpegPeakSource::progress, this, &AudioEngine::onPeakSourceProgress);
+    connect(peakSource, &FfmpegPeakSource::finished, this, &AudioEngine::onPeakSourceFinished);
+    connect(peakSource, &FfmpegPeakSource::failed, this, &AudioEngine::onPeakSourceFailed);
+
+    loadWatchdog = new QTimer(this);
+    loadWatchdog->setSingleShot(true);
+    loadWatchdog->setInterval(LoadTimeoutMs);
+    connect(loadWatchdog, &QTimer::timeout, this, &AudioEngine::onLoadWatchdog);
 }
 
 AudioEngine::~AudioEngine()
@@ -50,6 +64,8 @@ AudioEngine::~AudioEngine()
     // Nothing may be emitted from a half-destroyed engine.
     disconnect(player, nullptr, this, nullptr);
     disconnect(decoder, nullptr, this, nullptr);
+    disconnect(peakSource, nullptr, this, nullptr);
+    peakSource->stop();
     player->stop();
     if (decoder->isDecoding())
         decoder->stop();
@@ -128,6 +144,7 @@ bool AudioEngine::loadFile(const QString &path)
         retirePlayer();
         createPlayer();
     }
+    peakSource->stop();
     if (!decoder->source().isEmpty()) {
         retireDecoder();
         createDecoder();
@@ -149,11 +166,96 @@ bool AudioEngine::loadFile(const QString &path)
     player->setSource(url);
     qCDebug(lcAudio) << "Source set, waiting for media to load...";
 
-    decoder->setSource(url);
-    qCDebug(lcAudio) << "Starting waveform decoding...";
+    waveformPending = true;
+    loadWatchdog->start();
     emit waveformProgress(5);
-    decoder->start();
+    // FFmpeg splits the file by its duration, so it starts once the player knows that.
+    ffmpegProgram = waveformProgram();
+    if (ffmpegProgram.isEmpty())
+        startQtDecoder();
     return true;
+}
+
+QString AudioEngine::waveformProgram()
+{
+    const QString found = ExportManager::findFFmpeg();
+    if (found.isEmpty() || !QFileInfo(found).isRelative())
+        return found;
+    return QStandardPaths::findExecutable(found);
+}
+
+void AudioEngine::startQtDecoder()
+{
+    if (!decoder->source().isEmpty()) {
+        retireDecoder();
+        createDecoder();
+    }
+    decodedPeaks.clear();
+    decoder->setSource(QUrl::fromLocalFile(QFileInfo(info.filePath).absoluteFilePath()));
+    qCDebug(lcAudio) << "Starting waveform decoding...";
+    decoder->start();
+}
+
+void AudioEngine::startFfmpegSource()
+{
+    if (ffmpegProgram.isEmpty() || ffmpegStarted || decoderDone)
+        return;
+    ffmpegStarted = true;
+    qCDebug(lcAudio) << "Starting waveform decoding with" << ffmpegProgram;
+    peakSource->start(ffmpegProgram, QFileInfo(info.filePath).absoluteFilePath(), info.durationMs);
+}
+
+void AudioEngine::onPeakSourceProgress(int percent)
+{
+    if (decoderDone)
+        return;
+    const int mapped = std::clamp(10 + percent * 80 / 100, 10, 90);
+    if (mapped == lastProgress)
+        return;
+    lastProgress = mapped;
+    emit waveformProgress(mapped);
+}
+
+void AudioEngine::onPeakSourceFinished()
+{
+    if (decoderDone)
+        return;
+    if (peakSource->result().sampleCount() == 0) {
+        onPeakSourceFailed(tr("FFmpeg decoded no samples"));
+        return;
+    }
+    decodedPeaks = peakSource->result();
+    decoderDone = true;
+    decodingComplete = true;
+    finalizeWaveform();
+}
+
+// Qt Multimedia may read what FFmpeg could not.
+void AudioEngine::onPeakSourceFailed(const QString &reason)
+{
+    qCDebug(lcAudio) << "FFmpeg waveform decode failed:" << reason << "- using the Qt decoder";
+    ffmpegProgram.clear();
+    if (!decoderDone)
+        startQtDecoder();
+}
+
+void AudioEngine::onLoadWatchdog()
+{
+    if (fileLoadedSent || loadErrorSent)
+        return;
+    // Still working on a file of unknown length: give it more time.
+    const bool decoding = decoder->isDecoding() || peakSource->isRunning();
+    if (decoding && (mediaLoaded || decodedPeaks.sampleCount() > 0)) {
+        loadWatchdog->start();
+        return;
+    }
+    qCDebug(lcAudio) << "No duration and no samples in time, giving up";
+    peakSource->stop();
+    if (decoder->isDecoding())
+        decoder->stop();
+    decoderDone = true;
+    waveformPending = false;
+    reportLoadError(tr("No audio could be read from this file"));
 }
 
 void AudioEngine::resetLoadState()
@@ -161,7 +263,12 @@ void AudioEngine::resetLoadState()
     info = AudioInfo();
     sourceFormat = AudioFormatProbe::Format();
     peaks.clear();
-    rawSamples = QList<float>();
+    decodedPeaks.clear();
+    levels = PeakPyramid();
+    ffmpegProgram.clear();
+    ffmpegStarted = false;
+    waveformPending = false;
+    loadWatchdog->stop();
     playingRegion = false;
     decodingComplete = false;
     mediaLoaded = false;
@@ -195,7 +302,7 @@ void AudioEngine::onLoadedMedia()
     qCDebug(lcAudio) << "Media loaded, duration:" << info.durationMs << "ms";
     qCDebug(lcAudio) << "Decoder is decoding:" << decoder->isDecoding();
     qCDebug(lcAudio) << "Decoding complete:" << decodingComplete;
-    qCDebug(lcAudio) << "Raw samples collected:" << rawSamples.size();
+    qCDebug(lcAudio) << "Raw samples collected:" << decodedPeaks.sampleCount();
 
     audioOutput->setVolume(1.0f);
     audioOutput->setMuted(false);
@@ -203,7 +310,7 @@ void AudioEngine::onLoadedMedia()
              << "muted:" << audioOutput->isMuted();
     qCDebug(lcAudio) << "Player has audio:" << player->hasAudio();
 
-    reserveRawSamples();
+    startFfmpegSource();
     handOutWaveform();
 }
 
@@ -229,7 +336,6 @@ void AudioEngine::onDurationChanged(qint64 durationMs)
         return;
     qCDebug(lcAudio) << "Duration known late:" << durationMs << "ms";
     info.durationMs = durationMs;
-    reserveRawSamples();
     handOutWaveform();
 }
 
@@ -255,17 +361,24 @@ void AudioEngine::emitFileLoadedOnce()
     if (fileLoadedSent || !mediaLoaded || info.durationMs < 1)
         return;
     fileLoadedSent = true;
+    loadWatchdog->stop();
     emit fileLoaded(info);
 }
 
 void AudioEngine::reportLoadError(const QString &message)
 {
+    // The Qt decoder fails on such a file too, and its fallback wave gives the view something.
+    if (!ffmpegProgram.isEmpty() && !ffmpegStarted) {
+        ffmpegProgram.clear();
+        startQtDecoder();
+    }
     // One broken file is one error for the user, however many ways the back-end says it.
     if (loadErrorSent) {
         qCDebug(lcAudio) << "Further load error ignored:" << message;
         return;
     }
     loadErrorSent = true;
+    loadWatchdog->stop();
     emit loadError(message);
 }
 
@@ -369,30 +482,8 @@ void AudioEngine::onDecoderBufferReady()
         return;
     const qsizetype count =
         std::min<qsizetype>(buffer.sampleCount(), buffer.byteCount() / qsizetype(sizeof(float)));
-    appendRawSamples(buffer.constData<float>(), count);
+    decodedPeaks.append(buffer.constData<float>(), count);
     reportProgress(buffer.startTime());
-}
-
-void AudioEngine::appendRawSamples(const float *samples, qsizetype count)
-{
-    const qsizetype oldSize = rawSamples.size();
-    if (oldSize + count > rawSamples.capacity())
-        rawSamples.reserve(std::max(oldSize + count, rawSamples.capacity() * 3 / 2));
-    rawSamples.resize(oldSize + count);
-    std::transform(samples, samples + count, rawSamples.data() + oldSize,
-                   [](float x) { return std::fabs(x); });
-}
-
-// Sized once from the duration, so an hour of samples is never copied while growing.
-void AudioEngine::reserveRawSamples()
-{
-    if (decoderDone || info.durationMs < 1)
-        return;
-    const qsizetype expected = qsizetype(info.durationMs) * DecodeSampleRate / 1000;
-    // Decoders may deliver slightly more than the container's duration says.
-    const qsizetype withSlack = expected + expected / 100 + DecodeSampleRate;
-    if (withSlack > rawSamples.capacity())
-        rawSamples.reserve(withSlack);
 }
 
 void AudioEngine::reportProgress(qint64 bufferStartUs)
@@ -411,7 +502,7 @@ void AudioEngine::onDecoderFinished()
 {
     if (decoderDone)
         return;
-    qCDebug(lcAudio) << "Decoder finished, raw samples:" << rawSamples.size();
+    qCDebug(lcAudio) << "Decoder finished, raw samples:" << decodedPeaks.sampleCount();
     decoderDone = true;
     decodingComplete = true;
     finalizeWaveform();
@@ -423,14 +514,18 @@ void AudioEngine::onDecoderError(QAudioDecoder::Error error)
         return;
     decoderDone = true;
     qCDebug(lcAudio) << "Decoder error:" << error << decoder->errorString();
-    if (!rawSamples.isEmpty()) {
-        qCDebug(lcAudio) << "Decoder error but have" << rawSamples.size() << "samples, finalizing...";
+    if (decodedPeaks.sampleCount() > 0) {
+        qCDebug(lcAudio) << "Decoder error but have" << decodedPeaks.sampleCount()
+                         << "samples, finalizing...";
         decodingComplete = true;
         finalizeWaveform();
         return;
     }
-    rawSamples = QList<float>();
+    decodedPeaks.clear();
     peaks = fallbackWave();
+    waveformPending = false;
+    if (failsWithoutDuration())
+        return;
     emit waveformProgress(100);
     emit waveformReady(peaks);
     emitFileLoadedOnce();
@@ -438,16 +533,21 @@ void AudioEngine::onDecoderError(QAudioDecoder::Error error)
 
 void AudioEngine::finalizeWaveform()
 {
-    decodedSampleCount = rawSamples.size();
-    if (rawSamples.isEmpty()) {
+    decodedSampleCount = decodedPeaks.sampleCount();
+    if (decodedSampleCount == 0) {
         qCDebug(lcAudio) << "No raw samples available, creating placeholder waveform";
         peaks = fallbackWave();
+        levels = PeakPyramid();
     } else {
-        qCDebug(lcAudio) << "Processing" << rawSamples.size() << "raw samples into waveform";
-        peaks = reducePeaks(rawSamples);
+        qCDebug(lcAudio) << "Processing" << decodedSampleCount << "raw samples into waveform";
+        peaks = decodedPeaks.overview();
+        levels = decodedPeaks.detailLevels();
     }
-    rawSamples = QList<float>();
+    decodedPeaks.clear();
+    waveformPending = false;
     qCDebug(lcAudio) << "Waveform finalized with" << peaks.size() << "samples";
+    if (decodedSampleCount == 0 && failsWithoutDuration())
+        return;
 
     // Raw ADTS files may still not know their duration; the decoded length is exact.
     if (mediaLoaded && info.durationMs < 1 && decodedSampleCount > 0)
@@ -456,6 +556,15 @@ void AudioEngine::finalizeWaveform()
     emit waveformProgress(100);
     emit waveformReady(peaks);
     emitFileLoadedOnce();
+}
+
+// Nothing decoded and the player knows no length either: there is nothing to show or play.
+bool AudioEngine::failsWithoutDuration()
+{
+    if (!mediaLoaded || info.durationMs > 0)
+        return false;
+    reportLoadError(tr("No audio could be read from this file"));
+    return true;
 }
 
 QList<float> AudioEngine::reducePeaks(const QList<float> &rawSamples)

@@ -7,11 +7,16 @@
 
 #include "AudioFormatProbe.h"
 #include "AudioInfo.h"
+#include "PeakAccumulator.h"
+#include "PeakPyramid.h"
 #include "PeakReducer.h"
 
+class FfmpegPeakSource;
 class QAudioOutput;
+class QTimer;
 
-// Plays the loaded file and decodes it a second time into the waveform peaks list.
+// Plays the loaded file and decodes it a second time into the waveform peaks list and its detail
+// levels: with the FFmpeg program where it is found, else with Qt Multimedia's decoder.
 class AudioEngine : public QObject
 {
     Q_OBJECT
@@ -21,7 +26,9 @@ public:
     // Length of every finished peaks list and of both placeholders.
     static constexpr int PeakCount = PeakReducer::PeakCount;
     // The decoder delivers mono float samples at this rate.
-    static constexpr int DecodeSampleRate = 8000;
+    static constexpr int DecodeSampleRate = PeakAccumulator::SampleRate;
+    // A file that gives neither a duration nor samples within this time fails to load.
+    static constexpr int LoadTimeoutMs = 6000;
 
     explicit AudioEngine(QObject *parent = nullptr);
     ~AudioEngine() override;
@@ -39,7 +46,11 @@ public:
     bool isPlayingRegion() const { return playingRegion; }
     const AudioInfo &audioInfo() const { return info; }
     // Memory still held for raw samples, in values; zero once the waveform is finished.
-    qsizetype rawSampleCapacity() const { return rawSamples.capacity(); }
+    qsizetype rawSampleCapacity() const { return decodedPeaks.rawCapacity(); }
+    // The finished waveform at finer resolutions; empty while decoding and for placeholders.
+    const PeakPyramid &detailLevels() const { return levels; }
+    // True from loadFile until the waveform of the file is final (or a placeholder for good).
+    bool isWaveformPending() const { return waveformPending; }
 
     // Raw sample magnitudes to at most PeakCount loudness values (0.7 max + 0.3 mean per slice).
     static QList<float> reducePeaks(const QList<float> &rawSamples);
@@ -69,6 +80,10 @@ private slots:
     void onDecoderFinished();
     void onDecoderError(QAudioDecoder::Error error);
     void onDurationChanged(qint64 durationMs);
+    void onPeakSourceProgress(int percent);
+    void onPeakSourceFinished();
+    void onPeakSourceFailed(const QString &reason);
+    void onLoadWatchdog();
 
 private:
     void createPlayer();
@@ -81,8 +96,10 @@ private:
     void handOutWaveform();
     void emitFileLoadedOnce();
     void finalizeWaveform();
-    void reserveRawSamples();
-    void appendRawSamples(const float *samples, qsizetype count);
+    bool failsWithoutDuration();
+    void startQtDecoder();
+    void startFfmpegSource();
+    static QString waveformProgram();
     void reportProgress(qint64 bufferStartUs);
     void reportLoadError(const QString &message);
     void traceBeforePlay() const;
@@ -90,12 +107,19 @@ private:
     QMediaPlayer *player = nullptr;
     QAudioOutput *audioOutput = nullptr;
     QAudioDecoder *decoder = nullptr;
+    FfmpegPeakSource *peakSource = nullptr;
+    QTimer *loadWatchdog = nullptr;
 
     AudioInfo info;
     // Read from the file's headers: the decoder only knows the format it converts to.
     AudioFormatProbe::Format sourceFormat;
     QList<float> peaks;
-    QList<float> rawSamples;
+    // Collects the decoded samples as peaks; no whole-file sample list is kept.
+    PeakAccumulator decodedPeaks;
+    PeakPyramid levels;
+    QString ffmpegProgram;
+    bool ffmpegStarted = false;
+    bool waveformPending = false;
     bool decodingComplete = false;
     bool playingRegion = false;
     qint64 regionStartMs = 0;
