@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QAudioBuffer>
+#include <QAudioDecoder>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -46,6 +48,8 @@ private slots:
     void view_showsShortPause_atZoom50();
     void view_burstLeftEdge_atFinestZoom_data();
     void view_burstLeftEdge_atFinestZoom();
+    void engine_correctsPlayerTimeline_data();
+    void engine_correctsPlayerTimeline();
     void view_zoomLimit_followsDuration();
     void view_ruler_costsTheSame_forAnyDuration();
     void view_pendingWaveform_drawsNeutralBand();
@@ -54,6 +58,7 @@ private:
     QString fixture(const QString &name, const QString &source, double seconds,
                     const QStringList &arguments = {});
     static QList<float> decodeWhole(const QString &path);
+    QString burstFixture(const QString &suffix, const QStringList &arguments);
     void useStandInFfmpeg(const QString &script);
     void hideFfmpeg();
     void restoreEnvironment();
@@ -580,10 +585,7 @@ void WaveformPeaksTest::view_burstLeftEdge_atFinestZoom()
     QFETCH(QString, suffix);
     QFETCH(QStringList, arguments);
 
-    const QString path =
-        fixture("Burst." + suffix,
-                "aevalsrc='if(between(t,10,10.2),0.8*sin(2*PI*1000*t),0)':s=44100:c=stereo", 12.0,
-                arguments);
+    const QString path = burstFixture(suffix, arguments);
     QVERIFY(!path.isEmpty());
     // Where the exporter's decoder has the burst, by the same rule as the view: the first
     // millisecond louder than half the loudest.
@@ -613,6 +615,69 @@ void WaveformPeaksTest::view_burstLeftEdge_atFinestZoom()
         view.scrollOffset() * double(loaded.durationMs) + (x + 0.5) * msPerColumn;
     qInfo() << suffix << "burst edge drawn at" << centreMs << "ms, decoded at" << burstMs;
     QVERIFY2(std::fabs(centreMs - burstMs - 0.5) <= 1.0, qPrintable(QString::number(centreMs)));
+}
+
+QString WaveformPeaksTest::burstFixture(const QString &suffix, const QStringList &arguments)
+{
+    return fixture("Burst." + suffix,
+                   "aevalsrc='if(between(t,10,10.2),0.8*sin(2*PI*1000*t),0)':s=44100:c=stereo",
+                   12.0, arguments);
+}
+
+void WaveformPeaksTest::engine_correctsPlayerTimeline_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("mp3") << "mp3" << QStringList{"-c:a", "libmp3lame"};
+    QTest::newRow("m4a") << "m4a" << QStringList{"-c:a", "aac"};
+    QTest::newRow("wma") << "wma" << QStringList{"-c:a", "wmav2"};
+}
+
+// The player counts in the decoder's stream time; the burst is there where FFmpeg (and so the
+// export) has it only once the engine's offset is taken off.
+void WaveformPeaksTest::engine_correctsPlayerTimeline()
+{
+    QFETCH(QString, suffix);
+    QFETCH(QStringList, arguments);
+
+    const QString path = burstFixture(suffix, arguments);
+    QVERIFY(!path.isEmpty());
+    const QList<float> samples = decodeWhole(path);
+    const auto loud = std::find_if(samples.cbegin(), samples.cend(),
+                                   [](float x) { return std::fabs(x) > 0.05f; });
+    QVERIFY(loud != samples.cend());
+    const double exporterMs = double(loud - samples.cbegin()) / 8.0;
+
+    QAudioDecoder decoder;
+    QAudioFormat format;
+    format.setSampleFormat(QAudioFormat::Float);
+    format.setChannelCount(1);
+    format.setSampleRate(8000);
+    decoder.setAudioFormat(format);
+    double streamMs = -1;
+    connect(&decoder, &QAudioDecoder::bufferReady, this, [&] {
+        const QAudioBuffer buffer = decoder.read();
+        const float *data = buffer.constData<float>();
+        for (qsizetype i = 0; i < buffer.frameCount() && streamMs < 0; ++i) {
+            if (std::fabs(data[i]) > 0.05f)
+                streamMs = double(buffer.startTime()) / 1000.0 + double(i) / 8.0;
+        }
+    });
+    decoder.setSource(QUrl::fromLocalFile(path));
+    decoder.start();
+    QVERIFY(TestSupport::waitUntil([&] { return streamMs >= 0; }, 30000));
+    decoder.stop();
+
+    AudioEngine engine;
+    QVERIFY(engine.loadFile(path));
+    QVERIFY(TestSupport::waitUntil([&] { return engine.isTimelineMeasured(); }, 30000));
+    qInfo() << suffix << "player's stream time" << streamMs - exporterMs << "ms after FFmpeg's,"
+            << "offset measured" << engine.timelineOffsetMs();
+    QVERIFY(std::fabs(streamMs - double(engine.timelineOffsetMs()) - exporterMs) <= 2.0);
+
+    engine.seek(qint64(exporterMs));
+    QVERIFY(TestSupport::waitUntil(
+        [&] { return std::abs(engine.position() - qint64(exporterMs)) <= 2; }, 5000));
 }
 
 void WaveformPeaksTest::view_zoomLimit_followsDuration()

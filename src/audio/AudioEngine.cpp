@@ -19,8 +19,13 @@
 #include "LogCategories.h"
 #include "PeakReducer.h"
 #include "RegularFile.h"
+#include "TimelineProbe.h"
 
 namespace {
+
+// Where the onset that aligns the two timelines is looked for, and how far they may differ.
+constexpr qsizetype kTimelineSearchMs = 60000;
+constexpr qint64 kTimelineSlackMs = 500;
 
 qint64 samplesToMs(qsizetype samples)
 {
@@ -52,6 +57,9 @@ AudioEngine::AudioEngine(QObject *parent)
     connect(peakSource, &FfmpegPeakSource::progress, this, &AudioEngine::onPeakSourceProgress);
     connect(peakSource, &FfmpegPeakSource::finished, this, &AudioEngine::onPeakSourceFinished);
     connect(peakSource, &FfmpegPeakSource::failed, this, &AudioEngine::onPeakSourceFailed);
+
+    timelineProbe = new TimelineProbe(this);
+    connect(timelineProbe, &TimelineProbe::found, this, &AudioEngine::onTimelineProbed);
 
     loadWatchdog = new QTimer(this);
     loadWatchdog->setSingleShot(true);
@@ -145,6 +153,7 @@ bool AudioEngine::loadFile(const QString &path)
         createPlayer();
     }
     peakSource->stop();
+    timelineProbe->stop();
     if (!decoder->source().isEmpty()) {
         retireDecoder();
         createDecoder();
@@ -228,6 +237,51 @@ void AudioEngine::onPeakSourceFinished()
     decoderDone = true;
     decodingComplete = true;
     finalizeWaveform();
+    probeTimeline();
+}
+
+// The waveform and the export are on FFmpeg's timeline, the player on Qt's; the first clear
+// onset of sound in both decodes tells how far apart they are.
+void AudioEngine::probeTimeline()
+{
+    if (levels.isEmpty())
+        return;
+    const qsizetype window = std::min<qsizetype>(levels.valueCount(0), kTimelineSearchMs);
+    float loudest = 0.0f;
+    for (qsizetype ms = 0; ms < window; ++ms)
+        loudest = std::max(loudest, levels.storedValue(0, ms));
+    if (loudest < 0.01f)
+        return;
+    const float wanted = loudest / 2.0f;
+    qsizetype onset = 0;
+    while (levels.storedValue(0, onset) < wanted)
+        ++onset;
+    timelineOnsetMs = double(onset);
+    timelineProbe->start(QUrl::fromLocalFile(QFileInfo(info.filePath).absoluteFilePath()), wanted,
+                         timelineOnsetMs + kTimelineSlackMs);
+}
+
+void AudioEngine::onTimelineProbed(double streamMs)
+{
+    const qint64 offset = qRound64(streamMs - timelineOnsetMs);
+    // Far apart means the two found different sounds, not a shifted timeline.
+    if (std::abs(offset) > kTimelineSlackMs)
+        return;
+    qCDebug(lcAudio) << "Player timeline is" << offset << "ms from the waveform's";
+    timelineOffset = offset;
+    timelineMeasured = true;
+    emit timelineMeasuredChanged(offset);
+    emit positionChanged(position());
+}
+
+qint64 AudioEngine::toPlayerTime(qint64 ms) const
+{
+    return std::max<qint64>(ms + timelineOffset, 0);
+}
+
+qint64 AudioEngine::fromPlayerTime(qint64 ms) const
+{
+    return std::max<qint64>(ms - timelineOffset, 0);
 }
 
 // Qt Multimedia may read what FFmpeg could not.
@@ -267,6 +321,8 @@ void AudioEngine::resetLoadState()
     levels = PeakPyramid();
     ffmpegProgram.clear();
     ffmpegStarted = false;
+    timelineOffset = 0;
+    timelineMeasured = false;
     waveformPending = false;
     loadWatchdog->stop();
     playingRegion = false;
@@ -387,7 +443,7 @@ void AudioEngine::play()
     traceBeforePlay();
     if (playingRegion) {
         qCDebug(lcAudio) << "  Playing region:" << regionStartMs << "-" << regionEndMs;
-        player->setPosition(regionStartMs);
+        player->setPosition(toPlayerTime(regionStartMs));
     }
     player->play();
     qCDebug(lcAudio) << "  After play() - state:" << player->playbackState();
@@ -426,12 +482,12 @@ void AudioEngine::stop()
 
 void AudioEngine::seek(qint64 positionMs)
 {
-    player->setPosition(positionMs);
+    player->setPosition(toPlayerTime(positionMs));
 }
 
 qint64 AudioEngine::position() const
 {
-    return player->position();
+    return fromPlayerTime(player->position());
 }
 
 void AudioEngine::setVolume(float volume)
@@ -452,8 +508,9 @@ bool AudioEngine::isMuted() const
 
 void AudioEngine::onPositionChanged(qint64 position)
 {
-    emit positionChanged(position);
-    if (playingRegion && position >= regionEndMs) {
+    const qint64 corrected = fromPlayerTime(position);
+    emit positionChanged(corrected);
+    if (playingRegion && corrected >= regionEndMs) {
         player->stop();
         emit playbackFinished();
     }

@@ -12,6 +12,7 @@
 #include "PeakReducer.h"
 
 class FfmpegPeakSource;
+class TimelineProbe;
 class QAudioOutput;
 class QTimer;
 
@@ -51,6 +52,10 @@ public:
     const PeakPyramid &detailLevels() const { return levels; }
     // True from loadFile until the waveform of the file is final (or a placeholder for good).
     bool isWaveformPending() const { return waveformPending; }
+    // How much later the player's timeline runs than the waveform's (FFmpeg's, the export's).
+    // Positions, seeks and regions of this class are on the waveform's timeline.
+    qint64 timelineOffsetMs() const { return timelineOffset; }
+    bool isTimelineMeasured() const { return timelineMeasured; }
 
     // Raw sample magnitudes to at most PeakCount loudness values (0.7 max + 0.3 mean per slice).
     static QList<float> reducePeaks(const QList<float> &rawSamples);
@@ -67,6 +72,7 @@ signals:
     void loadError(const QString &error);
     void waveformReady(const QList<float> &data);
     void waveformProgress(int percent);
+    void timelineMeasuredChanged(qint64 offsetMs);
     void playbackStateChanged(bool playing);
     void positionChanged(qint64 positionMs);
     void playbackFinished();
@@ -84,6 +90,7 @@ private slots:
     void onPeakSourceFinished();
     void onPeakSourceFailed(const QString &reason);
     void onLoadWatchdog();
+    void onTimelineProbed(double streamMs);
 
 private:
     void createPlayer();
@@ -97,6 +104,9 @@ private:
     void emitFileLoadedOnce();
     void finalizeWaveform();
     bool failsWithoutDuration();
+    void probeTimeline();
+    qint64 toPlayerTime(qint64 ms) const;
+    qint64 fromPlayerTime(qint64 ms) const;
     void startQtDecoder();
     void startFfmpegSource();
     static QString waveformProgram();
@@ -108,6 +118,7 @@ private:
     QAudioOutput *audioOutput = nullptr;
     QAudioDecoder *decoder = nullptr;
     FfmpegPeakSource *peakSource = nullptr;
+    TimelineProbe *timelineProbe = nullptr;
     QTimer *loadWatchdog = nullptr;
 
     AudioInfo info;
@@ -120,6 +131,9 @@ private:
     QString ffmpegProgram;
     bool ffmpegStarted = false;
     bool waveformPending = false;
+    qint64 timelineOffset = 0;
+    bool timelineMeasured = false;
+    double timelineOnsetMs = 0.0;
     bool decodingComplete = false;
     bool playingRegion = false;
     qint64 regionStartMs = 0;

@@ -48,6 +48,11 @@ float PeakPyramid::value(int level, qsizetype index) const
     return std::min(float(m_levels.at(level).at(index)) / kStoredScale * m_gain, 1.0f);
 }
 
+float PeakPyramid::storedValue(int level, qsizetype index) const
+{
+    return float(m_levels.at(level).at(index)) / kStoredScale;
+}
+
 QList<float> PeakPyramid::finestValues() const
 {
     QList<float> values;

@@ -22,6 +22,8 @@ public:
     double msPerValue(int level) const;
     qsizetype valueCount(int level) const;
     float value(int level, qsizetype index) const;
+    // The loudness as measured, before the gain.
+    float storedValue(int level, qsizetype index) const;
     float gain() const { return m_gain; }
     // The finest level as plain loudness values, for analysis that wants the most detail.
     QList<float> finestValues() const;
