@@ -1,5 +1,6 @@
 #include "AudioEngine.h"
 #include "FfmpegPeakSource.h"
+#include "MonoResampler.h"
 #include "PeakAccumulator.h"
 #include "PeakPyramid.h"
 #include "PeakReducer.h"
@@ -33,6 +34,8 @@ private slots:
     void accumulator_matchesReduction_data();
     void accumulator_matchesReduction();
     void accumulator_joinedSegments_matchOneRun();
+    void resampler_mixesDownToWaveformRate_data();
+    void resampler_mixesDownToWaveformRate();
     void ffmpegSource_matchesReductionOfSameSamples_data();
     void ffmpegSource_matchesReductionOfSameSamples();
     void ffmpegSource_burstOnSegmentEdge_appearsOnceAtItsTime();
@@ -276,6 +279,40 @@ void WaveformPeaksTest::accumulator_joinedSegments_matchOneRun()
     QCOMPARE(joined.sampleCount(), whole.sampleCount());
     QCOMPARE(joined.overview(), whole.overview());
     QCOMPARE(joined.detailLevels().finestValues(), whole.detailLevels().finestValues());
+}
+
+void WaveformPeaksTest::resampler_mixesDownToWaveformRate_data()
+{
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("channels");
+    QTest::newRow("44.1 kHz stereo") << 44100 << 2;
+    QTest::newRow("48 kHz mono") << 48000 << 1;
+    QTest::newRow("8 kHz mono") << 8000 << 1;
+}
+
+// A second of a 200 Hz tone on the left channel only, in decoder-sized pieces.
+void WaveformPeaksTest::resampler_mixesDownToWaveformRate()
+{
+    QFETCH(int, rate);
+    QFETCH(int, channels);
+
+    QList<qint16> frames(qsizetype(rate) * channels);
+    for (int j = 0; j < rate; ++j)
+        frames[qsizetype(j) * channels] = qint16(16000 * std::sin(2 * M_PI * 200 * j / rate));
+    MonoResampler resampler;
+    resampler.reset(rate, channels);
+    PeakAccumulator out;
+    for (int at = 0; at < rate; at += 1111)
+        resampler.feed(frames.constData() + qsizetype(at) * channels, std::min(1111, rate - at),
+                       out);
+    QVERIFY(std::abs(out.sampleCount() - 8000) <= 1);
+    // Mixed down: the left channel's peak, halved by a silent right channel; a millisecond at
+    // the crest of a 200 Hz tone is nearly as loud on average as at its top.
+    const float crest = 16000.0f / 32768.0f / float(channels);
+    const PeakPyramid levels = out.detailLevels();
+    const QList<float> fine = levels.finestValues();
+    const float loudest = *std::max_element(fine.cbegin(), fine.cend()) / levels.gain();
+    QVERIFY2(std::fabs(loudest - crest) < 0.03f, qPrintable(QString::number(loudest)));
 }
 
 void WaveformPeaksTest::ffmpegSource_matchesReductionOfSameSamples_data()

@@ -200,6 +200,8 @@ void AudioEngine::startQtDecoder()
         createDecoder();
     }
     decodedPeaks.clear();
+    resampler.reset(0, 0);
+    decoder->setAudioFormat(fastDecodeFormat(sourceFormat));
     decoder->setSource(QUrl::fromLocalFile(QFileInfo(info.filePath).absoluteFilePath()));
     qCDebug(lcAudio) << "Starting waveform decoding...";
     decoder->start();
@@ -537,10 +539,51 @@ void AudioEngine::onDecoderBufferReady()
     const QAudioBuffer buffer = decoder->read();
     if (!buffer.isValid() || decoderDone)
         return;
-    const qsizetype count =
-        std::min<qsizetype>(buffer.sampleCount(), buffer.byteCount() / qsizetype(sizeof(float)));
-    decodedPeaks.append(buffer.constData<float>(), count);
+    appendBuffer(buffer);
     reportProgress(buffer.startTime());
+}
+
+// Mixing down and resampling in Qt's pipeline costs more than the decoding itself: PCM comes
+// as it is stored, compressed audio as mono at its own rate, and the engine does the rest.
+QAudioFormat AudioEngine::fastDecodeFormat(const AudioFormatProbe::Format &source)
+{
+    if (!source.isValid())
+        return waveformDecodeFormat();
+    QAudioFormat format;
+    format.setSampleRate(source.sampleRate);
+    if (source.bitsPerSample > 0) {
+        format.setSampleFormat(QAudioFormat::Int16);
+        format.setChannelCount(source.channelCount);
+    } else {
+        format.setSampleFormat(QAudioFormat::Float);
+        format.setChannelCount(1);
+    }
+    return format;
+}
+
+void AudioEngine::appendBuffer(const QAudioBuffer &buffer)
+{
+    const QAudioFormat format = buffer.format();
+    const qsizetype frames = buffer.frameCount();
+    const int channels = std::max(format.channelCount(), 1);
+    if (format.sampleFormat() == QAudioFormat::Float && channels == 1 &&
+        format.sampleRate() == DecodeSampleRate) {
+        decodedPeaks.append(buffer.constData<float>(), frames);
+        return;
+    }
+    if (resampler.sourceRate() != format.sampleRate() || resampler.channels() != channels)
+        resampler.reset(format.sampleRate(), channels);
+    if (format.sampleFormat() == QAudioFormat::Float) {
+        resampler.feed(buffer.constData<float>(), frames, decodedPeaks);
+    } else if (format.sampleFormat() == QAudioFormat::Int16) {
+        resampler.feed(buffer.constData<qint16>(), frames, decodedPeaks);
+    } else {
+        std::vector<float> values(std::size_t(frames * channels));
+        const auto *bytes = buffer.constData<char>();
+        for (std::size_t i = 0; i < values.size(); ++i)
+            values[i] = format.normalizedSampleValue(bytes + i * std::size_t(format.bytesPerSample()));
+        resampler.feed(values.data(), frames, decodedPeaks);
+    }
 }
 
 void AudioEngine::reportProgress(qint64 bufferStartUs)

@@ -7,12 +7,14 @@
 
 #include "AudioFormatProbe.h"
 #include "AudioInfo.h"
+#include "MonoResampler.h"
 #include "PeakAccumulator.h"
 #include "PeakPyramid.h"
 #include "PeakReducer.h"
 
 class FfmpegPeakSource;
 class TimelineProbe;
+class QAudioBuffer;
 class QAudioOutput;
 class QTimer;
 
@@ -104,6 +106,8 @@ private:
     void emitFileLoadedOnce();
     void finalizeWaveform();
     bool failsWithoutDuration();
+    void appendBuffer(const QAudioBuffer &buffer);
+    static QAudioFormat fastDecodeFormat(const AudioFormatProbe::Format &source);
     void probeTimeline();
     qint64 toPlayerTime(qint64 ms) const;
     qint64 fromPlayerTime(qint64 ms) const;
@@ -127,6 +131,7 @@ private:
     QList<float> peaks;
     // Collects the decoded samples as peaks; no whole-file sample list is kept.
     PeakAccumulator decodedPeaks;
+    MonoResampler resampler;
     PeakPyramid levels;
     QString ffmpegProgram;
     bool ffmpegStarted = false;

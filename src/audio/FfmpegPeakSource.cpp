@@ -84,6 +84,9 @@ void FfmpegPeakSource::launch(std::size_t index)
 {
     Segment &segment = m_segments[index];
     segment.peaks.clear();
+    // Parallel segments would each hold their magnitudes at once; a long file needs none.
+    if (m_expectedSamples > PeakAccumulator::ExactLimit)
+        segment.peaks.keepNoSamples();
     segment.pending.clear();
     segment.errorTail.clear();
     segment.done = false;

@@ -23,6 +23,8 @@ public:
     // Appends what another accumulator collected for the samples that follow this one's.
     void appendFollowing(const PeakAccumulator &next);
     void clear();
+    // For a part of a file known to be long: no magnitudes kept, only the blocks.
+    void keepNoSamples() { dropRaw(); }
 
     qsizetype sampleCount() const { return m_total; }
     qsizetype rawCapacity() const { return m_raw.capacity(); }
