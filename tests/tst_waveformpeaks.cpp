@@ -42,6 +42,7 @@ private slots:
     void ffmpegSource_fileWithoutAudio_fails();
     void ffmpegSource_killedSegment_isRetriedOnce_data();
     void ffmpegSource_killedSegment_isRetriedOnce();
+    void engine_openingAnotherFile_reapsRunningSegments();
     void engine_fallsBackToQtDecoder_withoutWorkingFfmpeg_data();
     void engine_fallsBackToQtDecoder_withoutWorkingFfmpeg();
     void engine_hugeClaimedLength_loadsWithoutReservingIt_data();
@@ -131,6 +132,28 @@ QList<int> columnHeights(WaveformWidget &view)
         heights[x] = height;
     }
     return heights;
+}
+
+// Children of this process by their command name, from /proc: running or not yet reaped.
+int childrenNamed(const QByteArray &name)
+{
+    const QByteArray self = QByteArray::number(QCoreApplication::applicationPid());
+    int count = 0;
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile file(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray stat = file.readAll();
+        const qsizetype open = stat.indexOf('(');
+        const qsizetype close = stat.lastIndexOf(')');
+        if (open < 0 || close < open)
+            continue;
+        const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
+        if (stat.mid(open + 1, close - open - 1) == name && fields.size() > 1 &&
+            fields.at(1) == self)
+            ++count;
+    }
+    return count;
 }
 
 struct LoadedPeaks
@@ -446,6 +469,20 @@ void WaveformPeaksTest::ffmpegSource_killedSegment_isRetriedOnce()
     QCOMPARE(source.result().sampleCount(), qsizetype(60 * 8000));
     const QList<float> fine = source.result().detailLevels().finestValues();
     QVERIFY(*std::min_element(fine.cbegin() + 1, fine.cend() - 1) > 0.5f);
+}
+
+void WaveformPeaksTest::engine_openingAnotherFile_reapsRunningSegments()
+{
+    const QString path = fixture("Slow.mp3", "sine=frequency=300:sample_rate=44100", 240.0);
+    const QString other = fixture("Quick.wav", "sine=frequency=300:sample_rate=8000", 1.0);
+    QVERIFY(!path.isEmpty() && !other.isEmpty());
+    AudioEngine engine;
+    QVERIFY(engine.loadFile(path));
+    QVERIFY(TestSupport::waitUntil([] { return childrenNamed("ffmpeg") > 1; }, 20000));
+    QVERIFY(engine.loadFile(other));
+    QCOMPARE(childrenNamed("ffmpeg"), 0);
+    QVERIFY(TestSupport::waitUntil([&] { return !engine.isWaveformPending(); }, 20000));
+    QVERIFY(TestSupport::waitUntil([] { return childrenNamed("ffmpeg") == 0; }, 5000));
 }
 
 void WaveformPeaksTest::engine_fallsBackToQtDecoder_withoutWorkingFfmpeg_data()
