@@ -235,7 +235,7 @@ void AudioEngine::onPeakSourceFinished()
         onPeakSourceFailed(tr("FFmpeg decoded no samples"));
         return;
     }
-    decodedPeaks = peakSource->result();
+    decodedPeaks = peakSource->takeResult();
     decoderDone = true;
     decodingComplete = true;
     finalizeWaveform();
@@ -641,7 +641,7 @@ void AudioEngine::finalizeWaveform()
     } else {
         qCDebug(lcAudio) << "Processing" << decodedSampleCount << "raw samples into waveform";
         peaks = decodedPeaks.overview();
-        levels = decodedPeaks.detailLevels();
+        levels = decodedPeaks.takeDetailLevels();
     }
     decodedPeaks.clear();
     waveformPending = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include <QByteArray>
@@ -33,6 +34,7 @@ public:
     static int segmentCountFor(qint64 durationMs);
     // The peaks of the whole file, once finished() was emitted.
     const PeakAccumulator &result() const { return m_result; }
+    PeakAccumulator takeResult() { return std::move(m_result); }
 
 signals:
     void progress(int percent);

@@ -139,14 +139,20 @@ QList<float> PeakAccumulator::unscaledOverview() const
 
 PeakPyramid PeakAccumulator::detailLevels() const
 {
+    return PeakAccumulator(*this).takeDetailLevels();
+}
+
+PeakPyramid PeakAccumulator::takeDetailLevels()
+{
     QList<float> unscaled = unscaledOverview();
     const float loudest =
         unscaled.isEmpty() ? 0.0f : *std::max_element(unscaled.cbegin(), unscaled.cend());
     unscaled = QList<float>();
-    QList<quint16> fine = m_fine;
+    QList<quint16> fine = std::move(m_fine);
     if (m_fineOpen.count > 0)
         fine.append(
             PeakPyramid::toStored(loudness(m_fineOpen.loudest, m_fineOpen.sum, m_fineOpen.count)));
+    clear();
     return PeakPyramid(std::move(fine), 1000.0 / double(SampleRate) * FineSamples,
                        normalisingGain(loudest));
 }

@@ -34,6 +34,8 @@ public:
     // a long file).
     QList<float> overview() const;
     PeakPyramid detailLevels() const;
+    // The same, handing over the finest values instead of copying them; clears this one.
+    PeakPyramid takeDetailLevels();
 
 private:
     struct Partial
