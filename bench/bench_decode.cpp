@@ -1,11 +1,12 @@
 // Waveform decoding speed and memory on hour-long files.
 //
-// For each format: the engine from loadFile to its final waveformReady, a bare QAudioDecoder
-// with the same output format that only counts frames, ffmpeg doing the same work (mono 8 kHz
-// float to nowhere), and the header probe that loading starts with. Each engine and decoder
-// run is a child process of its own, so that its peak memory is its own.
+// For each format: the engine from loadFile to its final waveformReady with its FFmpeg source
+// and with its Qt Multimedia source (FFmpeg hidden from it), against one plain ffmpeg run doing
+// the same work (mono 8 kHz float to nowhere); optionally a bare QAudioDecoder that only counts
+// frames. Each engine and decoder run is a child process of its own, so that its peak memory is
+// its own; an engine that loaded nothing gives the baseline the memory is counted from.
 //
-//   bench_decode [--minutes N] [--dir FOLDER] [--repeat N]
+//   bench_decode [--minutes N] [--dir FOLDER] [--repeat N] [--bare 1]
 //
 // The test files are cached in FOLDER (default /tmp/tarnwick-bench) between runs.
 
@@ -62,13 +63,31 @@ long peakRssKb()
 
 void printResult(double ms, const QString &extra)
 {
-    std::printf("RESULT %.1f %ld %s\n", ms, peakRssKb(), qPrintable(extra));
+    rusage children{};
+    getrusage(RUSAGE_CHILDREN, &children);
+    std::printf("RESULT %.1f %ld %s largest-child=%ldMB\n", ms, peakRssKb(), qPrintable(extra),
+                children.ru_maxrss / 1024);
     std::fflush(stdout);
 }
 
-// Child: the engine, loadFile to the waveformReady that follows progress 100.
-int runEngine(QCoreApplication &app, const QString &path)
+// Child: an engine that loads nothing, for the memory baseline.
+int runIdleEngine(QCoreApplication &app)
 {
+    AudioEngine engine;
+    QTimer::singleShot(300, &app, [&] {
+        printResult(0, QStringLiteral("idle"));
+        app.quit();
+    });
+    return app.exec();
+}
+
+// Child: the engine, loadFile to the waveformReady that follows progress 100.
+int runEngine(QCoreApplication &app, const QString &path, bool hideFfmpeg)
+{
+    if (hideFfmpeg) {
+        qputenv("PATH", "/nonexistent");
+        qputenv("HOME", "/nonexistent");
+    }
     AudioEngine engine;
     QElapsedTimer timer;
     double loadedMs = -1;
@@ -210,28 +229,34 @@ Run best(const QList<Run> &runs)
     });
 }
 
-void measure(const QString &path, int repeat)
+void measure(const QString &path, int repeat, bool withBare, long idleKb)
 {
-    QList<Run> reference, bare, engine;
+    QList<Run> reference, bare, engine, qtEngine;
     runToEnd("cat", {path}); // into the page cache, so that no run pays for the disk
     for (int i = 0; i < repeat; ++i) {
         reference << runFfmpegReference(path);
-        bare << runChild("--bare", path);
+        if (withBare)
+            bare << runChild("--bare", path);
         engine << runChild("--engine", path);
+        qtEngine << runChild("--engine-qt", path);
     }
-    const Run r = best(reference), b = best(bare), e = best(engine);
+    const Run r = best(reference), e = best(engine), q = best(qtEngine);
+    std::printf("%-5s | %8.0f | %8.0f %5.2f x %5ld MB | %8.0f %5.2f x %5ld MB\n",
+                qPrintable(QFileInfo(path).suffix()), r.ms, e.ms, e.ms / r.ms,
+                (e.peakRssKb - idleKb) / 1024, q.ms, q.ms / r.ms, (q.peakRssKb - idleKb) / 1024);
+    std::fflush(stdout);
+    if (!withBare)
+        return;
+    const Run b = best(bare);
     // What loadFile reads of the headers before it starts the player and the decoder.
     QElapsedTimer probeTimer;
     probeTimer.start();
     const AudioFormatProbe::Format source = AudioFormatProbe::probeFile(path);
     const double probeUs = double(probeTimer.nsecsElapsed()) / 1e3;
-    std::printf("%-5s ffmpeg %8.0f ms | bare decoder %8.0f ms (%.2f x ffmpeg, %4ld MB) | engine "
-                "%8.0f ms (%.2f x ffmpeg, %.3f x bare, %4ld MB)\n      %s; bare %s\n"
+    std::printf("      bare decoder %8.0f ms (%.2f x ffmpeg, %4ld MB); engine %s; bare %s\n"
                 "      header probe %.0f us: %d Hz, %d channels, %d bits\n",
-                qPrintable(QFileInfo(path).suffix()), r.ms, b.ms, b.ms / r.ms, b.peakRssKb / 1024,
-                e.ms, e.ms / r.ms, e.ms / b.ms, e.peakRssKb / 1024, qPrintable(e.extra),
-                qPrintable(b.extra), probeUs, source.sampleRate, source.channelCount,
-                source.bitsPerSample);
+                b.ms, b.ms / r.ms, b.peakRssKb / 1024, qPrintable(e.extra), qPrintable(b.extra),
+                probeUs, source.sampleRate, source.channelCount, source.bitsPerSample);
     std::fflush(stdout);
 }
 
@@ -239,6 +264,7 @@ int runMain(const QStringList &arguments)
 {
     int minutes = 60;
     int repeat = 1;
+    bool withBare = false;
     QString folder = "/tmp/tarnwick-bench";
     for (int i = 1; i + 1 < arguments.size(); i += 2) {
         if (arguments.at(i) == "--minutes")
@@ -247,6 +273,8 @@ int runMain(const QStringList &arguments)
             folder = arguments.at(i + 1);
         else if (arguments.at(i) == "--repeat")
             repeat = std::max(1, arguments.at(i + 1).toInt());
+        else if (arguments.at(i) == "--bare")
+            withBare = arguments.at(i + 1).toInt() != 0;
     }
     QDir().mkpath(folder);
     QStringList paths;
@@ -254,10 +282,15 @@ int runMain(const QStringList &arguments)
         std::printf("could not generate the test files\n");
         return 1;
     }
-    std::printf("%d-minute stereo 44.1 kHz files, best of %d run(s), wall times:\n", minutes,
-                repeat);
+    const Run idle = runChild("--idle", QString());
+    std::printf(
+        "%d-minute stereo 44.1 kHz files, best of %d run(s), wall time to the final peaks;\n"
+        "memory: peak resident set above an idle engine (%ld MB)\n",
+        minutes, repeat, idle.peakRssKb / 1024);
+    std::printf("fmt   |   ffmpeg |  FFmpeg source (x ffmpeg, memory) |  Qt source (x ffmpeg, "
+                "memory)\n");
     for (const QString &path : paths)
-        measure(path, repeat);
+        measure(path, repeat, withBare, idle.peakRssKb);
     return 0;
 }
 
@@ -268,7 +301,11 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const QStringList arguments = app.arguments();
     if (arguments.size() == 3 && arguments.at(1) == "--engine")
-        return runEngine(app, arguments.at(2));
+        return runEngine(app, arguments.at(2), false);
+    if (arguments.size() == 3 && arguments.at(1) == "--engine-qt")
+        return runEngine(app, arguments.at(2), true);
+    if (arguments.size() == 3 && arguments.at(1) == "--idle")
+        return runIdleEngine(app);
     if (arguments.size() == 3 && arguments.at(1) == "--bare")
         return runBareDecoder(app, arguments.at(2));
     return runMain(arguments);

@@ -12,6 +12,7 @@
 #include <QProcess>
 
 #include "ClipModel.h"
+#include "PeakAccumulator.h"
 #include "WaveformWidget.h"
 
 namespace {
@@ -34,6 +35,24 @@ QList<float> syntheticPeaks()
         peaks.append(std::min(1.0f, envelope * (0.6f + 0.4f * noise)));
     }
     return peaks;
+}
+
+// Detail levels of ten minutes of noise under the same slow swell as the peaks.
+PeakPyramid syntheticLevels(qint64 durationMs)
+{
+    PeakAccumulator accumulator;
+    QList<float> samples(PeakAccumulator::SampleRate);
+    quint32 seed = 54321;
+    for (qint64 second = 0; second < durationMs / 1000; ++second) {
+        const float envelope = 0.5f + 0.5f * std::sin(static_cast<float>(second) * 0.07f);
+        for (float &sample : samples) {
+            seed = seed * 1664525u + 1013904223u;
+            sample =
+                envelope * (static_cast<float>(seed >> 8) / static_cast<float>(1u << 23) - 1.0f);
+        }
+        accumulator.append(samples.constData(), samples.size());
+    }
+    return accumulator.detailLevels();
 }
 
 double median(QList<double> values)
@@ -76,11 +95,13 @@ int runBenchmark()
     widget.setWaveformData(syntheticPeaks());
     widget.setDuration(durationMs);
     model.setMarks(181000, 186000);
+    widget.setDetailLevels(syntheticLevels(durationMs));
     QImage target(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
 
-    std::printf("waveform repaint, %dx%d, %d peaks, %d clips, median of %d renders\n", kWidth,
-                kHeight, kPeakCount, kClipCount, kRounds);
-    for (const double zoom : {1.0, 50.0}) {
+    std::printf("waveform repaint, %dx%d, %d peaks and 1 ms detail levels, %d clips, median of %d "
+                "renders\n",
+                kWidth, kHeight, kPeakCount, kClipCount, kRounds);
+    for (const double zoom : {1.0, 50.0, widget.maxZoom()}) {
         widget.setZoom(zoom);
         widget.setScrollOffset(zoom > 1.0 ? 0.2995 : 0.0);
         const qint64 viewStart =
@@ -91,8 +112,9 @@ int runBenchmark()
         const double warm = timeRenders(widget, target, [&](int round) {
             widget.setPlayheadPosition(viewStart + 3000 + round * 16);
         });
-        const double cold = timeRenders(
-            widget, target, [&](int) { widget.setScrollOffset(widget.scrollOffset()); });
+        // Setting the duration marks the wave cache stale, so every round rebuilds it.
+        const double cold =
+            timeRenders(widget, target, [&](int) { widget.setDuration(durationMs); });
         std::printf("zoom %4.0f: warm %.3f ms, cold %.3f ms\n", zoom, warm, cold);
     }
     return 0;

@@ -96,7 +96,10 @@ void runLoop(QEventLoop &loop, bool alreadyDone)
 struct EngineResult
 {
     double peaksOnsetMs = -1;
+    double detailOnsetMs = -1;
     qint64 durationMs = 0;
+    qint64 offsetMs = 0;
+    bool offsetMeasured = false;
 };
 
 EngineResult engineOnset(const QString &path)
@@ -123,7 +126,24 @@ EngineResult engineOnset(const QString &path)
     });
     engine.loadFile(path);
     runLoop(loop, loaded && !finalPeaks.isEmpty());
+    // The player's offset is measured after the peaks, by a short second decode.
+    if (!engine.isTimelineMeasured()) {
+        QEventLoop offsetLoop;
+        QObject::connect(&engine, &AudioEngine::timelineMeasuredChanged, &offsetLoop,
+                         &QEventLoop::quit);
+        QTimer::singleShot(5000, &offsetLoop, &QEventLoop::quit);
+        offsetLoop.exec();
+    }
     EngineResult result;
+    result.offsetMs = engine.timelineOffsetMs();
+    result.offsetMeasured = engine.isTimelineMeasured();
+    const PeakPyramid &levels = engine.detailLevels();
+    for (qsizetype ms = 0; ms < levels.valueCount(0); ++ms) {
+        if (levels.value(0, ms) > 0.3f) {
+            result.detailOnsetMs = double(ms);
+            break;
+        }
+    }
     result.durationMs = engine.audioInfo().durationMs;
     for (qsizetype i = 0; i < finalPeaks.size(); ++i) {
         if (finalPeaks.at(i) > 0.3f) {
@@ -183,8 +203,9 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     std::printf("burst written at %.0f ms; onsets in ms, offsets against ffmpeg in brackets\n",
                 BurstStartMs);
-    std::printf("%-5s %8s %17s %17s %19s %9s %9s %9s\n", "fmt", "ffmpeg", "engine peaks",
-                "decoded samples", "stream time/player", "ffprobe", "engine", "decoded");
+    std::printf("%-5s %8s %17s %17s %17s %19s %8s %19s %9s %9s %9s\n", "fmt", "ffmpeg",
+                "engine peaks", "detail levels", "Qt decoded samples", "stream time/player",
+                "offset", "corrected playhead", "ffprobe", "engine", "decoded");
     for (const Format &format : formats) {
         const QString path = dir.filePath("burst." + format.suffix);
         if (!makeBurstFile(path, format.encoderArguments)) {
@@ -194,14 +215,21 @@ int main(int argc, char *argv[])
         const double reference = ffmpegOnsetMs(path);
         const EngineResult engine = engineOnset(path);
         const DecoderResult decoder = decoderOnset(path);
-        std::printf("%-5s %8.1f %8.1f (%+6.1f) %8.1f (%+6.1f) %10.1f (%+6.1f) %9.0f %9lld %9.1f\n",
+        const double corrected = decoder.timestampOnsetMs - double(engine.offsetMs);
+        std::printf("%-5s %8.1f %8.1f (%+6.1f) %8.1f (%+6.1f) %8.1f (%+6.1f) %10.1f (%+6.1f) "
+                    "%6lld%s %10.1f (%+6.1f) %9.0f %9lld %9.1f\n",
                     qPrintable(format.suffix), reference, engine.peaksOnsetMs,
-                    engine.peaksOnsetMs - reference, decoder.sampleCountOnsetMs,
+                    engine.peaksOnsetMs - reference, engine.detailOnsetMs,
+                    engine.detailOnsetMs - reference, decoder.sampleCountOnsetMs,
                     decoder.sampleCountOnsetMs - reference, decoder.timestampOnsetMs,
-                    decoder.timestampOnsetMs - reference, ffprobeDurationMs(path),
-                    static_cast<long long>(engine.durationMs), decoder.decodedLengthMs);
+                    decoder.timestampOnsetMs - reference, static_cast<long long>(engine.offsetMs),
+                    engine.offsetMeasured ? " " : "?", corrected, corrected - reference,
+                    ffprobeDurationMs(path), static_cast<long long>(engine.durationMs),
+                    decoder.decodedLengthMs);
         std::fflush(stdout);
     }
-    std::printf("durations: ffprobe, engine (AudioInfo.durationMs), decoded (samples / 8)\n");
+    std::printf("durations: ffprobe, engine (AudioInfo.durationMs), decoded (samples / 8); "
+                "offset: the engine's measured player offset (? = not measured); corrected "
+                "playhead: the player's stream time of the burst less that offset\n");
     return 0;
 }

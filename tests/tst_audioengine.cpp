@@ -380,9 +380,8 @@ void AudioEngineTest::waveform_coversWholeFile_whateverOrderPlayerAndDecoderRepo
         QCOMPARE(recorder.events.first(), QStringLiteral("ready"));
         QCOMPARE(recorder.events.mid(1, 1), QStringList{"loaded"});
         QCOMPARE(recorder.waveformAtLoad, AudioEngine::loadingPlaceholder());
-        // Room for every sample was made once, from the duration.
-        QVERIFY(capacityAtLoad >= recorder.info.durationMs * 8);
-        QVERIFY(capacityAtLoad < recorder.info.durationMs * 9);
+        // Nothing is reserved from the duration: memory grows with the decoded samples only.
+        QVERIFY(capacityAtLoad <= PeakAccumulator::ExactLimit);
     }
 }
 

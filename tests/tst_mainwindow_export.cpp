@@ -167,7 +167,9 @@ bool MainWindowExportTest::loadSource(MainWindow &window, const QString &path)
         return false;
     actions.constFirst()->trigger();
     return (!loaded.isEmpty() || loaded.wait(LoadTimeoutMs)) &&
-           (!waveform.isEmpty() || waveform.wait(LoadTimeoutMs));
+           (!waveform.isEmpty() || waveform.wait(LoadTimeoutMs)) &&
+           TestSupport::waitUntil([&] { return !access.audioEngine()->isWaveformPending(); },
+                                  LoadTimeoutMs);
 }
 
 void MainWindowExportTest::addClip(MainWindow &window, qint64 startMs, qint64 endMs)

@@ -269,6 +269,11 @@ void MainWindow::createStatusBar()
     progressBar->setFixedWidth(200);
     progressBar->hide();
     statusBar()->addPermanentWidget(progressBar);
+    waveformProgressBar = new QProgressBar(this);
+    waveformProgressBar->setFixedWidth(200);
+    waveformProgressBar->setRange(0, 100);
+    waveformProgressBar->hide();
+    statusBar()->addPermanentWidget(waveformProgressBar);
 }
 
 void MainWindow::createCentralArea()
@@ -391,6 +396,7 @@ void MainWindow::connectSignals()
     connect(audioEngine, &AudioEngine::fileLoaded, this, &MainWindow::onFileLoaded);
     connect(audioEngine, &AudioEngine::loadError, this, &MainWindow::onLoadError);
     connect(audioEngine, &AudioEngine::waveformReady, this, &MainWindow::onWaveformReady);
+    connect(audioEngine, &AudioEngine::waveformProgress, this, &MainWindow::onWaveformProgress);
     connect(audioEngine, &AudioEngine::playbackStateChanged, this,
             &MainWindow::onPlaybackStateChanged);
     connect(audioEngine, &AudioEngine::positionChanged, this, &MainWindow::onPositionChanged);
@@ -557,6 +563,8 @@ void MainWindow::openSequence(const QString &path)
     // A project still waiting for its audio must not land on this other file.
     dropPendingProject();
     currentAudioFile = path;
+    waveformLoadingShown = false;
+    waveformProgressBar->hide();
     clipModel->resetClips();
     lastOpenDirectory = QFileInfo(path).absolutePath();
     appSettings().setValue(QStringLiteral("lastOpenDirectory"), lastOpenDirectory);
@@ -604,6 +612,36 @@ void MainWindow::onFileLoaded(const AudioInfo &info)
                              .arg(info.fileName, formatTime(info.durationMs))
                              .arg(info.sampleRate)
                              .arg(info.channelCount));
+    if (audioEngine->isWaveformPending())
+        showWaveformLoading();
+}
+
+void MainWindow::showWaveformLoading()
+{
+    if (!waveformLoadingShown)
+        statusBeforeWaveform = statusLabel->text();
+    waveformLoadingShown = true;
+    statusLabel->setText(tr("Loading waveform..."));
+    waveformProgressBar->show();
+}
+
+void MainWindow::finishWaveformLoading()
+{
+    if (!waveformLoadingShown)
+        return;
+    waveformLoadingShown = false;
+    waveformProgressBar->hide();
+    // A message shown meanwhile (a clip added, a save) stays.
+    if (statusLabel->text() == tr("Loading waveform..."))
+        statusLabel->setText(statusBeforeWaveform);
+}
+
+void MainWindow::onWaveformProgress(int percent)
+{
+    if (percent >= 100)
+        finishWaveformLoading();
+    else if (waveformLoadingShown)
+        waveformProgressBar->setValue(percent);
 }
 
 // Shared by a plain open and a project open once the audio has loaded.
@@ -623,6 +661,8 @@ void MainWindow::showLoadedAudio(const AudioInfo &info)
 
 void MainWindow::onLoadError(const QString &error)
 {
+    waveformLoadingShown = false;
+    waveformProgressBar->hide();
     progressBar->hide();
     if (pendingProject) {
         // Keep a later Save from writing an empty clip list over the project file.
@@ -637,7 +677,9 @@ void MainWindow::onLoadError(const QString &error)
 void MainWindow::onWaveformReady(const QList<float> &data)
 {
     qCDebug(lcApp) << "MainWindow::onWaveformReady called with" << data.size() << "samples";
+    waveformWidget->setDetailLevels(audioEngine->detailLevels());
     waveformWidget->setWaveformData(data);
+    waveformWidget->setWaveformPending(audioEngine->isWaveformPending());
 }
 
 void MainWindow::enablePlaybackControls(bool enabled)

@@ -64,6 +64,7 @@ private slots:
     void onPositionChanged(qint64 positionMs);
     void onWaveformReady(const QList<float> &data);
     void deleteAllClips();
+    void onWaveformProgress(int percent);
     void exportClips();
     void onExportStarted(int totalClips);
     void onClipExportFinished(int index, const ExportResult &result);
@@ -93,6 +94,8 @@ private:
     void openProjectFile(const QString &projectPath);
     void showLoading(const QString &path);
     void showLoadedAudio(const AudioInfo &info);
+    void showWaveformLoading();
+    void finishWaveformLoading();
     void openDroppedFile(const QString &path);
     void enablePlaybackControls(bool enabled);
     void updateExportButton();
@@ -158,5 +161,10 @@ private:
     QList<int> savedSplitterSizes;
     // A project read from disk whose audio is still loading.
     std::optional<ProjectData> pendingProject;
+    // The status text that "Loading waveform..." stands in for until the peaks are final.
+    QString statusBeforeWaveform;
+    // Apart from the export's bar: an export may start while the waveform still loads.
+    QProgressBar *waveformProgressBar = nullptr;
+    bool waveformLoadingShown = false;
     QString lastOpenDirectory;
 };

@@ -10,13 +10,22 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <QMediaDevices>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 
+#include "ExportManager.h"
+#include "FfmpegPeakSource.h"
 #include "LogCategories.h"
 #include "PeakReducer.h"
 #include "RegularFile.h"
+#include "TimelineProbe.h"
 
 namespace {
+
+// Where the onset that aligns the two timelines is looked for, and how far they may differ.
+constexpr qsizetype kTimelineSearchMs = 60000;
+constexpr qint64 kTimelineSlackMs = 500;
 
 qint64 samplesToMs(qsizetype samples)
 {
@@ -43,6 +52,19 @@ AudioEngine::AudioEngine(QObject *parent)
     qCDebug(lcAudio) << "Audio output muted:" << audioOutput->isMuted();
 
     createDecoder();
+
+    peakSource = new FfmpegPeakSource(this);
+    connect(peakSource, &FfmpegPeakSource::progress, this, &AudioEngine::onPeakSourceProgress);
+    connect(peakSource, &FfmpegPeakSource::finished, this, &AudioEngine::onPeakSourceFinished);
+    connect(peakSource, &FfmpegPeakSource::failed, this, &AudioEngine::onPeakSourceFailed);
+
+    timelineProbe = new TimelineProbe(this);
+    connect(timelineProbe, &TimelineProbe::found, this, &AudioEngine::onTimelineProbed);
+
+    loadWatchdog = new QTimer(this);
+    loadWatchdog->setSingleShot(true);
+    loadWatchdog->setInterval(LoadTimeoutMs);
+    connect(loadWatchdog, &QTimer::timeout, this, &AudioEngine::onLoadWatchdog);
 }
 
 AudioEngine::~AudioEngine()
@@ -50,6 +72,8 @@ AudioEngine::~AudioEngine()
     // Nothing may be emitted from a half-destroyed engine.
     disconnect(player, nullptr, this, nullptr);
     disconnect(decoder, nullptr, this, nullptr);
+    disconnect(peakSource, nullptr, this, nullptr);
+    peakSource->stop();
     player->stop();
     if (decoder->isDecoding())
         decoder->stop();
@@ -128,6 +152,8 @@ bool AudioEngine::loadFile(const QString &path)
         retirePlayer();
         createPlayer();
     }
+    peakSource->stop();
+    timelineProbe->stop();
     if (!decoder->source().isEmpty()) {
         retireDecoder();
         createDecoder();
@@ -149,11 +175,143 @@ bool AudioEngine::loadFile(const QString &path)
     player->setSource(url);
     qCDebug(lcAudio) << "Source set, waiting for media to load...";
 
-    decoder->setSource(url);
-    qCDebug(lcAudio) << "Starting waveform decoding...";
+    waveformPending = true;
+    loadWatchdog->start();
     emit waveformProgress(5);
-    decoder->start();
+    // FFmpeg splits the file by its duration, so it starts once the player knows that.
+    ffmpegProgram = waveformProgram();
+    if (ffmpegProgram.isEmpty())
+        startQtDecoder();
     return true;
+}
+
+QString AudioEngine::waveformProgram()
+{
+    const QString found = ExportManager::findFFmpeg();
+    if (found.isEmpty() || !QFileInfo(found).isRelative())
+        return found;
+    return QStandardPaths::findExecutable(found);
+}
+
+void AudioEngine::startQtDecoder()
+{
+    if (!decoder->source().isEmpty()) {
+        retireDecoder();
+        createDecoder();
+    }
+    decodedPeaks.clear();
+    resampler.reset(0, 0);
+    decoder->setAudioFormat(fastDecodeFormat(sourceFormat));
+    decoder->setSource(QUrl::fromLocalFile(QFileInfo(info.filePath).absoluteFilePath()));
+    qCDebug(lcAudio) << "Starting waveform decoding...";
+    decoder->start();
+}
+
+void AudioEngine::startFfmpegSource()
+{
+    if (ffmpegProgram.isEmpty() || ffmpegStarted || decoderDone)
+        return;
+    ffmpegStarted = true;
+    qCDebug(lcAudio) << "Starting waveform decoding with" << ffmpegProgram;
+    peakSource->start(ffmpegProgram, QFileInfo(info.filePath).absoluteFilePath(), info.durationMs);
+}
+
+void AudioEngine::onPeakSourceProgress(int percent)
+{
+    if (decoderDone)
+        return;
+    const int mapped = std::clamp(10 + percent * 80 / 100, 10, 90);
+    if (mapped == lastProgress)
+        return;
+    lastProgress = mapped;
+    emit waveformProgress(mapped);
+}
+
+void AudioEngine::onPeakSourceFinished()
+{
+    if (decoderDone)
+        return;
+    if (peakSource->result().sampleCount() == 0) {
+        onPeakSourceFailed(tr("FFmpeg decoded no samples"));
+        return;
+    }
+    decodedPeaks = peakSource->takeResult();
+    decoderDone = true;
+    decodingComplete = true;
+    finalizeWaveform();
+    probeTimeline();
+}
+
+// The waveform and the export are on FFmpeg's timeline, the player on Qt's; the first clear
+// onset of sound in both decodes tells how far apart they are.
+void AudioEngine::probeTimeline()
+{
+    if (levels.isEmpty())
+        return;
+    const qsizetype window = std::min<qsizetype>(levels.valueCount(0), kTimelineSearchMs);
+    float loudest = 0.0f;
+    for (qsizetype ms = 0; ms < window; ++ms)
+        loudest = std::max(loudest, levels.storedValue(0, ms));
+    if (loudest < 0.01f)
+        return;
+    const float wanted = loudest / 2.0f;
+    qsizetype onset = 0;
+    while (levels.storedValue(0, onset) < wanted)
+        ++onset;
+    timelineOnsetMs = double(onset);
+    timelineProbe->start(QUrl::fromLocalFile(QFileInfo(info.filePath).absoluteFilePath()), wanted,
+                         timelineOnsetMs + kTimelineSlackMs);
+}
+
+void AudioEngine::onTimelineProbed(double streamMs)
+{
+    const qint64 offset = qRound64(streamMs - timelineOnsetMs);
+    // Far apart means the two found different sounds, not a shifted timeline.
+    if (std::abs(offset) > kTimelineSlackMs)
+        return;
+    qCDebug(lcAudio) << "Player timeline is" << offset << "ms from the waveform's";
+    timelineOffset = offset;
+    timelineMeasured = true;
+    emit timelineMeasuredChanged(offset);
+    emit positionChanged(position());
+}
+
+qint64 AudioEngine::toPlayerTime(qint64 ms) const
+{
+    return std::max<qint64>(ms + timelineOffset, 0);
+}
+
+qint64 AudioEngine::fromPlayerTime(qint64 ms) const
+{
+    return std::max<qint64>(ms - timelineOffset, 0);
+}
+
+// Qt Multimedia may read what FFmpeg could not.
+void AudioEngine::onPeakSourceFailed(const QString &reason)
+{
+    qCDebug(lcAudio) << "FFmpeg waveform decode failed:" << reason << "- using the Qt decoder";
+    ffmpegProgram.clear();
+    if (!decoderDone)
+        startQtDecoder();
+}
+
+void AudioEngine::onLoadWatchdog()
+{
+    if (fileLoadedSent || loadErrorSent)
+        return;
+    // Still working on a file of unknown length: give it more time.
+    const bool decoding = decoder->isDecoding() || peakSource->isRunning();
+    if (decoding && (mediaLoaded || decodedPeaks.sampleCount() > 0)) {
+        loadWatchdog->start();
+        return;
+    }
+    qCDebug(lcAudio) << "No duration and no samples in time, giving up";
+    peakSource->stop();
+    if (decoder->isDecoding())
+        decoder->stop();
+    decoderDone = true;
+    waveformPending = false;
+    reportLoadError(tr("No audio could be read from this file"));
 }
 
 void AudioEngine::resetLoadState()
@@ -161,7 +319,14 @@ void AudioEngine::resetLoadState()
     info = AudioInfo();
     sourceFormat = AudioFormatProbe::Format();
     peaks.clear();
-    rawSamples = QList<float>();
+    decodedPeaks.clear();
+    levels = PeakPyramid();
+    ffmpegProgram.clear();
+    ffmpegStarted = false;
+    timelineOffset = 0;
+    timelineMeasured = false;
+    waveformPending = false;
+    loadWatchdog->stop();
     playingRegion = false;
     decodingComplete = false;
     mediaLoaded = false;
@@ -195,7 +360,7 @@ void AudioEngine::onLoadedMedia()
     qCDebug(lcAudio) << "Media loaded, duration:" << info.durationMs << "ms";
     qCDebug(lcAudio) << "Decoder is decoding:" << decoder->isDecoding();
     qCDebug(lcAudio) << "Decoding complete:" << decodingComplete;
-    qCDebug(lcAudio) << "Raw samples collected:" << rawSamples.size();
+    qCDebug(lcAudio) << "Raw samples collected:" << decodedPeaks.sampleCount();
 
     audioOutput->setVolume(1.0f);
     audioOutput->setMuted(false);
@@ -203,7 +368,7 @@ void AudioEngine::onLoadedMedia()
              << "muted:" << audioOutput->isMuted();
     qCDebug(lcAudio) << "Player has audio:" << player->hasAudio();
 
-    reserveRawSamples();
+    startFfmpegSource();
     handOutWaveform();
 }
 
@@ -229,7 +394,6 @@ void AudioEngine::onDurationChanged(qint64 durationMs)
         return;
     qCDebug(lcAudio) << "Duration known late:" << durationMs << "ms";
     info.durationMs = durationMs;
-    reserveRawSamples();
     handOutWaveform();
 }
 
@@ -255,17 +419,24 @@ void AudioEngine::emitFileLoadedOnce()
     if (fileLoadedSent || !mediaLoaded || info.durationMs < 1)
         return;
     fileLoadedSent = true;
+    loadWatchdog->stop();
     emit fileLoaded(info);
 }
 
 void AudioEngine::reportLoadError(const QString &message)
 {
+    // The Qt decoder fails on such a file too, and its fallback wave gives the view something.
+    if (!ffmpegProgram.isEmpty() && !ffmpegStarted) {
+        ffmpegProgram.clear();
+        startQtDecoder();
+    }
     // One broken file is one error for the user, however many ways the back-end says it.
     if (loadErrorSent) {
         qCDebug(lcAudio) << "Further load error ignored:" << message;
         return;
     }
     loadErrorSent = true;
+    loadWatchdog->stop();
     emit loadError(message);
 }
 
@@ -274,7 +445,7 @@ void AudioEngine::play()
     traceBeforePlay();
     if (playingRegion) {
         qCDebug(lcAudio) << "  Playing region:" << regionStartMs << "-" << regionEndMs;
-        player->setPosition(regionStartMs);
+        player->setPosition(toPlayerTime(regionStartMs));
     }
     player->play();
     qCDebug(lcAudio) << "  After play() - state:" << player->playbackState();
@@ -313,12 +484,12 @@ void AudioEngine::stop()
 
 void AudioEngine::seek(qint64 positionMs)
 {
-    player->setPosition(positionMs);
+    player->setPosition(toPlayerTime(positionMs));
 }
 
 qint64 AudioEngine::position() const
 {
-    return player->position();
+    return fromPlayerTime(player->position());
 }
 
 void AudioEngine::setVolume(float volume)
@@ -339,8 +510,9 @@ bool AudioEngine::isMuted() const
 
 void AudioEngine::onPositionChanged(qint64 position)
 {
-    emit positionChanged(position);
-    if (playingRegion && position >= regionEndMs) {
+    const qint64 corrected = fromPlayerTime(position);
+    emit positionChanged(corrected);
+    if (playingRegion && corrected >= regionEndMs) {
         player->stop();
         emit playbackFinished();
     }
@@ -367,32 +539,51 @@ void AudioEngine::onDecoderBufferReady()
     const QAudioBuffer buffer = decoder->read();
     if (!buffer.isValid() || decoderDone)
         return;
-    const qsizetype count =
-        std::min<qsizetype>(buffer.sampleCount(), buffer.byteCount() / qsizetype(sizeof(float)));
-    appendRawSamples(buffer.constData<float>(), count);
+    appendBuffer(buffer);
     reportProgress(buffer.startTime());
 }
 
-void AudioEngine::appendRawSamples(const float *samples, qsizetype count)
+// Mixing down and resampling in Qt's pipeline costs more than the decoding itself: PCM comes
+// as it is stored, compressed audio as mono at its own rate, and the engine does the rest.
+QAudioFormat AudioEngine::fastDecodeFormat(const AudioFormatProbe::Format &source)
 {
-    const qsizetype oldSize = rawSamples.size();
-    if (oldSize + count > rawSamples.capacity())
-        rawSamples.reserve(std::max(oldSize + count, rawSamples.capacity() * 3 / 2));
-    rawSamples.resize(oldSize + count);
-    std::transform(samples, samples + count, rawSamples.data() + oldSize,
-                   [](float x) { return std::fabs(x); });
+    if (!source.isValid())
+        return waveformDecodeFormat();
+    QAudioFormat format;
+    format.setSampleRate(source.sampleRate);
+    if (source.bitsPerSample > 0) {
+        format.setSampleFormat(QAudioFormat::Int16);
+        format.setChannelCount(source.channelCount);
+    } else {
+        format.setSampleFormat(QAudioFormat::Float);
+        format.setChannelCount(1);
+    }
+    return format;
 }
 
-// Sized once from the duration, so an hour of samples is never copied while growing.
-void AudioEngine::reserveRawSamples()
+void AudioEngine::appendBuffer(const QAudioBuffer &buffer)
 {
-    if (decoderDone || info.durationMs < 1)
+    const QAudioFormat format = buffer.format();
+    const qsizetype frames = buffer.frameCount();
+    const int channels = std::max(format.channelCount(), 1);
+    if (format.sampleFormat() == QAudioFormat::Float && channels == 1 &&
+        format.sampleRate() == DecodeSampleRate) {
+        decodedPeaks.append(buffer.constData<float>(), frames);
         return;
-    const qsizetype expected = qsizetype(info.durationMs) * DecodeSampleRate / 1000;
-    // Decoders may deliver slightly more than the container's duration says.
-    const qsizetype withSlack = expected + expected / 100 + DecodeSampleRate;
-    if (withSlack > rawSamples.capacity())
-        rawSamples.reserve(withSlack);
+    }
+    if (resampler.sourceRate() != format.sampleRate() || resampler.channels() != channels)
+        resampler.reset(format.sampleRate(), channels);
+    if (format.sampleFormat() == QAudioFormat::Float) {
+        resampler.feed(buffer.constData<float>(), frames, decodedPeaks);
+    } else if (format.sampleFormat() == QAudioFormat::Int16) {
+        resampler.feed(buffer.constData<qint16>(), frames, decodedPeaks);
+    } else {
+        std::vector<float> values(std::size_t(frames * channels));
+        const auto *bytes = buffer.constData<char>();
+        for (std::size_t i = 0; i < values.size(); ++i)
+            values[i] = format.normalizedSampleValue(bytes + i * std::size_t(format.bytesPerSample()));
+        resampler.feed(values.data(), frames, decodedPeaks);
+    }
 }
 
 void AudioEngine::reportProgress(qint64 bufferStartUs)
@@ -411,7 +602,7 @@ void AudioEngine::onDecoderFinished()
 {
     if (decoderDone)
         return;
-    qCDebug(lcAudio) << "Decoder finished, raw samples:" << rawSamples.size();
+    qCDebug(lcAudio) << "Decoder finished, raw samples:" << decodedPeaks.sampleCount();
     decoderDone = true;
     decodingComplete = true;
     finalizeWaveform();
@@ -423,14 +614,18 @@ void AudioEngine::onDecoderError(QAudioDecoder::Error error)
         return;
     decoderDone = true;
     qCDebug(lcAudio) << "Decoder error:" << error << decoder->errorString();
-    if (!rawSamples.isEmpty()) {
-        qCDebug(lcAudio) << "Decoder error but have" << rawSamples.size() << "samples, finalizing...";
+    if (decodedPeaks.sampleCount() > 0) {
+        qCDebug(lcAudio) << "Decoder error but have" << decodedPeaks.sampleCount()
+                         << "samples, finalizing...";
         decodingComplete = true;
         finalizeWaveform();
         return;
     }
-    rawSamples = QList<float>();
+    decodedPeaks.clear();
     peaks = fallbackWave();
+    waveformPending = false;
+    if (failsWithoutDuration())
+        return;
     emit waveformProgress(100);
     emit waveformReady(peaks);
     emitFileLoadedOnce();
@@ -438,16 +633,21 @@ void AudioEngine::onDecoderError(QAudioDecoder::Error error)
 
 void AudioEngine::finalizeWaveform()
 {
-    decodedSampleCount = rawSamples.size();
-    if (rawSamples.isEmpty()) {
+    decodedSampleCount = decodedPeaks.sampleCount();
+    if (decodedSampleCount == 0) {
         qCDebug(lcAudio) << "No raw samples available, creating placeholder waveform";
         peaks = fallbackWave();
+        levels = PeakPyramid();
     } else {
-        qCDebug(lcAudio) << "Processing" << rawSamples.size() << "raw samples into waveform";
-        peaks = reducePeaks(rawSamples);
+        qCDebug(lcAudio) << "Processing" << decodedSampleCount << "raw samples into waveform";
+        peaks = decodedPeaks.overview();
+        levels = decodedPeaks.takeDetailLevels();
     }
-    rawSamples = QList<float>();
+    decodedPeaks.clear();
+    waveformPending = false;
     qCDebug(lcAudio) << "Waveform finalized with" << peaks.size() << "samples";
+    if (decodedSampleCount == 0 && failsWithoutDuration())
+        return;
 
     // Raw ADTS files may still not know their duration; the decoded length is exact.
     if (mediaLoaded && info.durationMs < 1 && decodedSampleCount > 0)
@@ -456,6 +656,15 @@ void AudioEngine::finalizeWaveform()
     emit waveformProgress(100);
     emit waveformReady(peaks);
     emitFileLoadedOnce();
+}
+
+// Nothing decoded and the player knows no length either: there is nothing to show or play.
+bool AudioEngine::failsWithoutDuration()
+{
+    if (!mediaLoaded || info.durationMs > 0)
+        return false;
+    reportLoadError(tr("No audio could be read from this file"));
+    return true;
 }
 
 QList<float> AudioEngine::reducePeaks(const QList<float> &rawSamples)

@@ -35,6 +35,10 @@ constexpr double kSnapEdgePx = 8.0;
 constexpr double kMinZoom = 1.0;
 constexpr double kMaxZoom = 50.0;
 constexpr double kPrecisionZoom = 15.0;
+// The deepest zoom shows about this much time per column.
+constexpr double kFinestColumnMs = 2.0;
+// The ruler never draws more ticks than one per this many pixels.
+constexpr int kMinTickSpacingPx = 20;
 
 // Far outside any screen, yet the difference of two such values still fits in an int.
 constexpr double kPixelLimit = 1.0e9;
@@ -207,9 +211,26 @@ void WaveformWidget::setWaveformData(const QList<float> &peaks)
     update();
 }
 
+void WaveformWidget::setDetailLevels(const PeakPyramid &levels)
+{
+    m_levels = levels;
+    m_cacheDirty = true;
+    update();
+}
+
+void WaveformWidget::setWaveformPending(bool pending)
+{
+    if (pending == m_waveformPending)
+        return;
+    m_waveformPending = pending;
+    m_cacheDirty = true;
+    update();
+}
+
 void WaveformWidget::clearWaveform()
 {
     m_peaks.clear();
+    m_levels = PeakPyramid();
     m_waveCache = QPixmap();
     m_cacheDirty = true;
     m_durationMs = 0;
@@ -245,7 +266,7 @@ QRect WaveformWidget::playheadBand(qint64 ms) const
 void WaveformWidget::setZoom(double zoom)
 {
     m_cacheDirty = true;
-    m_zoomLevel = std::max(std::min(zoom, kMaxZoom), kMinZoom);
+    m_zoomLevel = std::max(std::min(zoom, maxZoom()), kMinZoom);
     m_scrollOffset = std::max(std::min(m_scrollOffset, maxScrollOffset(m_zoomLevel)), 0.0);
     emit zoomChanged(m_zoomLevel);
     update();
@@ -411,6 +432,13 @@ int WaveformWidget::waveBottom() const
            (m_showMiniMap ? kMiniMapHeight : 0);
 }
 
+double WaveformWidget::maxZoom() const
+{
+    if (width() <= 0 || m_durationMs <= 0)
+        return kMaxZoom;
+    return std::max(kMaxZoom, static_cast<double>(m_durationMs) / (kFinestColumnMs * width()));
+}
+
 double WaveformWidget::maxScrollOffset(double zoom) const
 {
     return 1.0 - 1.0 / zoom;
@@ -487,8 +515,16 @@ void WaveformWidget::rebuildWaveCache()
     painter.setPen(QPen(m_centerLineColor, 1));
     painter.drawLine(0, centre, w, centre);
     painter.end(); // the fill below writes the pixels directly
+    // The stand-in peaks of a file still decoding are no picture of it.
+    if (m_waveformPending) {
+        m_waveCache = QPixmap::fromImage(std::move(image));
+        m_cacheDirty = false;
+        return;
+    }
 
-    const QList<int> heights = columnHeights(range, half - 4);
+    const QList<int> heights = range.perPixel < 1.0 && !m_levels.isEmpty()
+                                   ? detailColumnHeights(half - 4)
+                                   : columnHeights(range, half - 4);
     QLinearGradient gradient(0, kRulerHeight, 0, kRulerHeight + area);
     gradient.setColorAt(0.0, m_waveColor.lighter(120));
     gradient.setColorAt(0.5, m_waveColor);
@@ -531,6 +567,23 @@ QList<int> WaveformWidget::columnHeights(const PeakRange &range, int maxHeight) 
         float loudest = 0.0f;
         for (int i = from; i < to; ++i)
             loudest = std::max(loudest, std::abs(m_peaks.at(i)));
+        heights[x] = std::max(static_cast<int>(maxHeight * loudest), 1);
+    }
+    return heights;
+}
+
+// Each column from the detail level with about one value per column, over the column's own time.
+QList<int> WaveformWidget::detailColumnHeights(int maxHeight) const
+{
+    const int w = width();
+    const double duration = static_cast<double>(m_durationMs);
+    const double msPerColumn = duration / m_zoomLevel / w;
+    const int level = m_levels.levelFor(msPerColumn);
+    const double viewStart = m_scrollOffset * duration;
+    QList<int> heights(w);
+    for (int x = 0; x < w; ++x) {
+        const double from = viewStart + x * msPerColumn;
+        const float loudest = m_levels.loudest(level, from, from + msPerColumn);
         heights[x] = std::max(static_cast<int>(maxHeight * loudest), 1);
     }
     return heights;
@@ -665,17 +718,7 @@ void WaveformWidget::drawRuler(QPainter &painter) const
     painter.setFont(rulerFont);
 
     const double span = static_cast<double>(m_durationMs) / m_zoomLevel;
-    qint64 step = 500;
-    if (span > 300000)
-        step = 60000;
-    else if (span > 60000)
-        step = 10000;
-    else if (span > 30000)
-        step = 5000;
-    else if (span > 10000)
-        step = 2000;
-    else if (span > 5000)
-        step = 1000;
+    const qint64 step = rulerStep(span);
 
     const auto viewStart = static_cast<qint64>(static_cast<double>(m_durationMs) * m_scrollOffset);
     const qint64 viewEnd = viewStart + static_cast<qint64>(span);
@@ -689,6 +732,27 @@ void WaveformWidget::drawRuler(QPainter &painter) const
             label.truncate(label.lastIndexOf(QLatin1Char('.')));
         painter.drawText(QRect(x - 30, 2, 60, 18), Qt::AlignCenter, label);
     }
+}
+
+// Beyond minutes the step grows with the span, so the ruler costs the same for any duration.
+qint64 WaveformWidget::rulerStep(double spanMs) const
+{
+    qint64 step = 500;
+    if (spanMs > 300000)
+        step = 60000;
+    else if (spanMs > 60000)
+        step = 10000;
+    else if (spanMs > 30000)
+        step = 5000;
+    else if (spanMs > 10000)
+        step = 2000;
+    else if (spanMs > 5000)
+        step = 1000;
+    const double maxTicks = std::max(width() / kMinTickSpacingPx, 1);
+    static constexpr int growth[] = {5, 2, 3, 2}; // 5, 10, 30, 60 minutes, then again
+    for (int i = 0; spanMs / static_cast<double>(step) > maxTicks && step < kMsMax / 8; ++i)
+        step *= growth[i % 4];
+    return step;
 }
 
 void WaveformWidget::drawPlayhead(QPainter &painter) const
@@ -730,7 +794,7 @@ void WaveformWidget::drawMiniMap(QPainter &painter, const QRect &dirty) const
     const int middle = bottom - 15;
     painter.fillRect(0, top, w, kMiniMapHeight, QColor(20, 20, 20));
 
-    const qint64 count = m_peaks.size();
+    const qint64 count = m_waveformPending ? 0 : m_peaks.size();
     QList<QLine> lines;
     lines.reserve(w);
     for (int x = 0; x < w; ++x) {
@@ -1086,7 +1150,7 @@ void WaveformWidget::wheelEvent(QWheelEvent *event)
 void WaveformWidget::zoomAboutPointer(int x, int dy)
 {
     const qint64 anchorMs = pixelToMs(x);
-    const double zoom = std::clamp(m_zoomLevel * (1.0 + dy / 120.0 * 0.25), kMinZoom, kMaxZoom);
+    const double zoom = std::clamp(m_zoomLevel * (1.0 + dy / 120.0 * 0.25), kMinZoom, maxZoom());
     if (zoom == m_zoomLevel)
         return;
     m_precisionZoomActive = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PeakPyramid.h"
 #include "SilentRegion.h"
 
 #include <QColor>
@@ -34,6 +35,10 @@ public:
     // Clips, selection and marks are drawn from the model and follow its signals.
     void setClipModel(ClipModel *model);
     void setWaveformData(const QList<float> &peaks);
+    // Finer loudness for deep zoom; empty to draw from the peaks alone.
+    void setDetailLevels(const PeakPyramid &levels);
+    // While true the wave layer is a neutral band: the peaks are only a stand-in.
+    void setWaveformPending(bool pending);
     void clearWaveform();
     void setDuration(qint64 ms);
     void setPlayheadPosition(qint64 ms);
@@ -54,6 +59,10 @@ public:
     int msToPixel(qint64 ms) const;
 
     double zoomLevel() const { return m_zoomLevel; }
+    // 50, or deeper on a long file: down to about 2 ms per column.
+    double maxZoom() const;
+    bool isWaveformPending() const { return m_waveformPending; }
+    const PeakPyramid &detailLevels() const { return m_levels; }
     double scrollOffset() const { return m_scrollOffset; }
     qint64 durationMs() const { return m_durationMs; }
     qint64 playheadMs() const { return m_playheadMs; }
@@ -108,6 +117,8 @@ private:
     void rebuildWaveCache();
     QSize cachePixelSize() const;
     QList<int> columnHeights(const PeakRange &range, int maxHeight) const;
+    QList<int> detailColumnHeights(int maxHeight) const;
+    qint64 rulerStep(double spanMs) const;
     void drawSilentRegions(QPainter &painter) const;
     void drawClips(QPainter &painter, const QRect &dirty) const;
     void onClipChanged(const QString &id);
@@ -142,6 +153,8 @@ private:
     std::pair<qint64, qint64> creationSpan(int x) const;
 
     QList<float> m_peaks;
+    PeakPyramid m_levels;
+    bool m_waveformPending = false;
     QPixmap m_waveCache;
     bool m_cacheDirty = true;
     qint64 m_durationMs = 0;

@@ -1,0 +1,807 @@
+#include "AudioEngine.h"
+#include "FfmpegPeakSource.h"
+#include "MonoResampler.h"
+#include "PeakAccumulator.h"
+#include "PeakPyramid.h"
+#include "PeakReducer.h"
+#include "TestSupport.h"
+#include "WaveformWidget.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QAudioBuffer>
+#include <QAudioDecoder>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The waveform's samples from FFmpeg in parallel segments, their streaming reduction, the detail
+// levels and what the view draws from them.
+class WaveformPeaksTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void accumulator_matchesReduction_data();
+    void accumulator_matchesReduction();
+    void accumulator_joinedSegments_matchOneRun();
+    void resampler_mixesDownToWaveformRate_data();
+    void resampler_mixesDownToWaveformRate();
+    void ffmpegSource_matchesReductionOfSameSamples_data();
+    void ffmpegSource_matchesReductionOfSameSamples();
+    void ffmpegSource_burstOnSegmentEdge_appearsOnceAtItsTime();
+    void ffmpegSource_fileWithoutAudio_fails();
+    void ffmpegSource_killedSegment_isRetriedOnce_data();
+    void ffmpegSource_killedSegment_isRetriedOnce();
+    void engine_openingAnotherFile_reapsRunningSegments();
+    void engine_fallsBackToQtDecoder_withoutWorkingFfmpeg_data();
+    void engine_fallsBackToQtDecoder_withoutWorkingFfmpeg();
+    void engine_hugeClaimedLength_loadsWithoutReservingIt_data();
+    void engine_hugeClaimedLength_loadsWithoutReservingIt();
+    void engine_headerOnlyWav_endsInLoadError_data();
+    void engine_headerOnlyWav_endsInLoadError();
+    void view_showsShortPause_atZoom50();
+    void view_burstLeftEdge_atFinestZoom_data();
+    void view_burstLeftEdge_atFinestZoom();
+    void engine_correctsPlayerTimeline_data();
+    void engine_correctsPlayerTimeline();
+    void view_zoomLimit_followsDuration();
+    void view_ruler_costsTheSame_forAnyDuration();
+    void view_pendingWaveform_drawsNeutralBand();
+
+private:
+    QString fixture(const QString &name, const QString &source, double seconds,
+                    const QStringList &arguments = {});
+    static QList<float> decodeWhole(const QString &path);
+    QString burstFixture(const QString &suffix, const QStringList &arguments);
+    void useStandInFfmpeg(const QString &script);
+    void hideFfmpeg();
+    void restoreEnvironment();
+
+    QTemporaryDir dir;
+    QByteArray savedPath;
+    QByteArray savedHome;
+};
+
+namespace {
+
+constexpr int kViewWidth = 1000;
+constexpr int kViewHeight = 300;
+
+QList<float> syntheticSamples(qsizetype count, quint32 seed)
+{
+    QRandomGenerator generator(seed);
+    QList<float> samples(count);
+    for (qsizetype i = 0; i < count; ++i) {
+        // Loud and quiet stretches, so the slices differ.
+        const float envelope = (i / 20000) % 3 == 0 ? 0.05f : 0.6f;
+        samples[i] = envelope * float(generator.generateDouble() * 2.0 - 1.0);
+    }
+    return samples;
+}
+
+QList<float> magnitudes(const QList<float> &samples)
+{
+    QList<float> result(samples.size());
+    std::transform(samples.cbegin(), samples.cend(), result.begin(),
+                   [](float x) { return std::fabs(x); });
+    return result;
+}
+
+float largestDifference(const QList<float> &a, const QList<float> &b)
+{
+    float largest = 0.0f;
+    for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i)
+        largest = std::max(largest, std::fabs(a.at(i) - b.at(i)));
+    return largest;
+}
+
+bool waitForSource(FfmpegPeakSource &source, QSignalSpy &finished, QSignalSpy &failed)
+{
+    Q_UNUSED(source);
+    return TestSupport::waitUntil([&] { return !finished.isEmpty() || !failed.isEmpty(); }, 60000);
+}
+
+// Column heights of the wave layer, as drawn: wave-coloured rows above the centre line.
+QList<int> columnHeights(WaveformWidget &view)
+{
+    const QImage image = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QColor background = view.backgroundColor();
+    const int top = 26;
+    const int centre = 25 + (view.height() - 25 - 30 - (view.zoomLevel() > 1.0 ? 12 : 0)) / 2;
+    QList<int> heights(image.width());
+    for (int x = 0; x < image.width(); ++x) {
+        int height = 0;
+        for (int y = centre - 2; y >= top; --y) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - background.red()) +
+                    std::abs(pixel.green() - background.green()) +
+                    std::abs(pixel.blue() - background.blue()) >
+                60)
+                height = centre - y;
+        }
+        heights[x] = height;
+    }
+    return heights;
+}
+
+// Children of this process by their command name, from /proc: running or not yet reaped.
+int childrenNamed(const QByteArray &name)
+{
+    const QByteArray self = QByteArray::number(QCoreApplication::applicationPid());
+    int count = 0;
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile file(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray stat = file.readAll();
+        const qsizetype open = stat.indexOf('(');
+        const qsizetype close = stat.lastIndexOf(')');
+        if (open < 0 || close < open)
+            continue;
+        const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
+        if (stat.mid(open + 1, close - open - 1) == name && fields.size() > 1 &&
+            fields.at(1) == self)
+            ++count;
+    }
+    return count;
+}
+
+struct LoadedPeaks
+{
+    QList<float> peaks;
+    PeakPyramid levels;
+    qint64 durationMs = 0;
+};
+
+LoadedPeaks loadThroughEngine(const QString &path)
+{
+    AudioEngine engine;
+    LoadedPeaks loaded;
+    bool done = false;
+    QObject context;
+    QObject::connect(&engine, &AudioEngine::waveformReady, &context, [&](const QList<float> &p) {
+        if (engine.isWaveformPending())
+            return;
+        loaded.peaks = p;
+        loaded.levels = engine.detailLevels();
+        done = true;
+    });
+    engine.loadFile(path);
+    TestSupport::waitUntil([&] { return done && engine.audioInfo().durationMs > 0; }, 60000);
+    loaded.durationMs = engine.audioInfo().durationMs;
+    return loaded;
+}
+
+void showInView(WaveformWidget &view, const LoadedPeaks &loaded)
+{
+    view.resize(kViewWidth, kViewHeight);
+    // Their triangles at the top would read as wave.
+    view.setShowPeakIndicators(false);
+    view.setDuration(loaded.durationMs);
+    view.setDetailLevels(loaded.levels);
+    view.setWaveformData(loaded.peaks);
+}
+
+} // namespace
+
+void WaveformPeaksTest::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    savedPath = qgetenv("PATH");
+    savedHome = qgetenv("HOME");
+}
+
+QString WaveformPeaksTest::fixture(const QString &name, const QString &source, double seconds,
+                                   const QStringList &arguments)
+{
+    const QString path = dir.filePath(name);
+    if (QFile::exists(path))
+        return path;
+    return TestSupport::makeAudio(path, source, seconds, arguments) ? path : QString();
+}
+
+QList<float> WaveformPeaksTest::decodeWhole(const QString &path)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStandardPaths::findExecutable("ffmpeg"),
+                 {"-v", "error", "-i", path, "-ac", "1", "-ar", "8000", "-f", "f32le", "-"});
+    ffmpeg.waitForFinished(60000);
+    const QByteArray bytes = ffmpeg.readAllStandardOutput();
+    QList<float> samples(bytes.size() / qsizetype(sizeof(float)));
+    std::memcpy(samples.data(), bytes.constData(), std::size_t(samples.size()) * sizeof(float));
+    return samples;
+}
+
+// A stand-in found before the real program: the engine looks in ~/ffmpeg/bin first.
+void WaveformPeaksTest::useStandInFfmpeg(const QString &script)
+{
+    const QString home =
+        dir.filePath("home-" + QString::number(QRandomGenerator::global()->generate()));
+    QVERIFY(QDir().mkpath(home + "/ffmpeg/bin"));
+    QFile file(home + "/ffmpeg/bin/ffmpeg");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(script.toUtf8());
+    file.close();
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("HOME", home.toUtf8());
+}
+
+void WaveformPeaksTest::hideFfmpeg()
+{
+    qputenv("PATH", dir.filePath("no-programs-here").toUtf8());
+    qputenv("HOME", dir.filePath("no-home").toUtf8());
+}
+
+void WaveformPeaksTest::restoreEnvironment()
+{
+    qputenv("PATH", savedPath);
+    qputenv("HOME", savedHome);
+}
+
+void WaveformPeaksTest::accumulator_matchesReduction_data()
+{
+    QTest::addColumn<qsizetype>("count");
+    QTest::addColumn<float>("tolerance");
+
+    QTest::newRow("fewer than 4000 samples") << qsizetype(1234) << 0.0f;
+    QTest::newRow("a minute: reduced exactly") << qsizetype(480000) << 0.0f;
+    QTest::newRow("ten minutes: from blocks") << qsizetype(4800000 + 17) << 0.02f;
+}
+
+void WaveformPeaksTest::accumulator_matchesReduction()
+{
+    QFETCH(qsizetype, count);
+    QFETCH(float, tolerance);
+
+    const QList<float> samples = syntheticSamples(count, 7);
+    PeakAccumulator accumulator;
+    // In uneven pieces, as decoder buffers come.
+    for (qsizetype at = 0; at < count;) {
+        const qsizetype piece = std::min<qsizetype>(count - at, 1000 + at % 777);
+        accumulator.append(samples.constData() + at, piece);
+        at += piece;
+    }
+    const QList<float> expected = PeakReducer::reduce(magnitudes(samples));
+    const QList<float> actual = accumulator.overview();
+    QCOMPARE(actual.size(), expected.size());
+    if (tolerance == 0.0f)
+        QCOMPARE(actual, expected);
+    else
+        QVERIFY2(largestDifference(actual, expected) <= tolerance,
+                 qPrintable(QString::number(largestDifference(actual, expected))));
+    QVERIFY(count <= PeakAccumulator::ExactLimit || accumulator.rawCapacity() == 0);
+
+    const PeakPyramid levels = accumulator.detailLevels();
+    QCOMPARE(levels.finestMsPerValue(), 1.0);
+    QCOMPARE(levels.valueCount(0), (count + 7) / 8);
+    QVERIFY(levels.valueCount(levels.levelCount() - 1) <= 2000);
+}
+
+void WaveformPeaksTest::accumulator_joinedSegments_matchOneRun()
+{
+    const qsizetype segment = 20 * 8000;
+    const QList<float> samples = syntheticSamples(3 * segment + 555, 11);
+    PeakAccumulator whole;
+    whole.append(samples.constData(), samples.size());
+    PeakAccumulator joined;
+    for (qsizetype start = 0; start < samples.size(); start += segment) {
+        PeakAccumulator part;
+        part.append(samples.constData() + start, std::min(segment, samples.size() - start));
+        joined.appendFollowing(part);
+    }
+    QCOMPARE(joined.sampleCount(), whole.sampleCount());
+    QCOMPARE(joined.overview(), whole.overview());
+    QCOMPARE(joined.detailLevels().finestValues(), whole.detailLevels().finestValues());
+}
+
+void WaveformPeaksTest::resampler_mixesDownToWaveformRate_data()
+{
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("channels");
+    QTest::newRow("44.1 kHz stereo") << 44100 << 2;
+    QTest::newRow("48 kHz mono") << 48000 << 1;
+    QTest::newRow("8 kHz mono") << 8000 << 1;
+}
+
+// A second of a 200 Hz tone on the left channel only, in decoder-sized pieces.
+void WaveformPeaksTest::resampler_mixesDownToWaveformRate()
+{
+    QFETCH(int, rate);
+    QFETCH(int, channels);
+
+    QList<qint16> frames(qsizetype(rate) * channels);
+    for (int j = 0; j < rate; ++j)
+        frames[qsizetype(j) * channels] = qint16(16000 * std::sin(2 * M_PI * 200 * j / rate));
+    MonoResampler resampler;
+    resampler.reset(rate, channels);
+    PeakAccumulator out;
+    for (int at = 0; at < rate; at += 1111)
+        resampler.feed(frames.constData() + qsizetype(at) * channels, std::min(1111, rate - at),
+                       out);
+    QVERIFY(std::abs(out.sampleCount() - 8000) <= 1);
+    // Mixed down: the left channel's peak, halved by a silent right channel; a millisecond at
+    // the crest of a 200 Hz tone is nearly as loud on average as at its top.
+    const float crest = 16000.0f / 32768.0f / float(channels);
+    const PeakPyramid levels = out.detailLevels();
+    const QList<float> fine = levels.finestValues();
+    const float loudest = *std::max_element(fine.cbegin(), fine.cend()) / levels.gain();
+    QVERIFY2(std::fabs(loudest - crest) < 0.03f, qPrintable(QString::number(loudest)));
+}
+
+void WaveformPeaksTest::ffmpegSource_matchesReductionOfSameSamples_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<float>("tolerance");
+
+    // One segment, kept whole: the very same values.
+    QTest::newRow("wav shorter than one segment") << "Short.wav" << 7.0 << 0.0f;
+    QTest::newRow("mp3 in three segments") << "Long.mp3" << 65.0 << 0.02f;
+    QTest::newRow("m4a in three segments") << "Long.m4a" << 65.0 << 0.02f;
+}
+
+void WaveformPeaksTest::ffmpegSource_matchesReductionOfSameSamples()
+{
+    QFETCH(QString, name);
+    QFETCH(double, seconds);
+    QFETCH(float, tolerance);
+
+    const QString path = fixture(name,
+                                 "anoisesrc=color=pink:sample_rate=44100:amplitude=0.5,volume='0.2+"
+                                 "0.8*abs(sin(t))':eval=frame",
+                                 seconds);
+    QVERIFY(!path.isEmpty());
+    FfmpegPeakSource source;
+    QSignalSpy finished(&source, &FfmpegPeakSource::finished);
+    QSignalSpy failed(&source, &FfmpegPeakSource::failed);
+    source.start(QStandardPaths::findExecutable("ffmpeg"), path, qint64(seconds * 1000));
+    QCOMPARE(FfmpegPeakSource::segmentCountFor(qint64(seconds * 1000)) > 1, seconds > 40);
+    QVERIFY(waitForSource(source, finished, failed));
+    QCOMPARE(failed.size(), 0);
+
+    const QList<float> samples = decodeWhole(path);
+    QCOMPARE(source.result().sampleCount(), samples.size());
+    const QList<float> expected = PeakReducer::reduce(magnitudes(samples));
+    const QList<float> actual = source.result().overview();
+    QCOMPARE(actual.size(), expected.size());
+    if (tolerance == 0.0f)
+        QCOMPARE(actual, expected);
+    const float difference = largestDifference(actual, expected);
+    QVERIFY2(difference <= tolerance, qPrintable(QString::number(difference)));
+}
+
+// Segments of 20 s: a burst exactly at 20 s and one at 40 s start the second and third.
+void WaveformPeaksTest::ffmpegSource_burstOnSegmentEdge_appearsOnceAtItsTime()
+{
+    const QString path = fixture(
+        "Edges.flac",
+        "aevalsrc='if(between(t,20,20.05)+between(t,40,40.05),0.9*sin(2*PI*440*t),0)':s=44100",
+        60.0);
+    QVERIFY(!path.isEmpty());
+    QCOMPARE(FfmpegPeakSource::segmentCountFor(60000) >= 3 || QThread::idealThreadCount() < 3,
+             true);
+    FfmpegPeakSource source;
+    QSignalSpy finished(&source, &FfmpegPeakSource::finished);
+    QSignalSpy failed(&source, &FfmpegPeakSource::failed);
+    source.start(QStandardPaths::findExecutable("ffmpeg"), path, 60000);
+    QVERIFY(waitForSource(source, finished, failed));
+    QCOMPARE(failed.size(), 0);
+    QCOMPARE(source.result().sampleCount(), qsizetype(60 * 8000));
+
+    const QList<float> fine = source.result().detailLevels().finestValues();
+    QList<qsizetype> onsets;
+    qsizetype loud = 0;
+    for (qsizetype ms = 0; ms < fine.size(); ++ms) {
+        if (fine.at(ms) < 0.3f)
+            continue;
+        ++loud;
+        if (ms == 0 || fine.at(ms - 1) < 0.3f)
+            onsets << ms;
+    }
+    QCOMPARE(onsets, (QList<qsizetype>{20000, 40000}));
+    // Each 50 ms burst once, neither doubled nor cut at the join.
+    QVERIFY2(std::abs(loud - 100) <= 2, qPrintable(QString::number(loud)));
+}
+
+void WaveformPeaksTest::ffmpegSource_fileWithoutAudio_fails()
+{
+    const QString path = dir.filePath("Picture.mkv");
+    QVERIFY(TestSupport::runFfmpeg(
+        {"-f", "lavfi", "-i", "color=c=red:s=16x16:d=1", "-c:v", "ffv1", path}));
+    FfmpegPeakSource source;
+    QSignalSpy finished(&source, &FfmpegPeakSource::finished);
+    QSignalSpy failed(&source, &FfmpegPeakSource::failed);
+    source.start(QStandardPaths::findExecutable("ffmpeg"), path, 1000);
+    QVERIFY(waitForSource(source, finished, failed));
+    QCOMPARE(finished.size(), 0);
+    QCOMPARE(failed.size(), 1);
+    QVERIFY(!source.isRunning());
+}
+
+void WaveformPeaksTest::ffmpegSource_killedSegment_isRetriedOnce_data()
+{
+    QTest::addColumn<bool>("killedEveryTime");
+    QTest::newRow("killed once: retried, no hole") << false;
+    QTest::newRow("killed twice: gives up") << true;
+}
+
+// The segment that starts at 20 s dies by a signal, like a process killed from outside.
+void WaveformPeaksTest::ffmpegSource_killedSegment_isRetriedOnce()
+{
+    QFETCH(bool, killedEveryTime);
+
+    const QString path = fixture("Steady.wav", "sine=frequency=300:sample_rate=8000", 60.0);
+    QVERIFY(!path.isEmpty());
+    const QString marker = dir.filePath(killedEveryTime ? "never" : "killed-once");
+    QFile::remove(marker);
+    const QString script = dir.filePath("killing-ffmpeg");
+    QFile file(script);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(
+        QStringLiteral("#!/bin/sh\ncase \" $* \" in *\" -ss 19 \"*)\n"
+                       "  if [ ! -e '%1' ]; then %2 kill -9 $$; fi;;\nesac\nexec '%3' \"$@\"\n")
+            .arg(marker, killedEveryTime ? QString() : QStringLiteral("touch '%1';").arg(marker),
+                 QStandardPaths::findExecutable("ffmpeg"))
+            .toUtf8());
+    file.close();
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    FfmpegPeakSource source;
+    QSignalSpy finished(&source, &FfmpegPeakSource::finished);
+    QSignalSpy failed(&source, &FfmpegPeakSource::failed);
+    source.start(script, path, 60000);
+    QVERIFY(waitForSource(source, finished, failed));
+    QCOMPARE(failed.size(), killedEveryTime ? 1 : 0);
+    QVERIFY(!source.isRunning());
+    if (killedEveryTime)
+        return;
+    QVERIFY(QFile::exists(marker));
+    QCOMPARE(source.result().sampleCount(), qsizetype(60 * 8000));
+    const QList<float> fine = source.result().detailLevels().finestValues();
+    QVERIFY(*std::min_element(fine.cbegin() + 1, fine.cend() - 1) > 0.5f);
+}
+
+void WaveformPeaksTest::engine_openingAnotherFile_reapsRunningSegments()
+{
+    const QString path = fixture("Slow.mp3", "sine=frequency=300:sample_rate=44100", 240.0);
+    const QString other = fixture("Quick.wav", "sine=frequency=300:sample_rate=8000", 1.0);
+    QVERIFY(!path.isEmpty() && !other.isEmpty());
+    AudioEngine engine;
+    QVERIFY(engine.loadFile(path));
+    QVERIFY(TestSupport::waitUntil([] { return childrenNamed("ffmpeg") > 1; }, 20000));
+    QVERIFY(engine.loadFile(other));
+    QCOMPARE(childrenNamed("ffmpeg"), 0);
+    QVERIFY(TestSupport::waitUntil([&] { return !engine.isWaveformPending(); }, 20000));
+    QVERIFY(TestSupport::waitUntil([] { return childrenNamed("ffmpeg") == 0; }, 5000));
+}
+
+void WaveformPeaksTest::engine_fallsBackToQtDecoder_withoutWorkingFfmpeg_data()
+{
+    QTest::addColumn<QString>("standIn");
+    QTest::newRow("no FFmpeg anywhere") << QString();
+    // Answers -version like FFmpeg, then fails every decode.
+    QTest::newRow("FFmpeg that cannot decode")
+        << QStringLiteral("#!/bin/sh\n[ \"$1\" = -version ] && { echo ffmpeg version 9; exit 0; }\n"
+                          "echo broken >&2\nexit 1\n");
+}
+
+void WaveformPeaksTest::engine_fallsBackToQtDecoder_withoutWorkingFfmpeg()
+{
+    QFETCH(QString, standIn);
+
+    const QString path =
+        fixture("LateTone.wav", "aevalsrc='if(gte(t,1),0.8*sin(2*PI*440*t),0)':s=44100", 2.0);
+    QVERIFY(!path.isEmpty());
+    if (standIn.isEmpty())
+        hideFfmpeg();
+    else
+        useStandInFfmpeg(standIn);
+    const LoadedPeaks loaded = loadThroughEngine(path);
+    restoreEnvironment();
+
+    QCOMPARE(loaded.peaks.size(), 4000);
+    QVERIFY(std::abs(loaded.durationMs - 2000) < 60);
+    QVERIFY(*std::max_element(loaded.peaks.cbegin(), loaded.peaks.cbegin() + 1900) < 0.05f);
+    // A 440 Hz tone in slices of 4 samples: each slice catches a different part of the cycle.
+    QVERIFY(*std::min_element(loaded.peaks.cbegin() + 2100, loaded.peaks.cend() - 50) > 0.2f);
+    QVERIFY(!loaded.levels.isEmpty());
+}
+
+void WaveformPeaksTest::engine_hugeClaimedLength_loadsWithoutReservingIt_data()
+{
+    QTest::addColumn<bool>("withFfmpeg");
+    QTest::newRow("FFmpeg source") << true;
+    QTest::newRow("Qt decoder") << false;
+}
+
+// A CBR mp3 whose Info header claims 0xFFFFFFF0 frames: over three years.
+void WaveformPeaksTest::engine_hugeClaimedLength_loadsWithoutReservingIt()
+{
+    QFETCH(bool, withFfmpeg);
+
+    const QString path = dir.filePath("HugeClaim.mp3");
+    if (!QFile::exists(path)) {
+        QVERIFY(TestSupport::makeAudio(path, "sine=frequency=440:sample_rate=44100", 10.0,
+                                       {"-c:a", "libmp3lame", "-b:a", "128k"}));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        const qsizetype info = bytes.indexOf("Info");
+        QVERIFY(info > 0);
+        QVERIFY(bytes.at(info + 7) & 0x01); // the frame count is present
+        const char claim[] = {'\xff', '\xff', '\xff', '\xf0'};
+        bytes.replace(info + 8, 4, QByteArray(claim, 4));
+        file.seek(0);
+        file.write(bytes);
+    }
+    QVERIFY(TestSupport::probeDuration(path) > 1e8);
+
+    if (!withFfmpeg)
+        hideFfmpeg();
+    AudioEngine engine;
+    QStringList errors;
+    QList<float> finalPeaks;
+    QObject context;
+    connect(&engine, &AudioEngine::loadError, &context, [&](const QString &e) { errors << e; });
+    connect(&engine, &AudioEngine::waveformReady, &context, [&](const QList<float> &p) {
+        if (!engine.isWaveformPending())
+            finalPeaks = p;
+    });
+    QVERIFY(engine.loadFile(path));
+    QVERIFY(
+        TestSupport::waitUntil([&] { return !finalPeaks.isEmpty() || !errors.isEmpty(); }, 60000));
+    restoreEnvironment();
+    QCOMPARE(errors, QStringList());
+    QVERIFY(engine.rawSampleCapacity() <= PeakAccumulator::ExactLimit);
+    // The ten real seconds are there, at the start of the claimed length.
+    QVERIFY(*std::max_element(finalPeaks.cbegin(), finalPeaks.cend()) > 0.5f);
+
+    // The window draws that length without drowning in ruler ticks.
+    WaveformWidget view;
+    view.resize(kViewWidth, kViewHeight);
+    view.setDuration(engine.audioInfo().durationMs);
+    view.setWaveformData(finalPeaks);
+    QElapsedTimer timer;
+    timer.start();
+    view.grab();
+    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+}
+
+void WaveformPeaksTest::engine_headerOnlyWav_endsInLoadError_data()
+{
+    QTest::addColumn<bool>("withFfmpeg");
+    QTest::newRow("FFmpeg source") << true;
+    QTest::newRow("Qt decoder") << false;
+}
+
+void WaveformPeaksTest::engine_headerOnlyWav_endsInLoadError()
+{
+    QFETCH(bool, withFfmpeg);
+
+    const QString path = dir.filePath("header-only.wav");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QByteArray header("RIFF\x24\0\0\0WAVEfmt "
+                      "\x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\x80\x3e\0\0\x02\0\x10\0data\0\0\0\0",
+                      44);
+    QCOMPARE(file.write(header), qint64(44));
+    file.close();
+
+    if (!withFfmpeg)
+        hideFfmpeg();
+    AudioEngine engine;
+    QSignalSpy errors(&engine, &AudioEngine::loadError);
+    QSignalSpy loaded(&engine, &AudioEngine::fileLoaded);
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(engine.loadFile(path));
+    QVERIFY(TestSupport::waitUntil([&] { return !errors.isEmpty(); },
+                                   AudioEngine::LoadTimeoutMs + 5000));
+    restoreEnvironment();
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(loaded.size(), 0);
+    QVERIFY(!engine.isWaveformPending());
+    qInfo() << "load error after" << timer.elapsed() << "ms:" << errors.first().first().toString();
+}
+
+// Twenty minutes of steady noise with 300 ms of silence at 600 s: one overview value per 300 ms.
+void WaveformPeaksTest::view_showsShortPause_atZoom50()
+{
+    const QString path = fixture("Pause.flac",
+                                 "anoisesrc=color=white:sample_rate=8000:amplitude=0.6:nb_samples="
+                                 "80,volume='if(between(t,600,600.3),0,1)':eval=frame",
+                                 1200.0);
+    QVERIFY(!path.isEmpty());
+    const LoadedPeaks loaded = loadThroughEngine(path);
+    QVERIFY(!loaded.levels.isEmpty());
+    WaveformWidget view;
+    showInView(view, loaded);
+    view.setZoom(50.0);
+    view.setScrollOffset(590000.0 / double(loaded.durationMs));
+    const QList<int> heights = columnHeights(view);
+    const int pauseStart = view.msToPixel(600000);
+    const int pauseEnd = view.msToPixel(600300);
+    QVERIFY(pauseEnd - pauseStart > 8);
+    const int around =
+        std::min(*std::min_element(heights.cbegin() + 10, heights.cbegin() + pauseStart - 2),
+                 *std::min_element(heights.cbegin() + pauseEnd + 2, heights.cend() - 10));
+    const int inside =
+        *std::max_element(heights.cbegin() + pauseStart + 3, heights.cbegin() + pauseEnd - 3);
+    qInfo() << "column heights around the pause" << around << "inside" << inside;
+    QVERIFY(around > 40);
+    QVERIFY(inside < around / 4);
+}
+
+void WaveformPeaksTest::view_burstLeftEdge_atFinestZoom_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("wav") << "wav" << QStringList();
+    QTest::newRow("flac") << "flac" << QStringList();
+    QTest::newRow("mp3") << "mp3" << QStringList{"-c:a", "libmp3lame"};
+    QTest::newRow("ogg") << "ogg" << QStringList{"-c:a", "libvorbis"};
+    QTest::newRow("m4a") << "m4a" << QStringList{"-c:a", "aac"};
+    QTest::newRow("wma") << "wma" << QStringList{"-c:a", "wmav2"};
+}
+
+void WaveformPeaksTest::view_burstLeftEdge_atFinestZoom()
+{
+    QFETCH(QString, suffix);
+    QFETCH(QStringList, arguments);
+
+    const QString path = burstFixture(suffix, arguments);
+    QVERIFY(!path.isEmpty());
+    // Where the exporter's decoder has the burst, by the same rule as the view: the first
+    // millisecond louder than half the loudest.
+    PeakAccumulator exporterView;
+    const QList<float> samples = decodeWhole(path);
+    exporterView.append(samples.constData(), samples.size());
+    const QList<float> fine = exporterView.detailLevels().finestValues();
+    const float loudestMs = *std::max_element(fine.cbegin(), fine.cend());
+    const double burstMs = double(
+        std::find_if(fine.cbegin(), fine.cend(), [&](float v) { return v > loudestMs / 2; }) -
+        fine.cbegin());
+
+    const LoadedPeaks loaded = loadThroughEngine(path);
+    WaveformWidget view;
+    showInView(view, loaded);
+    view.setZoom(1e9);
+    QCOMPARE(view.zoomLevel(), view.maxZoom());
+    const double msPerColumn = double(loaded.durationMs) / view.zoomLevel() / kViewWidth;
+    view.setScrollOffset((burstMs - 100 * msPerColumn) / double(loaded.durationMs));
+    const QList<int> heights = columnHeights(view);
+    const int tallest = *std::max_element(heights.cbegin(), heights.cend());
+    const auto edge =
+        std::find_if(heights.cbegin(), heights.cend(), [&](int h) { return h > tallest / 2; });
+    QVERIFY(edge != heights.cend());
+    const int x = int(edge - heights.cbegin());
+    const double centreMs =
+        view.scrollOffset() * double(loaded.durationMs) + (x + 0.5) * msPerColumn;
+    qInfo() << suffix << "burst edge drawn at" << centreMs << "ms, decoded at" << burstMs;
+    QVERIFY2(std::fabs(centreMs - burstMs - 0.5) <= 1.0, qPrintable(QString::number(centreMs)));
+}
+
+QString WaveformPeaksTest::burstFixture(const QString &suffix, const QStringList &arguments)
+{
+    return fixture("Burst." + suffix,
+                   "aevalsrc='if(between(t,10,10.2),0.8*sin(2*PI*1000*t),0)':s=44100:c=stereo",
+                   12.0, arguments);
+}
+
+void WaveformPeaksTest::engine_correctsPlayerTimeline_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("mp3") << "mp3" << QStringList{"-c:a", "libmp3lame"};
+    QTest::newRow("m4a") << "m4a" << QStringList{"-c:a", "aac"};
+    QTest::newRow("wma") << "wma" << QStringList{"-c:a", "wmav2"};
+}
+
+// The player counts in the decoder's stream time; the burst is there where FFmpeg (and so the
+// export) has it only once the engine's offset is taken off.
+void WaveformPeaksTest::engine_correctsPlayerTimeline()
+{
+    QFETCH(QString, suffix);
+    QFETCH(QStringList, arguments);
+
+    const QString path = burstFixture(suffix, arguments);
+    QVERIFY(!path.isEmpty());
+    const QList<float> samples = decodeWhole(path);
+    const auto loud = std::find_if(samples.cbegin(), samples.cend(),
+                                   [](float x) { return std::fabs(x) > 0.05f; });
+    QVERIFY(loud != samples.cend());
+    const double exporterMs = double(loud - samples.cbegin()) / 8.0;
+
+    QAudioDecoder decoder;
+    QAudioFormat format;
+    format.setSampleFormat(QAudioFormat::Float);
+    format.setChannelCount(1);
+    format.setSampleRate(8000);
+    decoder.setAudioFormat(format);
+    double streamMs = -1;
+    connect(&decoder, &QAudioDecoder::bufferReady, this, [&] {
+        const QAudioBuffer buffer = decoder.read();
+        const float *data = buffer.constData<float>();
+        for (qsizetype i = 0; i < buffer.frameCount() && streamMs < 0; ++i) {
+            if (std::fabs(data[i]) > 0.05f)
+                streamMs = double(buffer.startTime()) / 1000.0 + double(i) / 8.0;
+        }
+    });
+    decoder.setSource(QUrl::fromLocalFile(path));
+    decoder.start();
+    QVERIFY(TestSupport::waitUntil([&] { return streamMs >= 0; }, 30000));
+    decoder.stop();
+
+    AudioEngine engine;
+    QVERIFY(engine.loadFile(path));
+    QVERIFY(TestSupport::waitUntil([&] { return engine.isTimelineMeasured(); }, 30000));
+    qInfo() << suffix << "player's stream time" << streamMs - exporterMs << "ms after FFmpeg's,"
+            << "offset measured" << engine.timelineOffsetMs();
+    QVERIFY(std::fabs(streamMs - double(engine.timelineOffsetMs()) - exporterMs) <= 2.0);
+
+    engine.seek(qint64(exporterMs));
+    QVERIFY(TestSupport::waitUntil(
+        [&] { return std::abs(engine.position() - qint64(exporterMs)) <= 2; }, 5000));
+}
+
+void WaveformPeaksTest::view_zoomLimit_followsDuration()
+{
+    WaveformWidget view;
+    view.resize(kViewWidth, kViewHeight);
+    view.setDuration(60000);
+    view.setZoom(1e6);
+    QCOMPARE(view.zoomLevel(), 50.0);
+    view.setDuration(3600000);
+    view.setZoom(1e6);
+    // One column of 1000 shows 2 ms.
+    QCOMPARE(view.zoomLevel(), 1800.0);
+    QCOMPARE(view.pixelToMs(500) - view.pixelToMs(0), qint64(1000));
+}
+
+void WaveformPeaksTest::view_ruler_costsTheSame_forAnyDuration()
+{
+    const QList<float> peaks(4000, 0.5f);
+    QList<qint64> costs;
+    for (const qint64 duration : {qint64(10000), qint64(112195063000)}) {
+        WaveformWidget view;
+        view.resize(kViewWidth, kViewHeight);
+        view.setDuration(duration);
+        view.setWaveformData(peaks);
+        view.grab();
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < 5; ++i)
+            view.grab();
+        costs << timer.elapsed();
+    }
+    qInfo() << "five paints, 10 s and 3.5 years:" << costs;
+    QVERIFY(costs.at(1) < costs.at(0) * 3 + 50);
+}
+
+void WaveformPeaksTest::view_pendingWaveform_drawsNeutralBand()
+{
+    WaveformWidget view;
+    view.resize(kViewWidth, kViewHeight);
+    view.setDuration(60000);
+    view.setWaveformData(AudioEngine::loadingPlaceholder());
+    view.setWaveformPending(true);
+    const QList<int> pending = columnHeights(view);
+    // Past the playhead at the left edge.
+    QVERIFY(*std::max_element(pending.cbegin() + 12, pending.cend() - 1) <= 2);
+    view.setWaveformPending(false);
+    const QList<int> shown = columnHeights(view);
+    QVERIFY(*std::max_element(shown.cbegin(), shown.cend()) > 20);
+}
+
+QTEST_MAIN(WaveformPeaksTest)
+#include "tst_waveformpeaks.moc"
