@@ -163,7 +163,7 @@ void CliTest::detect_withoutSilence_findsNoClip()
     QVERIFY(TestSupport::makeAudio(tone, "sine=frequency=440:sample_rate=8000", 2));
     const CliRun run = runCli({"detect", tone});
     QCOMPARE(run.exitCode, 0);
-    QVERIFY2(run.err.contains("No silence detected (threshold: 5%, min duration: 500ms)"),
+    QVERIFY2(run.err.contains("No silence below -26 dB relative to the loudest found"),
              qPrintable(run.err));
     QCOMPARE(run.out.split('\n', Qt::SkipEmptyParts).size(), 1);
 }

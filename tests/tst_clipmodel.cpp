@@ -4,6 +4,7 @@
 
 #include "ClipEditor.h"
 #include "ClipModel.h"
+#include "LoudnessLevel.h"
 
 // The clip model's signals and the editor's undo steps, without any widget.
 class ClipModelTest : public QObject
@@ -21,6 +22,7 @@ private slots:
     void split();
     void createFromMarks_data();
     void createFromMarks();
+    void clipsFromSilences_isOneUndoStep_data();
     void clipsFromSilences_isOneUndoStep();
     void nextClip_data();
     void nextClip();
@@ -295,8 +297,22 @@ void ClipModelTest::createFromMarks()
     QCOMPARE(model.markIn().has_value(), expected.isEmpty());
 }
 
+void ClipModelTest::clipsFromSilences_isOneUndoStep_data()
+{
+    QTest::addColumn<bool>("keep");
+    QTest::addColumn<int>("created");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("replace the clips there") << false << 3 << "0-2000, 3000-6000, 8000-10000";
+    // The first detected clip overlaps the kept one.
+    QTest::newRow("keep them, add where there is none")
+        << true << 2 << "0-500 Kept, 3000-6000, 8000-10000";
+}
+
 void ClipModelTest::clipsFromSilences_isOneUndoStep()
 {
+    QFETCH(bool, keep);
+    QFETCH(int, created);
+    QFETCH(QString, expected);
     // 10 s in 1000 peaks: sound, 1 s pause from 2 s, sound, 2 s pause from 6 s, sound.
     QList<float> peaks(1000, 0.8f);
     for (int i = 200; i < 300; ++i)
@@ -306,18 +322,22 @@ void ClipModelTest::clipsFromSilences_isOneUndoStep()
     ClipModel model;
     ClipEditor editor(&model);
     model.addClip(clip(0, 500, "Kept"));
+    SilenceSettings settings;
+    if (keep)
+        settings.existingClips = SilenceSettings::ExistingClips::KeepAndFillGaps;
 
-    const ClipEditor::SilenceOutcome outcome = editor.clipsFromSilences(peaks, 10000);
+    const ClipEditor::SilenceOutcome outcome =
+        editor.clipsFromSilences(LoudnessLevel::fromOverview(peaks, 10000), settings);
     QCOMPARE(outcome.silences.size(), 2);
-    QCOMPARE(outcome.created, 3);
-    QCOMPARE(spans(model), "0-500 Kept, 0-2000, 3000-6000, 8000-10000");
+    QCOMPARE(outcome.created, created);
+    QCOMPARE(spans(model), expected);
     QCOMPARE(model.undoStack()->count(), 1);
     QCOMPARE(model.undoStack()->undoText(), "Auto-detect clips");
     model.undoStack()->undo();
     QCOMPARE(spans(model), "0-500 Kept");
 
     const ClipEditor::SilenceOutcome none =
-        editor.clipsFromSilences(QList<float>(1000, 0.8f), 10000);
+        editor.clipsFromSilences(LoudnessLevel::fromOverview(QList<float>(1000, 0.8f), 10000));
     QVERIFY(none.silences.isEmpty());
     QCOMPARE(model.undoStack()->count(), 1); // nothing found, nothing pushed
 }

@@ -26,8 +26,7 @@ using WindowTestSupport::visibleRows;
 
 namespace {
 
-const QString NoSilence =
-    QStringLiteral("No silence detected (threshold: 5%, min duration: 500ms)");
+const QString NoSilence = QStringLiteral("No silence below -26 dB relative to the loudest found");
 
 } // namespace
 
@@ -40,7 +39,8 @@ private slots:
 
     void autoDetect_onRealFile_data();
     void autoDetect_onRealFile();
-    void autoDetect_undoAndRedo_keepTheClipsThatWereThere();
+    void autoDetect_undoAndRedo_restoreTheClipsThatWereThere_data();
+    void autoDetect_undoAndRedo_restoreTheClipsThatWereThere();
     void autoDetect_withoutPeaks_changesNothing_data();
     void autoDetect_withoutPeaks_changesNothing();
 
@@ -100,7 +100,8 @@ void MainWindowSilenceTest::autoDetect_onRealFile_data()
         << "tones.wav" << 2 << QList<qint64>{0, 1000, 3000, 4000, 6000, -1}
         << "Created 3 clips from 2 silent regions detected";
     QTest::newRow("silent throughout")
-        << "silent.wav" << 1 << QList<qint64>{} << "Created 0 clips from 1 silent regions detected";
+        << "silent.wav" << 1 << QList<qint64>{}
+        << "No sound above -26 dB relative to the loudest found: no clips";
     QTest::newRow("sound throughout") << "tone.wav" << 0 << QList<qint64>{} << NoSilence;
 }
 
@@ -142,11 +143,25 @@ void MainWindowSilenceTest::autoDetect_onRealFile()
     const bool created = !access.store().isEmpty();
     QCOMPARE(access.isModified(), created);
     QCOMPARE(window->windowTitle().endsWith(QStringLiteral(" *")), created);
-    QCOMPARE(access.undoStack()->count(), silences > 0 ? 1 : 0);
+    QCOMPARE(access.undoStack()->count(), created ? 1 : 0);
 }
 
-void MainWindowSilenceTest::autoDetect_undoAndRedo_keepTheClipsThatWereThere()
+void MainWindowSilenceTest::autoDetect_undoAndRedo_restoreTheClipsThatWereThere_data()
 {
+    QTest::addColumn<QString>("existingClips");
+    QTest::addColumn<int>("clips");
+    QTest::addColumn<int>("keptAt"); // -1: replaced
+    QTest::newRow("replaced") << "replace" << 3 << -1;
+    // The clip lies in the first pause, where detection adds none.
+    QTest::newRow("kept, added where there is none") << "keep" << 4 << 1;
+}
+
+void MainWindowSilenceTest::autoDetect_undoAndRedo_restoreTheClipsThatWereThere()
+{
+    QFETCH(QString, existingClips);
+    QFETCH(int, clips);
+    QFETCH(int, keptAt);
+    WindowTestSupport::resetSettings({{"silenceDetection/existingClips", existingClips}});
     auto window = windowWithAudio(m_tones);
     QVERIFY(window);
     MainWindowTestAccess access(*window);
@@ -154,8 +169,8 @@ void MainWindowSilenceTest::autoDetect_undoAndRedo_keepTheClipsThatWereThere()
     const QStringList before = idsOf(access.store());
 
     findAction(window.get(), "Auto-&Detect Clips (Silence)")->trigger();
-    QCOMPARE(access.store().size(), 4);
-    QCOMPARE(access.store().at(1).id, before.at(0)); // kept beside the new ones, in start order
+    QCOMPARE(access.store().size(), clips);
+    QCOMPARE(idsOf(access.store()).indexOf(before.at(0)), keptAt); // in start order
     QCOMPARE(access.undoStack()->undoText(), QStringLiteral("Auto-detect clips"));
     const QStringList detected = idsOf(access.store());
 
@@ -164,7 +179,7 @@ void MainWindowSilenceTest::autoDetect_undoAndRedo_keepTheClipsThatWereThere()
     QCOMPARE(visibleRows(access.clipList()), 1);
     access.redoAction()->trigger();
     QCOMPARE(idsOf(access.store()), detected);
-    QCOMPARE(visibleRows(access.clipList()), 4);
+    QCOMPARE(visibleRows(access.clipList()), clips);
     access.undoAction()->trigger();
     QCOMPARE(idsOf(access.store()), before);
 }

@@ -2,10 +2,11 @@
 
 #include <QList>
 
+#include "LoudnessLevel.h"
 #include "SilenceSettings.h"
 #include "SilentRegion.h"
 
-// Finds the pauses in a loudness list and the clips of sound between them. Pure functions:
+// Finds the pauses in a loudness level and the clips of sound between them. Pure functions:
 // the view shades the pauses, the editor turns the clips into clip regions.
 class SilenceDetector
 {
@@ -19,11 +20,23 @@ public:
             return startMs == other.startMs && endMs == other.endMs;
         }
     };
+    struct Detection
+    {
+        QList<SilentRegion> silences;
+        QList<Span> clips;
+    };
 
-    // Value i of peaks stands for the time trunc(duration / count x i).
+    // Value i stands for the time trunc(msPerValue x i); a run still open closes at the end.
+    static QList<SilentRegion> findSilences(const LoudnessLevel &level,
+                                            const SilenceSettings &settings = {});
+    // The overview peaks, one per equal slice of the file.
     static QList<SilentRegion> findSilences(const QList<float> &peaks, qint64 durationMs,
                                             const SilenceSettings &settings = {});
-    // The sound before, between and after the pauses, in time order.
+    // The sound before, between and after the pauses, in time order, padded.
     static QList<Span> clipsBetween(const QList<SilentRegion> &silences, qint64 durationMs,
                                     const SilenceSettings &settings = {});
+    static Detection detect(const LoudnessLevel &level, const SilenceSettings &settings);
+
+private:
+    static void pad(QList<Span> &clips, qint64 durationMs, qint64 paddingMs);
 };

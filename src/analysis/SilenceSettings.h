@@ -1,14 +1,40 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
-// What counts as a pause and what becomes a clip between pauses.
+// What counts as a pause, what becomes a clip between pauses, and what happens to the clips
+// already there. The defaults are the rule Auto-Detect always had.
 struct SilenceSettings
 {
-    // A peak strictly below this (0..1 of full scale) is quiet.
+    enum class ThresholdMode { RelativeToLoudest, FullScale };
+    enum class ExistingClips { Replace, KeepAndFillGaps };
+    enum class Field { Threshold, MinSilence, MinClip, Padding };
+
+    static constexpr double MinThresholdDb = -90.0;
+    static constexpr double MaxThresholdDb = -1.0;
+    static constexpr qint64 MinSilenceLowerMs = 20;
+    static constexpr qint64 MinSilenceUpperMs = 60000;
+    static constexpr qint64 MaxMinClipMs = 600000;
+    static constexpr qint64 MaxPaddingMs = 10000;
+
+    ThresholdMode thresholdMode = ThresholdMode::RelativeToLoudest;
+    // A value strictly below this fraction (of the loudest part, or of full scale) is quiet.
     float threshold = 0.05f;
     // Shorter quiet runs are not pauses.
     qint64 minSilenceMs = 500;
     // The sound between two pauses becomes a clip only when it is longer than this.
     qint64 minClipMs = 100;
+    // Kept before and after the sound of each clip, up to halfway to the next sound.
+    qint64 paddingMs = 0;
+    ExistingClips existingClips = ExistingClips::Replace;
+
+    double thresholdDb() const;
+    void setThresholdDb(double db);
+    // Why the field's value cannot be used; empty when it can.
+    QString problem(Field field) const;
+    bool isValid() const;
+
+    bool operator==(const SilenceSettings &other) const;
+    bool operator!=(const SilenceSettings &other) const { return !(*this == other); }
 };

@@ -5,6 +5,8 @@
 #include "AudioEngine.h"
 #include "ClipEditor.h"
 #include "ClipModel.h"
+#include "LoudnessLevel.h"
+#include "SilencePreferences.h"
 #include "TimeFormat.h"
 #include "WaveformWidget.h"
 
@@ -142,15 +144,20 @@ void EditController::createClipFromMarks()
 
 void EditController::detectSilence()
 {
-    const ClipEditor::SilenceOutcome outcome =
-        m_editor->clipsFromSilences(m_view->peaks(), m_engine->audioInfo().durationMs);
+    showSilenceOutcome(
+        m_editor->clipsFromSilences(m_view->finestLevel(), SilencePreferences::load()));
+}
+
+void EditController::showSilenceOutcome(const ClipEditor::SilenceOutcome &outcome)
+{
     if (!m_view->peaks().isEmpty() && m_view->durationMs() > 0)
         m_view->setSilentRegions(outcome.silences);
-    if (outcome.silences.isEmpty()) {
-        emit statusMessage(tr("No silence detected (threshold: 5%, min duration: 500ms)"));
+    emit silenceDetected();
+    if (!outcome.problem.isEmpty()) {
+        emit statusMessage(outcome.problem);
         return;
     }
-    if (outcome.created > 0)
+    if (outcome.created > 0 || outcome.removed > 0)
         emit modified();
     emit statusMessage(tr("Created %1 clips from %2 silent regions detected")
                            .arg(outcome.created)

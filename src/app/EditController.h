@@ -3,8 +3,9 @@
 #include <QObject>
 #include <QString>
 
+#include "ClipEditor.h"
+
 class AudioEngine;
-class ClipEditor;
 class ClipModel;
 class WaveformWidget;
 
@@ -31,7 +32,10 @@ public:
     void markIn();
     void markOut();
     void createClipFromMarks();
+    // With the saved detection settings, on the finest loudness the view has.
     void detectSilence();
+    // What a detection did, run here or from the settings dialog.
+    void showSilenceOutcome(const ClipEditor::SilenceOutcome &outcome);
     void jumpToNextClip() { jumpAcrossClips(true); }
     void jumpToPreviousClip() { jumpAcrossClips(false); }
     void clearSelectionAndMarks();
@@ -40,6 +44,7 @@ signals:
     void statusMessage(const QString &text);
     // The clips changed in a way that a save would record.
     void modified();
+    void silenceDetected();
 
 private:
     void showSplit(qint64 atMs);

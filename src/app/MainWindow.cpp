@@ -13,6 +13,7 @@
 #include "MainToolBar.h"
 #include "ProjectFile.h"
 #include "RecentFilesMenu.h"
+#include "SilenceSettingsDialog.h"
 #include "TimeFormat.h"
 #include "TransportController.h"
 #include "WaveformWidget.h"
@@ -187,6 +188,8 @@ void MainWindow::createEditMenu()
     editMenu->addSeparator();
     editMenu->addAction(tr("Auto-&Detect Clips (Silence)"), QKeySequence(Qt::SHIFT | Qt::Key_S),
                         edits, &EditController::detectSilence);
+    editMenu->addAction(tr("Silence Detection Settings..."), this,
+                        &MainWindow::openSilenceSettings);
     editMenu->addSeparator();
     editMenu->addAction(tr("&Clear All Clips"), this, &MainWindow::deleteAllClips);
 }
@@ -408,6 +411,7 @@ void MainWindow::connectSignals()
     connect(clipModel, &ClipModel::reset, this, &MainWindow::updateExportButton);
     connect(edits, &EditController::modified, this, &MainWindow::markModified);
     connect(edits, &EditController::statusMessage, statusLabel, &QLabel::setText);
+    connect(edits, &EditController::silenceDetected, this, &MainWindow::showSilenceSettingsLink);
     connect(transport, &TransportController::statusMessage, statusLabel, &QLabel::setText);
     connect(recentFiles, &RecentFilesMenu::fileChosen, this, &MainWindow::openRecentFile);
     connect(recentFiles, &RecentFilesMenu::cleared, this,
@@ -732,6 +736,25 @@ void MainWindow::deleteAllClips()
         QMessageBox::Yes | QMessageBox::No);
     if (answer == QMessageBox::Yes)
         edits->clearAllClips();
+}
+
+void MainWindow::openSilenceSettings()
+{
+    SilenceSettingsDialog dialog(waveformWidget, clipEditor.get(), this);
+    if (dialog.exec() == QDialog::Accepted && dialog.outcome())
+        edits->showSilenceOutcome(*dialog.outcome());
+}
+
+// Beside the status a detection leaves, the way to its settings.
+void MainWindow::showSilenceSettingsLink()
+{
+    if (!silenceSettingsLink) {
+        silenceSettingsLink = new QLabel(tr("<a href=\"settings\">Detection settings...</a>"), this);
+        silenceSettingsLink->setObjectName(QStringLiteral("silenceSettingsLink"));
+        statusBar()->addWidget(silenceSettingsLink);
+        connect(silenceSettingsLink, &QLabel::linkActivated, this, &MainWindow::openSilenceSettings);
+    }
+    silenceSettingsLink->show();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent *event)

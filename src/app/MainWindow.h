@@ -65,6 +65,8 @@ private slots:
     void onWaveformReady(const QList<float> &data);
     void deleteAllClips();
     void onWaveformProgress(int percent);
+    void openSilenceSettings();
+    void showSilenceSettingsLink();
     void exportClips();
     void onExportStarted(int totalClips);
     void onClipExportFinished(int index, const ExportResult &result);
@@ -119,6 +121,7 @@ private:
     QAction *redoAction = nullptr;
     RecentFilesMenu *recentFiles = nullptr;
     QLabel *statusLabel = nullptr;
+    QLabel *silenceSettingsLink = nullptr;
     QProgressBar *progressBar = nullptr;
     QPushButton *openButton = nullptr;
     QPushButton *playPauseButton = nullptr;

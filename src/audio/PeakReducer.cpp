@@ -4,6 +4,13 @@
 
 QList<float> PeakReducer::reduce(const QList<float> &rawSamples)
 {
+    QList<float> result = reduceUnscaled(rawSamples);
+    normalise(result);
+    return result;
+}
+
+QList<float> PeakReducer::reduceUnscaled(const QList<float> &rawSamples)
+{
     QList<float> result;
     const qsizetype total = rawSamples.size();
     if (total == 0)
@@ -25,17 +32,23 @@ QList<float> PeakReducer::reduce(const QList<float> &rawSamples)
         const float mean = float(sum / double(end - start));
         result.append(std::clamp(0.7f * loudest + 0.3f * mean, 0.0f, 1.0f));
     }
-    normalise(result);
     return result;
 }
 
 void PeakReducer::normalise(QList<float> &values)
 {
+    const float scale = gain(values);
+    if (scale == 1.0f)
+        return;
+    for (float &value : values)
+        value = std::min(value * scale, 1.0f);
+}
+
+float PeakReducer::gain(const QList<float> &values)
+{
     const float loudest =
         values.isEmpty() ? 0.0f : *std::max_element(values.cbegin(), values.cend());
     if (loudest <= 0.01f || loudest >= 0.9f)
-        return;
-    const float scale = 0.9f / loudest;
-    for (float &value : values)
-        value = std::min(value * scale, 1.0f);
+        return 1.0f;
+    return 0.9f / loudest;
 }

@@ -6,13 +6,13 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "BlockLoudness.h"
 #include "CliExitStatus.h"
 #include "ClipEditor.h"
 #include "ClipModel.h"
 #include "Console.h"
 #include "ExportManager.h"
 #include "FfmpegSampleDecoder.h"
-#include "PeakReducer.h"
 #include "ProgressReporter.h"
 #include "ProjectFile.h"
 #include "TimeFormat.h"
@@ -42,11 +42,11 @@ int DetectCommand::run()
     // The window's own edit, so that both cut the file at the same places.
     ClipModel model;
     ClipEditor editor(&model);
-    const ClipEditor::SilenceOutcome outcome =
-        editor.clipsFromSilences(PeakReducer::reduce(decoder.magnitudes()), decoder.decodedMs());
-    if (outcome.silences.isEmpty())
-        Console::printMessage(
-            QStringLiteral("No silence detected (threshold: 5%, min duration: 500ms)"));
+    const ClipEditor::SilenceOutcome outcome = editor.clipsFromSilences(
+        BlockLoudness::reduce(decoder.magnitudes(), FfmpegSampleDecoder::SampleRate),
+        m_options.silence);
+    if (!outcome.problem.isEmpty())
+        Console::printMessage(outcome.problem);
     else
         Console::printMessage(QStringLiteral("Created %1 clips from %2 silent regions detected")
                                   .arg(outcome.created)

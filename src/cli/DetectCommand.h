@@ -7,8 +7,8 @@
 class ClipRegionStore;
 class FfmpegSampleDecoder;
 
-// "tarnwick-cli detect": decodes the file, reduces it to the window's loudness list and cuts it
-// at the silences with the window's Auto-Detect edit.
+// "tarnwick-cli detect": decodes the file, reduces it to a fine loudness level and cuts it at
+// the silences with the window's Auto-Detect edit.
 class DetectCommand
 {
 public:

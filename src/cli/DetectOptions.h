@@ -2,10 +2,15 @@
 
 #include <QString>
 
+#include "SilenceSettings.h"
+
 // What one detection run was asked to do.
 struct DetectOptions
 {
     QString audioFile;
     // Empty: print the clips instead of writing a project.
     QString projectFile;
+    // The window's defaults, not its saved values, so that a script gives the same clips on
+    // every machine.
+    SilenceSettings silence;
 };

@@ -8,7 +8,9 @@
 #include "ClipModel.h"
 #include "ClipRegionCommand.h"
 #include "RemoveClipCommand.h"
+#include "LoudnessLevel.h"
 #include "SilenceDetector.h"
+#include "SilenceText.h"
 
 ClipEditor::ClipEditor(ClipModel *model)
     : m_model(model)
@@ -76,20 +78,49 @@ void ClipEditor::clearAll()
     m_model->undoStack()->push(new ClipRegionCommand(m_model, tr("Clear all clips"), before));
 }
 
-ClipEditor::SilenceOutcome ClipEditor::clipsFromSilences(const QList<float> &peaks,
-                                                         qint64 durationMs,
+ClipEditor::SilenceOutcome ClipEditor::clipsFromSilences(const LoudnessLevel &level,
                                                          const SilenceSettings &settings)
 {
-    const QList<SilentRegion> silences = SilenceDetector::findSilences(peaks, durationMs, settings);
-    if (silences.isEmpty())
-        return {};
+    const SilenceDetector::Detection detection = SilenceDetector::detect(level, settings);
+    SilenceOutcome outcome;
+    outcome.silences = detection.silences;
+    outcome.problem = SilenceText::whyNoClips(detection, settings, level.durationMs);
+    if (!outcome.problem.isEmpty())
+        return outcome;
+    const QList<SilenceDetector::Span> spans = clipsToAdd(detection.clips, settings.existingClips);
+    const bool replace = settings.existingClips == SilenceSettings::ExistingClips::Replace;
+    outcome.removed = replace ? m_model->size() : 0;
+    outcome.created = static_cast<int>(spans.size());
+    if (outcome.created == 0 && outcome.removed == 0)
+        return outcome;
     const ClipRegionStore before = m_model->clips();
-    const QList<SilenceDetector::Span> spans =
-        SilenceDetector::clipsBetween(silences, durationMs, settings);
+    ClipRegionStore after = replace ? ClipRegionStore() : before;
     for (const SilenceDetector::Span &span : spans)
-        m_model->addClip(ClipRegion(span.startMs, span.endMs));
+        after.append(ClipRegion(span.startMs, span.endMs));
+    after.sortByStart();
+    m_model->restore(after);
     m_model->undoStack()->push(new ClipRegionCommand(m_model, tr("Auto-detect clips"), before));
-    return {silences, static_cast<int>(spans.size())};
+    return outcome;
+}
+
+QList<SilenceDetector::Span> ClipEditor::clipsToAdd(const QList<SilenceDetector::Span> &detected,
+                                                    SilenceSettings::ExistingClips existing) const
+{
+    if (existing == SilenceSettings::ExistingClips::Replace || m_model->isEmpty())
+        return detected;
+    QList<SilenceDetector::Span> added;
+    for (SilenceDetector::Span span : detected) {
+        bool free = true;
+        for (const ClipRegion &clip : m_model->clips()) {
+            if (clip.startMs < span.endMs && clip.endMs > span.startMs) {
+                free = false;
+                break;
+            }
+        }
+        if (free)
+            added.append(span);
+    }
+    return added;
 }
 
 int ClipEditor::importClips(const QList<ClipListEntry> &entries, bool replace)

@@ -5,8 +5,11 @@
 #include <QString>
 
 #include "ClipListEntry.h"
+#include "SilenceDetector.h"
 #include "SilenceSettings.h"
 #include "SilentRegion.h"
+
+struct LoudnessLevel;
 
 class ClipModel;
 
@@ -21,6 +24,9 @@ public:
     {
         QList<SilentRegion> silences;
         int created = 0;
+        int removed = 0;
+        // Why nothing changed; empty when the clips did.
+        QString problem;
     };
     struct Jump
     {
@@ -40,8 +46,9 @@ public:
     QString splitClip(const QString &id, qint64 ms);
     void removeClip(const QString &id);
     void clearAll();
-    // Adds the sound between the pauses as clips; nothing happens when there is no pause.
-    SilenceOutcome clipsFromSilences(const QList<float> &peaks, qint64 durationMs,
+    // Makes the sound between the pauses the clips, in one undo step; nothing changes when no
+    // pause or no sound is found.
+    SilenceOutcome clipsFromSilences(const LoudnessLevel &level,
                                      const SilenceSettings &settings = {});
     // The entries as clips, in one undo step; replace drops the clips there were. A name that is
     // only the clip's own display name stays unset, so that written and read back it is the
@@ -49,6 +56,10 @@ public:
     int importClips(const QList<ClipListEntry> &entries, bool replace);
     // Every clip as a clip list entry; an unnamed clip gets its display name.
     QList<ClipListEntry> clipListEntries() const;
+    // The clips that detection would add: all of them when the old ones go, else those that
+    // overlap no clip that is kept.
+    QList<SilenceDetector::Span> clipsToAdd(const QList<SilenceDetector::Span> &detected,
+                                            SilenceSettings::ExistingClips existing) const;
     // The nearest clip start more than 50 ms ahead in that direction, else the outermost one.
     Jump nextClip(qint64 positionMs, bool forward) const;
 

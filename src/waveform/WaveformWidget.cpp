@@ -14,6 +14,7 @@
 #include <QWheelEvent>
 
 #include "ClipModel.h"
+#include "LoudnessLevel.h"
 #include "SilenceDetector.h"
 #include "TimeFormat.h"
 #include "WaveShape.h"
@@ -491,6 +492,8 @@ void WaveformWidget::paintEvent(QPaintEvent *event)
         drawScrollbar(painter);
     if (m_creatingRegion)
         drawCreationOverlay(painter);
+    if (m_silencePreview)
+        drawSilencePreview(painter);
 }
 
 void WaveformWidget::rebuildWaveCache()
@@ -1238,4 +1241,48 @@ std::pair<qint64, qint64> WaveformWidget::creationSpan(int x) const
     if (snappedB > snappedA)
         return {snappedA, snappedB};
     return {a, b};
+}
+
+// ---- silence preview ----
+
+LoudnessLevel WaveformWidget::finestLevel() const
+{
+    return LoudnessLevel::fromOverview(m_peaks, m_durationMs);
+}
+
+void WaveformWidget::setSilencePreview(const SilenceDetector::Detection &preview)
+{
+    m_silencePreview = preview;
+    update();
+}
+
+void WaveformWidget::clearSilencePreview()
+{
+    m_silencePreview.reset();
+    update();
+}
+
+// Drawn live over everything else, so that trying a setting never rebuilds the wave cache.
+void WaveformWidget::drawSilencePreview(QPainter &painter) const
+{
+    const int w = width();
+    const int area = waveAreaHeight();
+    const auto visible = [&](qint64 startMs, qint64 endMs) {
+        const int x1 = std::max(msToPixel(startMs), -1);
+        const int x2 = std::min(msToPixel(endMs), w + 1);
+        return std::pair(x1, x2);
+    };
+    for (const SilentRegion &silence : m_silencePreview->silences) {
+        const auto [x1, x2] = visible(silence.startMs, silence.endMs);
+        if (x2 >= 0 && x1 <= w)
+            painter.fillRect(QRect(x1, kRulerHeight, std::max(x2 - x1, 1), area),
+                             QColor(0, 0, 0, 120));
+    }
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(255, 200, 40), 2, Qt::DashLine));
+    for (const SilenceDetector::Span &clip : m_silencePreview->clips) {
+        const auto [x1, x2] = visible(clip.startMs, clip.endMs);
+        if (x2 >= 0 && x1 <= w)
+            painter.drawRect(QRect(x1, kRulerHeight + 2, std::max(x2 - x1, 1), area - 4));
+    }
 }

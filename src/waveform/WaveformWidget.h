@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PeakPyramid.h"
+#include "SilenceDetector.h"
 #include "SilentRegion.h"
 
 #include <QColor>
@@ -15,6 +16,7 @@
 #include <utility>
 
 struct ClipRegion;
+struct LoudnessLevel;
 class ClipModel;
 class QPainter;
 
@@ -54,6 +56,15 @@ public:
     void setColorTheme(int index);
     QList<SilentRegion> detectSilentRegions(float threshold);
     void setSilentRegions(const QList<SilentRegion> &regions);
+    // The finest loudness the view has, for detection: the overview peaks for now.
+    LoudnessLevel finestLevel() const;
+    // Pauses and would-be clips drawn over the wave while detection settings are tried out.
+    void setSilencePreview(const SilenceDetector::Detection &preview);
+    void clearSilencePreview();
+    const std::optional<SilenceDetector::Detection> &silencePreview() const
+    {
+        return m_silencePreview;
+    }
 
     qint64 pixelToMs(int x) const;
     int msToPixel(qint64 ms) const;
@@ -136,6 +147,7 @@ private:
     QRect playheadBand(qint64 ms) const;
     void drawScrollbar(QPainter &painter) const;
     void drawCreationOverlay(QPainter &painter) const;
+    void drawSilencePreview(QPainter &painter) const;
 
     void startPan(int x);
     void pressScrollbar(int x);
@@ -192,4 +204,5 @@ private:
     bool m_showPeakIndicators = true;
     bool m_showSilentRegions = false;
     QList<SilentRegion> m_silentRegions;
+    std::optional<SilenceDetector::Detection> m_silencePreview;
 };
