@@ -1,0 +1,167 @@
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "TestSupport.h"
+
+// "tarnwick-cli detect" with its detection options on a real recording: tones with pauses of
+// 300 ms to 2 s over a -55 dBFS noise floor, decoded by FFmpeg. Clip edges within 10 ms.
+class CliDetectTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void detect_options_data();
+    void detect_options();
+    void detect_refusesValuesOutOfRange_data();
+    void detect_refusesValuesOutOfRange();
+
+private:
+    struct Run
+    {
+        int exitCode = -1;
+        QString out;
+        QString err;
+    };
+    Run runCli(const QStringList &arguments) const;
+
+    QTemporaryDir m_dir;
+    QString m_recording;
+};
+
+namespace {
+
+using Edges = QList<qint64>; // start, end, start, end, ...
+
+constexpr int RunTimeoutMs = 60000;
+constexpr qint64 EdgeToleranceMs = 10;
+
+// Tones 0-2, 2.4-4, 4.6-6, 7-9, 11-12 and 12.3-14 s: pauses of 400, 600, 1000, 2000 and 300 ms.
+const char *const kRecording =
+    "aevalsrc=exprs=0.8*sin(2*PI*440*t)*(lt(t\\,2)+gte(t\\,2.4)*lt(t\\,4)+gte(t\\,4.6)*lt(t\\,6)"
+    "+gte(t\\,7)*lt(t\\,9)+gte(t\\,11)*lt(t\\,12)+gte(t\\,12.3))+0.00178*(2*random(0)-1)"
+    ":s=44100";
+
+// The clip rows of the printed table: "1  00:02.400  00:04.000  00:01.600".
+Edges tableEdges(const QString &table)
+{
+    static const QRegularExpression row(
+        QStringLiteral("^\\s*\\d+\\s+(\\d+):(\\d\\d)\\.(\\d{3})\\s+(\\d+):(\\d\\d)\\.(\\d{3})"),
+        QRegularExpression::MultilineOption);
+    Edges edges;
+    for (auto it = row.globalMatch(table); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        for (int first : {1, 4})
+            edges << (match.captured(first).toLongLong() * 60 +
+                      match.captured(first + 1).toLongLong()) *
+                             1000 +
+                         match.captured(first + 2).toLongLong();
+    }
+    return edges;
+}
+
+} // namespace
+
+void CliDetectTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_recording = m_dir.filePath(QStringLiteral("pauses.wav"));
+    QVERIFY(TestSupport::makeAudio(m_recording, kRecording, 14.0));
+}
+
+CliDetectTest::Run CliDetectTest::runCli(const QStringList &arguments) const
+{
+    QProcess process;
+    process.start(TARNWICK_CLI_PROGRAM, arguments);
+    Run run;
+    if (!process.waitForFinished(RunTimeoutMs) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+void CliDetectTest::detect_options_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<Edges>("clips");
+    const Edges everyPause = {0,    2000, 2400,  4000,  4600,  6000,
+                              7000, 9000, 11000, 12000, 12300, 14000};
+    QTest::newRow("defaults: pauses of 500 ms and more")
+        << QStringList() << "Created 4 clips from 3 silent regions detected"
+        << Edges{0, 4000, 4600, 6000, 7000, 9000, 11000, 14000};
+    QTest::newRow("the relative default given as a percentage")
+        << QStringList{"--threshold", "5%"} << "Created 4 clips from 3 silent regions detected"
+        << Edges{0, 4000, 4600, 6000, 7000, 9000, 11000, 14000};
+    QTest::newRow("250 ms minimum finds every pause")
+        << QStringList{"--min-silence", "250ms"} << "Created 6 clips from 5 silent regions detected"
+        << everyPause;
+    QTest::newRow("a pause exactly at the minimum")
+        << QStringList{"--min-silence", "300"} << "Created 6 clips from 5 silent regions detected"
+        << everyPause;
+    QTest::newRow("padded, never past the file's ends")
+        << QStringList{"--min-silence", "0.25s", "--pad", "100ms"}
+        << "Created 6 clips from 5 silent regions detected"
+        << Edges{0, 2100, 2300, 4100, 4500, 6100, 6900, 9100, 10900, 12100, 12200, 14000};
+    QTest::newRow("full-scale threshold over the noise floor")
+        << QStringList{"--threshold", "-40dB", "--min-silence", "250ms"}
+        << "Created 6 clips from 5 silent regions detected" << everyPause;
+    QTest::newRow("longer clips only")
+        << QStringList{"--min-silence", "250ms", "--min-clip", "1500"}
+        << "Created 4 clips from 5 silent regions detected"
+        << Edges{0, 2000, 2400, 4000, 7000, 9000, 12300, 14000};
+    QTest::newRow("threshold under the noise floor")
+        << QStringList{"--threshold", "-60dB"} << "No silence below -60 dB found" << Edges();
+}
+
+void CliDetectTest::detect_options()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, message);
+    QFETCH(Edges, clips);
+    const Run run = runCli(QStringList{"detect", m_recording} + options);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    const Edges found = tableEdges(run.out);
+    QCOMPARE(found.size(), clips.size());
+    for (qsizetype i = 0; i < clips.size(); ++i)
+        QVERIFY2(std::abs(found.at(i) - clips.at(i)) <= EdgeToleranceMs,
+                 qPrintable(QStringLiteral("edge %1 at %2 ms, expected %3 ms\n%4")
+                                .arg(i)
+                                .arg(found.at(i))
+                                .arg(clips.at(i))
+                                .arg(run.out)));
+}
+
+void CliDetectTest::detect_refusesValuesOutOfRange_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("threshold too low")
+        << QStringList{"--threshold", "-100dB"} << "--threshold -100dB: Between -90 and -1 dB.";
+    QTest::newRow("threshold of no unit")
+        << QStringList{"--threshold", "loud"} << "--threshold: 'loud' is no level";
+    QTest::newRow("percentage over 100")
+        << QStringList{"--threshold", "120%"} << "--threshold: '120%' is no level";
+    QTest::newRow("minimum silence too short")
+        << QStringList{"--min-silence", "10ms"} << "--min-silence 10ms: Between 20 and 60000 ms.";
+    QTest::newRow("negative padding") << QStringList{"--pad", "-5"} << "--pad: '-5' is no time";
+    QTest::newRow("a fraction of a millisecond")
+        << QStringList{"--min-clip", "0.5ms"} << "--min-clip: '0.5ms' is no time";
+}
+
+void CliDetectTest::detect_refusesValuesOutOfRange()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, reason);
+    const Run run = runCli(QStringList{"detect", m_recording} + options);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains(reason), qPrintable(run.err));
+    QVERIFY(!run.err.contains(QStringLiteral("decoding"))); // refused before any work
+}
+
+QTEST_GUILESS_MAIN(CliDetectTest)
+#include "tst_cli_detect.moc"
