@@ -3,6 +3,7 @@
 #include "AudioEngine.h"
 #include "ClipItemWidget.h"
 #include "ClipListWidget.h"
+#include "ModalScript.h"
 #include "TestSupport.h"
 #include "WaveformWidget.h"
 #include "WindowTestSupport.h"
@@ -43,6 +44,8 @@ private slots:
     void autoDetect_undoAndRedo_restoreTheClipsThatWereThere();
     void autoDetect_withoutPeaks_changesNothing_data();
     void autoDetect_withoutPeaks_changesNothing();
+    void autoDetect_usesTheSavedSettings();
+    void settingsDialog_fromMenuAndStatus_createsClips();
 
 private:
     // A shown window with AUDIO opened from the recent list and its final waveform in the view.
@@ -210,6 +213,56 @@ void MainWindowSilenceTest::autoDetect_withoutPeaks_changesNothing()
     QVERIFY(access.store().isEmpty());
     QCOMPARE(access.undoStack()->count(), 0);
     QVERIFY(!access.isModified());
+}
+
+void MainWindowSilenceTest::autoDetect_usesTheSavedSettings()
+{
+    // The tones last 1 s each, so no sound is long enough.
+    WindowTestSupport::resetSettings({{"silenceDetection/minClipMs", 1500}});
+    auto window = windowWithAudio(m_tones);
+    QVERIFY(window);
+    MainWindowTestAccess access(*window);
+    findAction(window.get(), "Auto-&Detect Clips (Silence)")->trigger();
+    QCOMPARE(access.statusLabel()->text(),
+             QStringLiteral("No sound longer than 1500 ms between the silences: no clips"));
+    QVERIFY(access.store().isEmpty());
+    QCOMPARE(access.undoStack()->count(), 0);
+}
+
+void MainWindowSilenceTest::settingsDialog_fromMenuAndStatus_createsClips()
+{
+    auto window = windowWithAudio(m_tones);
+    QVERIFY(window);
+    MainWindowTestAccess access(*window);
+    const QString title = QStringLiteral("Silence Detection Settings");
+    const auto clickButton = [](const QString &text) {
+        return [text](QWidget *dialog) {
+            for (QPushButton *button : dialog->findChildren<QPushButton *>())
+                if (button->text() == text)
+                    button->click();
+        };
+    };
+    {
+        ModalScript script;
+        script.expect(title, clickButton(QStringLiteral("Create Clips")));
+        findAction(window.get(), "Silence Detection Settings...")->trigger();
+        QVERIFY(script.finished());
+    }
+    QCOMPARE(access.statusLabel()->text(),
+             QStringLiteral("Created 3 clips from 2 silent regions detected"));
+    QCOMPARE(access.store().size(), 3);
+    QCOMPARE(access.undoStack()->count(), 1);
+    QVERIFY(!access.waveform()->silencePreview());
+
+    // The status of a detection leads back to the settings; Cancel there changes nothing.
+    auto *link = WindowTestSupport::part<QLabel>(window.get(), "silenceSettingsLink");
+    QVERIFY(link->isVisible());
+    ModalScript script;
+    script.expect(title, clickButton(QStringLiteral("Cancel")));
+    emit link->linkActivated(QStringLiteral("settings"));
+    QVERIFY(script.finished());
+    QCOMPARE(access.store().size(), 3);
+    QCOMPARE(access.undoStack()->count(), 1);
 }
 
 QTEST_MAIN(MainWindowSilenceTest)

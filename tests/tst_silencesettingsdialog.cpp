@@ -1,0 +1,299 @@
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QUndoStack>
+
+#include "ClipEditor.h"
+#include "ClipModel.h"
+#include "SilencePreferences.h"
+#include "SilenceSettingsDialog.h"
+#include "WaveformWidget.h"
+#include "WindowTestSupport.h"
+
+using WindowTestSupport::part;
+
+// The settings dialog on a real view: the preview follows every value, Create Clips is one
+// undo step, Cancel changes nothing, and the values outlive the program.
+class SilenceSettingsDialogTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void preview_followsTheValues_data();
+    void preview_followsTheValues();
+    void preview_isDrawnOnTheWaveform();
+    void createClips_isOneUndoStep();
+    void cancel_changesNothing();
+    void settings_surviveARestart();
+    void resetToDefaults_givesTheExactRule();
+    void silentFile_givesNoClips();
+};
+
+namespace {
+
+// 20 s at one peak per ms: sound, with pauses of 300 ms at 2 s, 600 ms at 5 s, 1 s at 9 s and
+// 2 s at 14 s; the pauses sit at -40 dBFS.
+struct Fixture
+{
+    Fixture(float pause = 0.01f)
+    {
+        QList<float> peaks(20000, 0.8f);
+        for (const auto &[from, length] :
+             {std::pair{2000, 300}, {5000, 600}, {9000, 1000}, {14000, 2000}})
+            std::fill(peaks.begin() + from, peaks.begin() + from + length, pause);
+        view.resize(1000, 300);
+        view.setShowMiniMap(false);
+        view.setClipModel(&model);
+        view.setWaveformData(peaks);
+        view.setDuration(20000);
+        view.setPlayheadPosition(20000);
+    }
+
+    ClipModel model;
+    WaveformWidget view;
+    ClipEditor editor{&model};
+};
+
+void type(QLineEdit *edit, const QString &text)
+{
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+}
+
+QPushButton *button(const QDialog &dialog, const QString &text)
+{
+    for (QPushButton *candidate : dialog.findChildren<QPushButton *>())
+        if (candidate->text() == text)
+            return candidate;
+    qFatal("no button %s", qPrintable(text));
+}
+
+QString summary(const QDialog &dialog)
+{
+    return part<QLabel>(&dialog, "previewSummary")->text();
+}
+
+} // namespace
+
+void SilenceSettingsDialogTest::init()
+{
+    WindowTestSupport::resetSettings();
+}
+
+void SilenceSettingsDialogTest::preview_followsTheValues_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("fullScale");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("defaults") << ""
+                              << "" << false << "4 clips, shortest 3.4 s, longest 5.0 s"
+                              << "";
+    QTest::newRow("shorter minimum silence")
+        << "minSilence"
+        << "250" << false << "5 clips, shortest 2.0 s, longest 4.0 s"
+        << "";
+    QTest::newRow("longer minimum silence")
+        << "minSilence"
+        << "1500" << false << "2 clips, shortest 4.0 s, longest 14.0 s"
+        << "";
+    QTest::newRow("longer minimum clip")
+        << "minClip"
+        << "3500" << false << "3 clips, shortest 4.0 s, longest 5.0 s"
+        << "";
+    QTest::newRow("padding") << "padding"
+                             << "200" << false << "4 clips, shortest 3.8 s, longest 5.2 s"
+                             << "";
+    QTest::newRow("full scale above the pauses")
+        << "threshold"
+        << "-30" << true << "4 clips, shortest 3.4 s, longest 5.0 s"
+        << "";
+    QTest::newRow("full scale below the pauses") << "threshold"
+                                                 << "-60" << true << "No silence below -60 dB found"
+                                                 << "";
+    QTest::newRow("threshold out of range")
+        << "threshold"
+        << "-100" << false << "Correct the marked values to see the clips"
+        << "Between -90 and -1 dB";
+    QTest::newRow("threshold not a number")
+        << "threshold"
+        << "low" << false << "Correct the marked values to see the clips"
+        << "Enter a level in dB, such as -30";
+    QTest::newRow("minimum silence out of range")
+        << "minSilence"
+        << "10" << false << "Correct the marked values to see the clips"
+        << "Between 20 and 60000 ms";
+    QTest::newRow("padding not a number")
+        << "padding"
+        << "-5" << false << "Correct the marked values to see the clips"
+        << "Enter whole milliseconds, such as 500";
+}
+
+void SilenceSettingsDialogTest::preview_followsTheValues()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(bool, fullScale);
+    QFETCH(QString, summary);
+    QFETCH(QString, problem);
+    Fixture fixture;
+    SilenceSettingsDialog dialog(&fixture.view, &fixture.editor);
+    dialog.show();
+    if (fullScale) {
+        auto *mode = part<QComboBox>(&dialog, "thresholdMode");
+        mode->setCurrentIndex(1);
+        emit mode->activated(1);
+    }
+    if (!field.isEmpty())
+        type(part<QLineEdit>(&dialog, qPrintable(field)), text);
+
+    QCOMPARE(::summary(dialog), summary);
+    const bool valid = problem.isEmpty();
+    if (!field.isEmpty())
+        QCOMPARE(part<QLabel>(&dialog, qPrintable(field + "Problem"))->text(), problem);
+    QCOMPARE(button(dialog, "Create Clips")->isEnabled(), valid && summary.contains("clips,"));
+    QCOMPARE(fixture.view.silencePreview().has_value(), valid);
+    if (valid && summary.contains("clips,"))
+        QCOMPARE(QString::number(fixture.view.silencePreview()->clips.size()),
+                 summary.section(' ', 0, 0));
+    QVERIFY(fixture.model.isEmpty());
+}
+
+void SilenceSettingsDialogTest::preview_isDrawnOnTheWaveform()
+{
+    Fixture fixture;
+    fixture.view.show();
+    // x 475 lies in the 1 s pause from 9 s, x 300 in sound.
+    const QImage before = fixture.view.grab().toImage();
+    {
+        SilenceSettingsDialog dialog(&fixture.view, &fixture.editor);
+        dialog.show();
+        const QImage shown = fixture.view.grab().toImage();
+        QVERIFY(shown.pixelColor(475, 150).lightness() < before.pixelColor(475, 150).lightness());
+        QCOMPARE(shown.pixelColor(300, 150), before.pixelColor(300, 150));
+        button(dialog, "Cancel")->click();
+    }
+    QVERIFY(!fixture.view.silencePreview());
+    QCOMPARE(fixture.view.grab().toImage().pixelColor(475, 150), before.pixelColor(475, 150));
+}
+
+void SilenceSettingsDialogTest::createClips_isOneUndoStep()
+{
+    Fixture fixture;
+    fixture.model.addClip(ClipRegion(100, 400, QStringLiteral("Mine")));
+    SilenceSettingsDialog dialog(&fixture.view, &fixture.editor);
+    dialog.show();
+    type(part<QLineEdit>(&dialog, "minSilence"), QStringLiteral("250"));
+    button(dialog, "Create Clips")->click();
+
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(dialog.outcome());
+    QCOMPARE(dialog.outcome()->created, 5);
+    QCOMPARE(fixture.model.size(), 5); // replaced, the default
+    QCOMPARE(fixture.model.at(1).startMs, qint64(2300));
+    QCOMPARE(fixture.model.undoStack()->count(), 1);
+    QCOMPARE(fixture.model.undoStack()->undoText(), QStringLiteral("Auto-detect clips"));
+    QCOMPARE(SilencePreferences::load().minSilenceMs, qint64(250));
+    QVERIFY(!fixture.view.silencePreview());
+    fixture.model.undoStack()->undo();
+    QCOMPARE(fixture.model.size(), 1);
+    QCOMPARE(fixture.model.at(0).customName, QStringLiteral("Mine"));
+}
+
+void SilenceSettingsDialogTest::cancel_changesNothing()
+{
+    Fixture fixture;
+    fixture.model.addClip(ClipRegion(100, 400));
+    SilenceSettingsDialog dialog(&fixture.view, &fixture.editor);
+    dialog.show();
+    type(part<QLineEdit>(&dialog, "minSilence"), QStringLiteral("250"));
+    type(part<QLineEdit>(&dialog, "padding"), QStringLiteral("50"));
+    QVERIFY(fixture.view.silencePreview());
+    button(dialog, "Cancel")->click();
+
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(!dialog.outcome());
+    QCOMPARE(fixture.model.size(), 1);
+    QCOMPARE(fixture.model.undoStack()->count(), 0);
+    QVERIFY(!fixture.view.silencePreview());
+    QVERIFY(SilencePreferences::load() == SilenceSettings());
+}
+
+void SilenceSettingsDialogTest::settings_surviveARestart()
+{
+    Fixture fixture;
+    {
+        SilenceSettingsDialog dialog(&fixture.view, &fixture.editor);
+        dialog.show();
+        auto *mode = part<QComboBox>(&dialog, "thresholdMode");
+        mode->setCurrentIndex(1);
+        emit mode->activated(1);
+        type(part<QLineEdit>(&dialog, "threshold"), QStringLiteral("-45.5"));
+        type(part<QLineEdit>(&dialog, "minSilence"), QStringLiteral("300"));
+        type(part<QLineEdit>(&dialog, "minClip"), QStringLiteral("250"));
+        type(part<QLineEdit>(&dialog, "padding"), QStringLiteral("80"));
+        auto *existing = part<QComboBox>(&dialog, "existingClips");
+        existing->setCurrentIndex(1);
+        emit existing->activated(1);
+        button(dialog, "Save")->click();
+        QVERIFY(fixture.model.isEmpty()); // Save only keeps the values
+    }
+    // A new settings object reads the file again, as the next launch does.
+    const SilenceSettings loaded = SilencePreferences::load();
+    QCOMPARE(loaded.thresholdMode, SilenceSettings::ThresholdMode::FullScale);
+    QCOMPARE(qRound(loaded.thresholdDb() * 10), -455);
+    QCOMPARE(loaded.minSilenceMs, qint64(300));
+    QCOMPARE(loaded.minClipMs, qint64(250));
+    QCOMPARE(loaded.paddingMs, qint64(80));
+    QCOMPARE(loaded.existingClips, SilenceSettings::ExistingClips::KeepAndFillGaps);
+
+    SilenceSettingsDialog again(&fixture.view, &fixture.editor);
+    QCOMPARE(part<QLineEdit>(&again, "threshold")->text(), QStringLiteral("-45.5"));
+    QCOMPARE(part<QComboBox>(&again, "thresholdMode")->currentIndex(), 1);
+    QCOMPARE(part<QLineEdit>(&again, "minSilence")->text(), QStringLiteral("300"));
+    QCOMPARE(part<QComboBox>(&again, "existingClips")->currentIndex(), 1);
+    QVERIFY(again.settings() == loaded);
+}
+
+void SilenceSettingsDialogTest::resetToDefaults_givesTheExactRule()
+{
+    WindowTestSupport::resetSettings({{"silenceDetection/thresholdMode", "fullScale"},
+                                      {"silenceDetection/threshold", 0.001},
+                                      {"silenceDetection/minSilenceMs", 250},
+                                      {"silenceDetection/paddingMs", 40}});
+    Fixture fixture;
+    SilenceSettingsDialog dialog(&fixture.view, &fixture.editor);
+    QCOMPARE(part<QLineEdit>(&dialog, "threshold")->text(), QStringLiteral("-60"));
+    button(dialog, "Reset to defaults")->click();
+
+    QVERIFY(dialog.settings() == SilenceSettings());
+    QCOMPARE(dialog.settings().threshold, 0.05f);
+    QCOMPARE(part<QLineEdit>(&dialog, "threshold")->text(), QStringLiteral("-26"));
+    QCOMPARE(part<QComboBox>(&dialog, "thresholdMode")->currentIndex(), 0);
+    QCOMPARE(part<QLineEdit>(&dialog, "minSilence")->text(), QStringLiteral("500"));
+    QCOMPARE(part<QLineEdit>(&dialog, "minClip")->text(), QStringLiteral("100"));
+    QCOMPARE(part<QLineEdit>(&dialog, "padding")->text(), QStringLiteral("0"));
+    QCOMPARE(summary(dialog), QStringLiteral("4 clips, shortest 3.4 s, longest 5.0 s"));
+    // Typing the shown default back in gives the exact default too.
+    type(part<QLineEdit>(&dialog, "threshold"), QStringLiteral("-30"));
+    type(part<QLineEdit>(&dialog, "threshold"), QStringLiteral("-26"));
+    QCOMPARE(dialog.settings().threshold, 0.05f);
+}
+
+void SilenceSettingsDialogTest::silentFile_givesNoClips()
+{
+    Fixture fixture;
+    fixture.view.setWaveformData(QList<float>(20000, 0.0f));
+    SilenceSettingsDialog dialog(&fixture.view, &fixture.editor);
+    QCOMPARE(summary(dialog),
+             QStringLiteral("No sound above -26 dB relative to the loudest found: no clips"));
+    QVERIFY(!button(dialog, "Create Clips")->isEnabled());
+}
+
+QTEST_MAIN(SilenceSettingsDialogTest)
+#include "tst_silencesettingsdialog.moc"
