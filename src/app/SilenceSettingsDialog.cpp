@@ -29,6 +29,12 @@ SilenceSettingsDialog::SilenceSettingsDialog(WaveformWidget *view, ClipEditor *e
 
 SilenceSettingsDialog::~SilenceSettingsDialog() = default;
 
+void SilenceSettingsDialog::setLevel(const LoudnessLevel &level)
+{
+    m_level = level;
+    onEdited();
+}
+
 void SilenceSettingsDialog::buildForm()
 {
     m_thresholdMode = new QComboBox(this);

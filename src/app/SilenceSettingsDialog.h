@@ -25,6 +25,8 @@ public:
     SilenceSettingsDialog(WaveformWidget *view, ClipEditor *editor, QWidget *parent = nullptr);
     ~SilenceSettingsDialog() override;
 
+    // Detection reads the view's finest level; a caller with a finer one hands it in here.
+    void setLevel(const LoudnessLevel &level);
     // The values as last valid in the fields.
     const SilenceSettings &settings() const { return m_settings; }
     // Set once "Create Clips" ran.

@@ -1263,26 +1263,48 @@ void WaveformWidget::clearSilencePreview()
 }
 
 // Drawn live over everything else, so that trying a setting never rebuilds the wave cache.
+// Each layer is one row of columns stretched to its height: the raster engine's cost is per
+// call, and an hour with 600 pauses would otherwise be 600 calls.
 void WaveformWidget::drawSilencePreview(QPainter &painter) const
 {
-    const int w = width();
     const int area = waveAreaHeight();
-    const auto visible = [&](qint64 startMs, qint64 endMs) {
-        const int x1 = std::max(msToPixel(startMs), -1);
-        const int x2 = std::min(msToPixel(endMs), w + 1);
-        return std::pair(x1, x2);
-    };
-    for (const SilentRegion &silence : m_silencePreview->silences) {
-        const auto [x1, x2] = visible(silence.startMs, silence.endMs);
-        if (x2 >= 0 && x1 <= w)
-            painter.fillRect(QRect(x1, kRulerHeight, std::max(x2 - x1, 1), area),
-                             QColor(0, 0, 0, 120));
-    }
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(255, 200, 40), 2, Qt::DashLine));
+    const QColor shade(0, 0, 0, 120);
+    const QColor clipColor(255, 200, 40);
+    QImage silences = previewRow();
+    for (const SilentRegion &silence : m_silencePreview->silences)
+        markColumns(silences, silence.startMs, silence.endMs, shade);
+    QImage clips = previewRow();
+    QImage edges = previewRow();
     for (const SilenceDetector::Span &clip : m_silencePreview->clips) {
-        const auto [x1, x2] = visible(clip.startMs, clip.endMs);
-        if (x2 >= 0 && x1 <= w)
-            painter.drawRect(QRect(x1, kRulerHeight + 2, std::max(x2 - x1, 1), area - 4));
+        markColumns(clips, clip.startMs, clip.endMs, clipColor);
+        markColumns(edges, clip.startMs, clip.startMs, clipColor);
+        markColumns(edges, clip.endMs, clip.endMs, clipColor);
     }
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QRect(0, kRulerHeight, width(), area), silences);
+    // A band along the top and bottom of each would-be clip, and its edges.
+    painter.drawImage(QRect(0, kRulerHeight, width(), 4), clips);
+    painter.drawImage(QRect(0, kRulerHeight + area - 4, width(), 4), clips);
+    painter.drawImage(QRect(0, kRulerHeight, width(), area), edges);
+    painter.restore();
+}
+
+QImage WaveformWidget::previewRow() const
+{
+    QImage row(std::max(width(), 1), 1, QImage::Format_ARGB32_Premultiplied);
+    row.fill(Qt::transparent);
+    return row;
+}
+
+// At least the one column a span starts in, so that a pause narrower than a pixel still shows.
+void WaveformWidget::markColumns(QImage &row, qint64 startMs, qint64 endMs,
+                                 const QColor &color) const
+{
+    const int x1 = std::max(msToPixel(startMs), 0);
+    const int x2 = std::min(std::max(msToPixel(endMs), x1 + 1), row.width());
+    const QRgb pixel = qPremultiply(color.rgba());
+    auto *line = reinterpret_cast<QRgb *>(row.scanLine(0));
+    for (int x = x1; x < x2; ++x)
+        line[x] = pixel;
 }

@@ -18,6 +18,7 @@
 struct ClipRegion;
 struct LoudnessLevel;
 class ClipModel;
+class QImage;
 class QPainter;
 
 // The waveform view: shows the peaks, clips, marks and playhead, and edits clips with the mouse.
@@ -148,6 +149,8 @@ private:
     void drawScrollbar(QPainter &painter) const;
     void drawCreationOverlay(QPainter &painter) const;
     void drawSilencePreview(QPainter &painter) const;
+    QImage previewRow() const;
+    void markColumns(QImage &row, qint64 startMs, qint64 endMs, const QColor &color) const;
 
     void startPan(int x);
     void pressScrollbar(int x);
