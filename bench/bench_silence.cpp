@@ -1,6 +1,7 @@
 // Detection plus live preview on an hour-long recording with 600 pauses of 0.3-2 s: the time
-// from one settings change in the real dialog to the repainted waveform, on a 4 ms level and,
-// as the reference, on the 4000-value overview that detection read before. Also prints how
+// from one settings change in the real dialog to the repainted waveform, on the 1 ms detail
+// level the window reads, on the 4 ms level of the command line and, as the reference, on the
+// 4000-value overview that detection read before. Also prints how
 // many pauses each finds with a 250 ms minimum and how far their edges are off.
 #include <algorithm>
 #include <cstdio>
@@ -22,7 +23,6 @@ namespace {
 using Span = SilenceDetector::Span;
 constexpr int Pauses = 600;
 constexpr int Changes = 40;
-constexpr double FineMs = 4.0;
 
 struct Recording
 {
@@ -46,21 +46,21 @@ Recording makeRecording()
     return recording;
 }
 
-// The loudest magnitude per 4 ms: a tone where sound touches the block, a -55 dBFS floor else.
-LoudnessLevel fineLevel(const Recording &recording)
+// The loudness per value: a tone where sound touches the block, a -55 dBFS floor else.
+LoudnessLevel fineLevel(const Recording &recording, double msPerValue)
 {
     std::mt19937 random(7);
     std::uniform_real_distribution<float> noise(0.0f, 0.00178f);
     LoudnessLevel level;
-    level.msPerValue = FineMs;
+    level.msPerValue = msPerValue;
     level.durationMs = recording.durationMs;
-    const auto count = qsizetype(std::ceil(double(recording.durationMs) / FineMs));
+    const auto count = qsizetype(std::ceil(double(recording.durationMs) / msPerValue));
     level.values.resize(count);
     for (float &value : level.values)
         value = noise(random);
     for (const Span &sound : recording.sounds) {
-        const auto last = std::min(count, qsizetype(std::ceil(double(sound.endMs) / FineMs)));
-        for (auto i = qsizetype(double(sound.startMs) / FineMs); i < last; ++i)
+        const auto last = std::min(count, qsizetype(std::ceil(double(sound.endMs) / msPerValue)));
+        for (auto i = qsizetype(double(sound.startMs) / msPerValue); i < last; ++i)
             level.values[i] = 0.8f;
     }
     return level;
@@ -153,11 +153,11 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     const Recording recording = makeRecording();
-    const LoudnessLevel fine = fineLevel(recording);
+    const LoudnessLevel detail = fineLevel(recording, 1.0);
+    const LoudnessLevel fine = fineLevel(recording, 4.0);
     const LoudnessLevel overview = LoudnessLevel::fromOverview(overviewOf(fine), fine.durationMs);
-    std::printf("recording: %.1f min, %d pauses of 0.3-2 s, %lld values of %.0f ms\n",
-                double(recording.durationMs) / 60000.0, Pauses,
-                static_cast<long long>(fine.values.size()), FineMs);
+    std::printf("recording: %.1f min, %d pauses of 0.3-2 s\n",
+                double(recording.durationMs) / 60000.0, Pauses);
 
     ClipModel model;
     ClipEditor editor(&model);
@@ -172,16 +172,22 @@ int main(int argc, char **argv)
 
     const QList<double> reference = timeChanges(view, editor, overview);
     const QList<double> detailed = timeChanges(view, editor, fine);
+    const QList<double> finest = timeChanges(view, editor, detail);
     printTimes("4000 values (reference):", reference);
     printTimes("4 ms level:", detailed);
+    printTimes("1 ms level:", finest);
     double referenceSum = 0.0;
     double detailedSum = 0.0;
+    double finestSum = 0.0;
     for (int i = 0; i < Changes; ++i) {
         referenceSum += reference.at(i);
         detailedSum += detailed.at(i);
+        finestSum += finest.at(i);
     }
-    std::printf("ratio 4 ms / 4000 values: %.2f\n", detailedSum / referenceSum);
+    std::printf("ratio to 4000 values: 4 ms %.2f, 1 ms %.2f\n", detailedSum / referenceSum,
+                finestSum / referenceSum);
     printPrecision("4000 values (reference):", recording, overview);
     printPrecision("4 ms level:", recording, fine);
+    printPrecision("1 ms level:", recording, detail);
     return 0;
 }

@@ -45,6 +45,7 @@ private slots:
     void autoDetect_withoutPeaks_changesNothing_data();
     void autoDetect_withoutPeaks_changesNothing();
     void autoDetect_usesTheSavedSettings();
+    void autoDetect_onALongFile_findsEdgesWithinTenMs();
     void settingsDialog_fromMenuAndStatus_createsClips();
 
 private:
@@ -227,6 +228,33 @@ void MainWindowSilenceTest::autoDetect_usesTheSavedSettings()
              QStringLiteral("No sound longer than 1500 ms between the silences: no clips"));
     QVERIFY(access.store().isEmpty());
     QCOMPARE(access.undoStack()->count(), 0);
+}
+
+void MainWindowSilenceTest::autoDetect_onALongFile_findsEdgesWithinTenMs()
+{
+    // Ten minutes, where one overview value spans 150 ms: a tone with three pauses.
+    const QString file = m_dir.filePath(QStringLiteral("long.wav"));
+    QVERIFY(
+        TestSupport::makeAudio(file,
+                               "aevalsrc=exprs=0.8*sin(2*PI*440*t)*(1-gte(t\\,100)*lt(t\\,100.7)"
+                               "-gte(t\\,300.3)*lt(t\\,301)-gte(t\\,555.55)*lt(t\\,556.5)):s=8000",
+                               600.0));
+    auto window = windowWithAudio(file);
+    QVERIFY(window);
+    MainWindowTestAccess access(*window);
+    QVERIFY(!access.waveform()->detailLevels().isEmpty());
+    findAction(window.get(), "Auto-&Detect Clips (Silence)")->trigger();
+    QCOMPARE(access.statusLabel()->text(),
+             QStringLiteral("Created 4 clips from 3 silent regions detected"));
+    const QList<qint64> edges = {0, 100000, 100700, 300300, 301000, 555550, 556500, 600000};
+    QCOMPARE(access.store().size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        const ClipRegion &clip = access.store().at(i);
+        QVERIFY2(
+            std::abs(clip.startMs - edges.at(2 * i)) <= 10 &&
+                std::abs(clip.endMs - edges.at(2 * i + 1)) <= 10,
+            qPrintable(QStringLiteral("clip %1: %2-%3").arg(i).arg(clip.startMs).arg(clip.endMs)));
+    }
 }
 
 void MainWindowSilenceTest::settingsDialog_fromMenuAndStatus_createsClips()

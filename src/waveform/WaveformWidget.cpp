@@ -1247,7 +1247,19 @@ std::pair<qint64, qint64> WaveformWidget::creationSpan(int x) const
 
 LoudnessLevel WaveformWidget::finestLevel() const
 {
-    return LoudnessLevel::fromOverview(m_peaks, m_durationMs);
+    if (m_levels.isEmpty() || m_durationMs <= 0)
+        return LoudnessLevel::fromOverview(m_peaks, m_durationMs);
+    LoudnessLevel level;
+    level.msPerValue = m_levels.finestMsPerValue();
+    level.durationMs = m_durationMs;
+    level.gain = m_levels.gain();
+    // Decoding may run a little past the player's length; times stay within the file.
+    const qsizetype count = std::min(m_levels.valueCount(m_levels.finestLevel()),
+                                     qsizetype(std::ceil(double(m_durationMs) / level.msPerValue)));
+    level.values.resize(count);
+    for (qsizetype i = 0; i < count; ++i)
+        level.values[i] = m_levels.storedValue(m_levels.finestLevel(), i);
+    return level;
 }
 
 void WaveformWidget::setSilencePreview(const SilenceDetector::Detection &preview)

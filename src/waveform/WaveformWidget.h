@@ -57,7 +57,8 @@ public:
     void setColorTheme(int index);
     QList<SilentRegion> detectSilentRegions(float threshold);
     void setSilentRegions(const QList<SilentRegion> &regions);
-    // The finest loudness the view has, for detection: the overview peaks for now.
+    // The finest loudness the view has, for detection: the finest detail level as measured,
+    // with the overview's gain, else the overview peaks.
     LoudnessLevel finestLevel() const;
     // Pauses and would-be clips drawn over the wave while detection settings are tried out.
     void setSilencePreview(const SilenceDetector::Detection &preview);
