@@ -1,5 +1,7 @@
 #include "SilenceSettingsDialog.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -25,6 +27,7 @@ SilenceSettingsDialog::SilenceSettingsDialog(WaveformWidget *view, ClipEditor *e
     setWindowTitle(tr("Silence Detection Settings"));
     buildForm();
     showSettings(m_settings);
+    m_threshold.edit->setFocus();
 }
 
 SilenceSettingsDialog::~SilenceSettingsDialog() = default;
@@ -41,6 +44,8 @@ void SilenceSettingsDialog::buildForm()
     m_thresholdMode->setObjectName(QStringLiteral("thresholdMode"));
     m_thresholdMode->addItem(tr("dB relative to the loudest"));
     m_thresholdMode->addItem(tr("dBFS"));
+    m_thresholdMode->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_thresholdMode->setMinimumContentsLength(24);
     m_threshold = makeRow(tr("Threshold:"), "threshold", m_thresholdMode);
     m_minSilence = makeRow(tr("Minimum silence:"), "minSilence", new QLabel(tr("ms"), this));
     m_minClip = makeRow(tr("Minimum clip:"), "minClip", new QLabel(tr("ms"), this));
@@ -206,6 +211,18 @@ void SilenceSettingsDialog::createClips()
 void SilenceSettingsDialog::resetToDefaults()
 {
     showSettings(SilenceSettings());
+}
+
+// In the window's lower right corner, over the export panel, so that the preview on the
+// waveform stays in sight.
+void SilenceSettingsDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (const QWidget *window = parentWidget() ? parentWidget()->window() : nullptr) {
+        const QRect frame = window->frameGeometry();
+        move(std::max(frame.left(), frame.right() - frameGeometry().width() - 16),
+             std::max(frame.top(), frame.bottom() - frameGeometry().height() - 16));
+    }
 }
 
 void SilenceSettingsDialog::done(int result)
