@@ -124,11 +124,29 @@ void ExportNamingTest::ffmpegTimeText()
 
 void ExportNamingTest::buildArguments_givesExactMp3List()
 {
-    const ExportJob job{"/music/in put.wav", "/out/clip 1.mp3", 1000, 3500, "mp3", 192};
-    const QStringList expected = {
-        "-y",           "-i",       "/music/in put.wav", "-ss",  "00:00:01.000", "-t",
-        "00:00:02.500", "-codec:a", "libmp3lame",        "-b:a", "192k",         "/out/clip 1.mp3"};
+    ExportJob job{"/music/in put.wav", "/out/clip 1.mp3", 1000, 3500, "mp3", 192};
+    const QStringList expected = {"-hide_banner", "-nostdin", "-loglevel", "error", "-y",
+                                  "-i", "/music/in put.wav", "-ss", "00:00:01.000", "-t",
+                                  "00:00:02.500", "-codec:a", "libmp3lame", "-b:a", "192k",
+                                  "/out/clip 1.mp3"};
     QCOMPARE(ExportManager::buildArguments(job), expected);
+
+    // Far into the file the input is skipped to a little before the clip, the rest decoded.
+    job.startMs = 3600000;
+    job.endMs = 3630000;
+    job.writeFile = "/out/.tarnwick-x.mp3";
+    job.metadata = QStringList{"title=Intro"};
+    const QStringList seeking = {"-hide_banner", "-nostdin", "-loglevel", "error", "-y", "-ss",
+                                 "00:59:55.000", "-i", "/music/in put.wav", "-ss",
+                                 "00:00:05.000", "-t", "00:00:30.000", "-codec:a",
+                                 "libmp3lame", "-b:a", "192k", "-map_metadata", "-1",
+                                 "-metadata", "title=Intro", "/out/.tarnwick-x.mp3"};
+    QCOMPARE(ExportManager::buildArguments(job), seeking);
+
+    // Where the decoded samples would depend on the seek, the input is decoded from its start.
+    job.inputFile = "/music/in.m4a";
+    QCOMPARE(ExportManager::buildArguments(job).mid(5, 4),
+             (QStringList{"-i", "/music/in.m4a", "-ss", "01:00:00.000"}));
 }
 
 void ExportNamingTest::buildArguments_codecPart_data()
@@ -140,7 +158,8 @@ void ExportNamingTest::buildArguments_codecPart_data()
                              << QStringList{"-codec:a", "libmp3lame", "-b:a", "320k"};
     QTest::newRow("wav ignores bitrate") << "wav" << 320 << QStringList{"-codec:a", "pcm_s16le"};
     QTest::newRow("flac ignores bitrate")
-        << "flac" << 320 << QStringList{"-codec:a", "flac", "-compression_level", "8"};
+        << "flac" << 320
+        << QStringList{"-codec:a", "flac", "-compression_level", "8", "-sample_fmt", "s16"};
     QTest::newRow("aac") << "aac" << 128 << QStringList{"-codec:a", "aac", "-b:a", "128k"};
     QTest::newRow("m4a is aac") << "m4a" << 96 << QStringList{"-codec:a", "aac", "-b:a", "96k"};
     QTest::newRow("ogg") << "ogg" << 160 << QStringList{"-codec:a", "libvorbis", "-b:a", "160k"};
@@ -154,9 +173,9 @@ void ExportNamingTest::buildArguments_codecPart()
     QFETCH(QStringList, codec);
     const ExportJob job{"/in.wav", "/out/x." + format, 0, 1000, format, bitrate};
     const QStringList arguments = ExportManager::buildArguments(job);
-    QCOMPARE(arguments.mid(0, 7),
+    QCOMPARE(arguments.mid(4, 7),
              (QStringList{"-y", "-i", "/in.wav", "-ss", "00:00:00.000", "-t", "00:00:01.000"}));
-    QCOMPARE(arguments.mid(7, arguments.size() - 8), codec);
+    QCOMPARE(arguments.mid(11, arguments.size() - 12), codec);
     QCOMPARE(arguments.constLast(), job.outputFile);
 }
 
@@ -179,6 +198,13 @@ void ExportNamingTest::claim_neverReusesAPath_data()
         << QStringList{"a.mp3", "a_1.mp3", "a_1_1.mp3"};
     QTest::newRow("empty name is only the extension")
         << QStringList() << QStringList{"", ""} << QStringList{".mp3", "_1.mp3"};
+    QTest::newRow("a link counts as taken, even one pointing nowhere")
+        << QStringList{"->song.mp3"} << QStringList{"song"} << QStringList{"song_1.mp3"};
+    const QString longName(300, QLatin1Char('a'));
+    QTest::newRow("long names shortened with room for the suffix")
+        << QStringList() << QStringList{longName, longName}
+        << QStringList{QString(251, QLatin1Char('a')) + ".mp3",
+                       QString(249, QLatin1Char('a')) + "_1.mp3"};
 }
 
 void ExportNamingTest::claim_neverReusesAPath()
@@ -189,6 +215,10 @@ void ExportNamingTest::claim_neverReusesAPath()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     for (const QString &file : onDisk) {
+        if (file.startsWith("->")) {
+            QVERIFY(QFile::link(dir.filePath("nowhere"), dir.filePath(file.mid(2))));
+            continue;
+        }
         QFile existing(dir.filePath(file));
         QVERIFY(existing.open(QIODevice::WriteOnly));
     }

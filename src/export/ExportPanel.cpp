@@ -248,11 +248,13 @@ void ExportPanel::setExportEnabled(bool enabled)
 void ExportPanel::refreshPreview()
 {
     const QList<ClipRegion> clips = m_clips ? m_clips() : QList<ClipRegion>();
-    const ClipRegion first = clips.isEmpty() ? ClipRegion(0, 0) : clips.constFirst();
     const QString baseName = m_baseName.isEmpty() ? tr("audio") : m_baseName;
     const QString name =
-        FileNamePattern::clipFileName(m_manager->namingPattern(), baseName, 1, first.startMs,
-                                      first.endMs, first.customName);
+        clips.isEmpty()
+            ? FileNamePattern::clipFileName(m_manager->namingPattern(), baseName, 1, 0, 0, {})
+            : FileNamePattern::clipFileName(m_manager->namingPattern(), baseName, 1,
+                                            clips.constFirst().startMs, clips.constFirst().endMs,
+                                            clips.constFirst().customName);
     namePreviewLabel->setText(tr("First file: %1").arg(name + QLatin1Char('.') + fileSuffix()));
 }
 
@@ -336,7 +338,9 @@ void ExportPanel::exportClips()
     if (m_probe->isRunning())
         return;
     // The answer comes through the event loop, so an FFmpeg that never answers freezes nothing.
-    exportButton->setEnabled(false);
+    if (!isExporting())
+        exportButton->setEnabled(false);
+    m_statusBeforeProbe = m_statusLabel->text();
     m_statusLabel->setText(tr("Looking for FFmpeg..."));
     m_probe->start();
 }
@@ -345,8 +349,8 @@ void ExportPanel::onFfmpegProbed(const QString &program)
 {
     if (!isExporting())
         exportButton->setEnabled(m_exportEnabled);
+    m_statusLabel->setText(m_statusBeforeProbe);
     if (program.isEmpty()) {
-        m_statusLabel->setText(tr("FFmpeg not found"));
         QMessageBox::critical(
             this, tr("FFmpeg Not Found"),
             tr("FFmpeg is required for exporting audio clips but was not found.\n\n"

@@ -94,6 +94,7 @@ private:
     QString m_outputDirectory;
     QString m_audioFile;
     QString m_baseName;
+    QString m_statusBeforeProbe;
     bool m_exportEnabled = false;
     bool m_cancelRequested = false;
     bool m_restoring = false;
