@@ -1,6 +1,9 @@
 #include "ExportJob.h"
 #include "ExportManager.h"
+#include "FileNamePattern.h"
 #include "OutputPathPlanner.h"
+
+#include <limits>
 
 #include <QFile>
 #include <QRegularExpression>
@@ -15,6 +18,8 @@ private slots:
     void generateFileName_data();
     void generateFileName();
     void generateFileName_takesDateAndTimeOnce();
+    void clipFileName_data();
+    void clipFileName();
     void ffmpegTimeText_data();
     void ffmpegTimeText();
     void buildArguments_givesExactMp3List();
@@ -63,6 +68,13 @@ void ExportNamingTest::generateFileName_data()
                                            << "x" << 1 << qint64(1000) << qint64(5999) << "4";
     QTest::newRow("duration 999 ms is 0") << "{duration}"
                                           << "x" << 1 << qint64(1000) << qint64(1999) << "0";
+    // Times from a project file can be anything; the length of the widest pair still fits.
+    QTest::newRow("duration of the widest times")
+        << "{duration} {start}"
+        << "x" << 1 << std::numeric_limits<qint64>::min() + 1
+        << std::numeric_limits<qint64>::max() << "18446744073709551 00-00-000";
+    QTest::newRow("reversed clip has no length") << "{duration}"
+                                                 << "x" << 1 << qint64(5000) << qint64(1000) << "0";
     QTest::newRow("base name is expanded first")
         << "{name}"
         << "set{num}" << 4 << qint64(0) << qint64(1) << "set4";
@@ -104,6 +116,42 @@ void ExportNamingTest::generateFileName_takesDateAndTimeOnce()
     QVERIFY2(shape.match(name).hasMatch(), qPrintable(name));
 }
 
+void ExportNamingTest::clipFileName_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("customName");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("custom name replaces a pattern without {clip}")
+        << "{name}_clip{num}" << 2 << "Intro"
+        << "Intro";
+    QTest::newRow("custom name fills {clip}") << "{name} {num:02d} {clip}" << 2 << "Intro"
+                                              << "rec 02 Intro";
+    QTest::newRow("{clip} without a custom name") << "{name}_{clip}" << 3 << ""
+                                                  << "rec_Clip 3";
+    QTest::newRow("braces in a custom name stay text") << "{clip}" << 1 << "{num} {name}"
+                                                       << "{num} {name}";
+    QTest::newRow("slashes in a custom name inside {clip}") << "{name}-{clip}" << 1 << "a/b"
+                                                            << "rec-a_b";
+    QTest::newRow("empty pattern is no hidden file") << "" << 1 << ""
+                                                     << "_";
+    QTest::newRow("a dot alone") << "." << 1 << ""
+                                 << "_.";
+    QTest::newRow("leading dots of a custom name") << "{name}" << 1 << "..secret"
+                                                   << "_..secret";
+    QTest::newRow("control characters") << "{name}" << 1 << QString("a\nb\tc") + QChar(0) + "d"
+                                        << "a_b_c_d";
+}
+
+void ExportNamingTest::clipFileName()
+{
+    QFETCH(QString, pattern);
+    QFETCH(int, number);
+    QFETCH(QString, customName);
+    QFETCH(QString, expected);
+    QCOMPARE(FileNamePattern::clipFileName(pattern, "rec", number, 0, 1000, customName), expected);
+}
+
 void ExportNamingTest::ffmpegTimeText_data()
 {
     QTest::addColumn<qint64>("ms");
@@ -113,6 +161,9 @@ void ExportNamingTest::ffmpegTimeText_data()
     QTest::newRow("65.432 s") << qint64(65432) << "00:01:05.432";
     QTest::newRow("1 h 2 min 3.456 s") << qint64(3723456) << "01:02:03.456";
     QTest::newRow("hours widen past two digits") << qint64(100) * 3600000 << "100:00:00.000";
+    QTest::newRow("a negative time reads as 0") << qint64(-4000) << "00:00:00.000";
+    QTest::newRow("the largest time") << std::numeric_limits<qint64>::max()
+                                      << "2562047788015:12:55.807";
 }
 
 void ExportNamingTest::ffmpegTimeText()
