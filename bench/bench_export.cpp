@@ -29,11 +29,29 @@ constexpr qint64 SpacingMs = 35700;
 bool makeSource(const QString &path)
 {
     QProcess ffmpeg;
-    ffmpeg.start("ffmpeg", {"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                            "anoisesrc=color=pink:amplitude=0.2:sample_rate=44100", "-f", "lavfi",
-                            "-i", "sine=frequency=440:sample_rate=44100", "-filter_complex",
-                            "amix=inputs=2", "-ac", "2", "-t", "3600", "-codec:a", "libmp3lame",
-                            "-b:a", "192k", path});
+    ffmpeg.start("ffmpeg", {"-hide_banner",
+                            "-loglevel",
+                            "error",
+                            "-y",
+                            "-f",
+                            "lavfi",
+                            "-i",
+                            "anoisesrc=color=pink:amplitude=0.2:sample_rate=44100",
+                            "-f",
+                            "lavfi",
+                            "-i",
+                            "sine=frequency=440:sample_rate=44100",
+                            "-filter_complex",
+                            "amix=inputs=2",
+                            "-ac",
+                            "2",
+                            "-t",
+                            "3600",
+                            "-codec:a",
+                            "libmp3lame",
+                            "-b:a",
+                            "192k",
+                            path});
     return ffmpeg.waitForFinished(-1) && ffmpeg.exitCode() == 0;
 }
 
@@ -87,9 +105,11 @@ qint64 runOutputSeeking(const QString &program, const QString &source, const QSt
     total.start();
     for (int i = 0; i < clips.size(); ++i) {
         const QString output = QDir(outDir).filePath(QString("hour_clip%1.mp3").arg(i + 1));
-        QStringList arguments = {"-hide_banner", "-loglevel", "error", "-y", "-i", source, "-ss",
-                                 FfmpegCommand::timeText(clips.at(i).startMs), "-t",
-                                 FfmpegCommand::timeText(ClipMs)};
+        QStringList arguments = {"-hide_banner", "-loglevel",
+                                 "error",        "-y",
+                                 "-i",           source,
+                                 "-ss",          FfmpegCommand::timeText(clips.at(i).startMs),
+                                 "-t",           FfmpegCommand::timeText(ClipMs)};
         arguments << (copy ? QStringList{"-codec:a", "copy"}
                            : QStringList{"-codec:a", "libmp3lame", "-b:a", "192k"})
                   << output;
@@ -104,8 +124,8 @@ qint64 runOutputSeeking(const QString &program, const QString &source, const QSt
 QByteArray decodedHash(const QString &program, const QString &file)
 {
     QProcess ffmpeg;
-    ffmpeg.start(program, {"-hide_banner", "-loglevel", "error", "-i", file, "-map", "0:a",
-                           "-f", "s16le", "-"});
+    ffmpeg.start(program, {"-hide_banner", "-loglevel", "error", "-i", file, "-map", "0:a", "-f",
+                           "s16le", "-"});
     ffmpeg.waitForFinished(-1);
     return QCryptographicHash::hash(ffmpeg.readAllStandardOutput(), QCryptographicHash::Md5);
 }
@@ -165,7 +185,8 @@ int main(int argc, char **argv)
         qint64 plainTotal = 0;
         qint64 managerTotal = 0;
         for (int round = 0; round < rounds; ++round) {
-            const QString plainDir = dir.filePath(QString("%1-plain%2").arg(mode.format).arg(round));
+            const QString plainDir =
+                dir.filePath(QString("%1-plain%2").arg(mode.format).arg(round));
             const QString managerDir =
                 dir.filePath(QString("%1-manager%2").arg(mode.format).arg(round));
             // Alternate the order so that neither side always runs on a warmer machine.

@@ -39,8 +39,8 @@ QList<ExportResult> exportAndWait(ExportManager &manager, const QList<ClipRegion
 QVariantMap tagsOf(const QString &file)
 {
     QProcess probe;
-    probe.start("ffprobe", {"-v", "error", "-show_entries", "format_tags:stream_tags", "-of",
-                            "json", file});
+    probe.start("ffprobe",
+                {"-v", "error", "-show_entries", "format_tags:stream_tags", "-of", "json", file});
     probe.waitForFinished(30000);
     const QJsonObject root = QJsonDocument::fromJson(probe.readAllStandardOutput()).object();
     QVariantMap tags;
@@ -147,10 +147,10 @@ QString ExportFormatsTest::make(const QString &name, const QStringList &argument
 void ExportFormatsTest::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    m_tagged = make("tagged.mp3", {"-metadata", "title=Source Title", "-metadata",
-                                   "artist=The Artist", "-metadata", "date=2024", "-metadata",
-                                   "genre=Speech", "-metadata", "album=Old Album", "-metadata",
-                                   "comment=not copied"});
+    m_tagged =
+        make("tagged.mp3", {"-metadata", "title=Source Title", "-metadata", "artist=The Artist",
+                            "-metadata", "date=2024", "-metadata", "genre=Speech", "-metadata",
+                            "album=Old Album", "-metadata", "comment=not copied"});
     m_untitled = make("untitled.wav", {"-metadata", "artist=Someone"});
     QVERIFY(!m_tagged.isEmpty() && !m_untitled.isEmpty());
 }

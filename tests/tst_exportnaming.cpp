@@ -71,8 +71,8 @@ void ExportNamingTest::generateFileName_data()
     // Times from a project file can be anything; the length of the widest pair still fits.
     QTest::newRow("duration of the widest times")
         << "{duration} {start}"
-        << "x" << 1 << std::numeric_limits<qint64>::min() + 1
-        << std::numeric_limits<qint64>::max() << "18446744073709551 00-00-000";
+        << "x" << 1 << std::numeric_limits<qint64>::min() + 1 << std::numeric_limits<qint64>::max()
+        << "18446744073709551 00-00-000";
     QTest::newRow("reversed clip has no length") << "{duration}"
                                                  << "x" << 1 << qint64(5000) << qint64(1000) << "0";
     QTest::newRow("base name is expanded first")
@@ -162,8 +162,8 @@ void ExportNamingTest::ffmpegTimeText_data()
     QTest::newRow("1 h 2 min 3.456 s") << qint64(3723456) << "01:02:03.456";
     QTest::newRow("hours widen past two digits") << qint64(100) * 3600000 << "100:00:00.000";
     QTest::newRow("a negative time reads as 0") << qint64(-4000) << "00:00:00.000";
-    QTest::newRow("the largest time") << std::numeric_limits<qint64>::max()
-                                      << "2562047788015:12:55.807";
+    QTest::newRow("the largest time")
+        << std::numeric_limits<qint64>::max() << "2562047788015:12:55.807";
 }
 
 void ExportNamingTest::ffmpegTimeText()
@@ -176,9 +176,21 @@ void ExportNamingTest::ffmpegTimeText()
 void ExportNamingTest::buildArguments_givesExactMp3List()
 {
     ExportJob job{"/music/in put.wav", "/out/clip 1.mp3", 1000, 3500, "mp3", 192};
-    const QStringList expected = {"-hide_banner", "-nostdin", "-loglevel", "error", "-y",
-                                  "-i", "/music/in put.wav", "-ss", "00:00:01.000", "-t",
-                                  "00:00:02.500", "-codec:a", "libmp3lame", "-b:a", "192k",
+    const QStringList expected = {"-hide_banner",
+                                  "-nostdin",
+                                  "-loglevel",
+                                  "error",
+                                  "-y",
+                                  "-i",
+                                  "/music/in put.wav",
+                                  "-ss",
+                                  "00:00:01.000",
+                                  "-t",
+                                  "00:00:02.500",
+                                  "-codec:a",
+                                  "libmp3lame",
+                                  "-b:a",
+                                  "192k",
                                   "/out/clip 1.mp3"};
     QCOMPARE(ExportManager::buildArguments(job), expected);
 
@@ -187,11 +199,28 @@ void ExportNamingTest::buildArguments_givesExactMp3List()
     job.endMs = 3630000;
     job.writeFile = "/out/.tarnwick-x.mp3";
     job.metadata = QStringList{"title=Intro"};
-    const QStringList seeking = {"-hide_banner", "-nostdin", "-loglevel", "error", "-y", "-ss",
-                                 "00:59:55.000", "-i", "/music/in put.wav", "-ss",
-                                 "00:00:05.000", "-t", "00:00:30.000", "-codec:a",
-                                 "libmp3lame", "-b:a", "192k", "-map_metadata", "-1",
-                                 "-metadata", "title=Intro", "/out/.tarnwick-x.mp3"};
+    const QStringList seeking = {"-hide_banner",
+                                 "-nostdin",
+                                 "-loglevel",
+                                 "error",
+                                 "-y",
+                                 "-ss",
+                                 "00:59:55.000",
+                                 "-i",
+                                 "/music/in put.wav",
+                                 "-ss",
+                                 "00:00:05.000",
+                                 "-t",
+                                 "00:00:30.000",
+                                 "-codec:a",
+                                 "libmp3lame",
+                                 "-b:a",
+                                 "192k",
+                                 "-map_metadata",
+                                 "-1",
+                                 "-metadata",
+                                 "title=Intro",
+                                 "/out/.tarnwick-x.mp3"};
     QCOMPARE(ExportManager::buildArguments(job), seeking);
 
     // Where the decoded samples would depend on the seek, the input is decoded from its start.

@@ -128,9 +128,8 @@ void ExportParallelTest::parallelRuns_reportEveryClipOnce_andFinishOnce()
     QVERIFY(runner);
     QStringList log;
     int mostRunning = 0;
-    connect(&manager, &ExportManager::clipExportStarted, this, [&](int index) {
-        log << QString("start %1").arg(index);
-    });
+    connect(&manager, &ExportManager::clipExportStarted, this,
+            [&](int index) { log << QString("start %1").arg(index); });
     connect(&manager, &ExportManager::clipExportFinished, this,
             [&](int index, const ExportResult &result) {
                 mostRunning = qMax(mostRunning, runner->runningCount() + 1);
@@ -168,8 +167,7 @@ void ExportParallelTest::parallelRuns_reportEveryClipOnce_andFinishOnce()
         QCOMPARE(result.outputFile, m_out->filePath(names.at(i) + ".mp3"));
         if (names.at(i).startsWith("bad")) {
             QVERIFY(!result.success);
-            QCOMPARE(result.errorMessage,
-                     "stand-in: starting\nstand-in: No space left on device");
+            QCOMPARE(result.errorMessage, "stand-in: starting\nstand-in: No space left on device");
         } else {
             QVERIFY2(result.success, qPrintable(result.errorMessage));
             expectedFiles << names.at(i) + ".mp3";

@@ -38,8 +38,16 @@ const Cut cuts[] = {{"at 0", 0, 1500},
 // The argument list that decodes from the file start, the start and length after the input.
 QStringList decodingFromStart(const ExportJob &job, const QString &output)
 {
-    QStringList arguments = {"-hide_banner", "-nostdin", "-loglevel", "error", "-y", "-i",
-                             job.inputFile, "-ss", FfmpegCommand::timeText(job.startMs), "-t",
+    QStringList arguments = {"-hide_banner",
+                             "-nostdin",
+                             "-loglevel",
+                             "error",
+                             "-y",
+                             "-i",
+                             job.inputFile,
+                             "-ss",
+                             FfmpegCommand::timeText(job.startMs),
+                             "-t",
                              FfmpegCommand::timeText(job.endMs - job.startMs)};
     return arguments << FfmpegCommand::codecArguments(job) << output;
 }

@@ -189,7 +189,8 @@ void ExportStandInTest::findFFmpeg_probesSearchPath()
     QElapsedTimer timer;
     timer.start();
     // The path found is absolute, so one lookup serves every clip of an export.
-    QCOMPARE(ExportManager::findFFmpeg(), expected.isEmpty() ? expected : m_bin->filePath(expected));
+    QCOMPARE(ExportManager::findFFmpeg(),
+             expected.isEmpty() ? expected : m_bin->filePath(expected));
     QVERIFY(timer.elapsed() < 3500);
 }
 

@@ -89,9 +89,8 @@ QStringList ExportManager::ffmpegCandidates()
     return FfmpegLocator::candidates();
 }
 
-QString ExportManager::generateFileName(const QString &pattern, const QString &baseName,
-                                        int number, qint64 startMs, qint64 endMs,
-                                        const QString &clipName)
+QString ExportManager::generateFileName(const QString &pattern, const QString &baseName, int number,
+                                        qint64 startMs, qint64 endMs, const QString &clipName)
 {
     return FileNamePattern::expand(pattern, baseName, number, startMs, endMs, clipName);
 }

@@ -369,12 +369,11 @@ void ExportPanel::confirmAndStart(const QString &program)
     const QString format = formatKey() == ExportPlanner::OriginalFormat
                                ? formatCombo->currentText()
                                : formatCombo->currentText().toUpper();
-    const auto answer =
-        QMessageBox::question(this, tr("Export Clips"),
-                              tr("Export %1 clips to:\n%2\n\nFormat: %3")
-                                  .arg(clips.size())
-                                  .arg(m_outputDirectory, format),
-                              QMessageBox::Yes | QMessageBox::No);
+    const auto answer = QMessageBox::question(this, tr("Export Clips"),
+                                              tr("Export %1 clips to:\n%2\n\nFormat: %3")
+                                                  .arg(clips.size())
+                                                  .arg(m_outputDirectory, format),
+                                              QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
     m_manager->setFfmpegProgram(program);

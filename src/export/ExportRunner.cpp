@@ -42,8 +42,8 @@ QString failedToStartText()
 QString createWriteFile(const QString &outputFile, QString *errorString)
 {
     const QFileInfo target(outputFile);
-    QTemporaryFile file(target.dir().filePath(QStringLiteral(".tarnwick-XXXXXX.") +
-                                              target.suffix()));
+    QTemporaryFile file(
+        target.dir().filePath(QStringLiteral(".tarnwick-XXXXXX.") + target.suffix()));
     file.setAutoRemove(false);
     if (!file.open()) {
         *errorString = file.errorString();
@@ -213,8 +213,8 @@ ExportResult ExportRunner::resultOfExit(const Running &running, int exitCode,
     QString error;
     result.success = OutputFileCommit::moveIntoPlace(running.writeFile, result.outputFile, &error);
     if (!result.success)
-        result.errorMessage = tr("Could not save %1: %2")
-                                  .arg(QFileInfo(result.outputFile).fileName(), error);
+        result.errorMessage =
+            tr("Could not save %1: %2").arg(QFileInfo(result.outputFile).fileName(), error);
     return result;
 }
 

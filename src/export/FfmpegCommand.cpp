@@ -35,7 +35,8 @@ QStringList FfmpegCommand::arguments(const ExportJob &job)
               << timeText(job.endMs - job.startMs);
     arguments << codecArguments(job);
     if (!job.metadata.isEmpty()) {
-        arguments << "-map_metadata" << "-1";
+        arguments << "-map_metadata"
+                  << "-1";
         for (const QString &tag : job.metadata)
             arguments << "-metadata" << tag;
     }

@@ -72,8 +72,8 @@ QString FileNamePattern::clipFileName(const QString &pattern, const QString &bas
 {
     if (!customName.isEmpty() && !pattern.contains(QLatin1String("{clip}")))
         return clean(customName);
-    return clean(expand(pattern, baseName, number, startMs, endMs,
-                        clipDisplayName(number, customName)));
+    return clean(
+        expand(pattern, baseName, number, startMs, endMs, clipDisplayName(number, customName)));
 }
 
 QString FileNamePattern::clipDisplayName(int number, const QString &customName)
