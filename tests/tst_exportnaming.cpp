@@ -10,6 +10,23 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace {
+
+ExportJob jobOf(const QString &input, const QString &output, qint64 startMs, qint64 endMs,
+                const QString &format, int bitrate)
+{
+    ExportJob job;
+    job.inputFile = input;
+    job.outputFile = output;
+    job.startMs = startMs;
+    job.endMs = endMs;
+    job.format = format;
+    job.bitrate = bitrate;
+    return job;
+}
+
+} // namespace
+
 // File names, FFmpeg time text and argument lists: everything decided before FFmpeg runs.
 class ExportNamingTest : public QObject
 {
@@ -175,7 +192,7 @@ void ExportNamingTest::ffmpegTimeText()
 
 void ExportNamingTest::buildArguments_givesExactMp3List()
 {
-    ExportJob job{"/music/in put.wav", "/out/clip 1.mp3", 1000, 3500, "mp3", 192};
+    ExportJob job = jobOf("/music/in put.wav", "/out/clip 1.mp3", 1000, 3500, "mp3", 192);
     const QStringList expected = {"-hide_banner",
                                   "-nostdin",
                                   "-loglevel",
@@ -251,7 +268,7 @@ void ExportNamingTest::buildArguments_codecPart()
     QFETCH(QString, format);
     QFETCH(int, bitrate);
     QFETCH(QStringList, codec);
-    const ExportJob job{"/in.wav", "/out/x." + format, 0, 1000, format, bitrate};
+    const ExportJob job = jobOf("/in.wav", "/out/x." + format, 0, 1000, format, bitrate);
     const QStringList arguments = ExportManager::buildArguments(job);
     QCOMPARE(arguments.mid(4, 7),
              (QStringList{"-y", "-i", "/in.wav", "-ss", "00:00:00.000", "-t", "00:00:01.000"}));

@@ -47,14 +47,6 @@ QList<ClipRegion> clipsNamed(const QStringList &names)
     return clips;
 }
 
-QList<int> indexesOf(const QSignalSpy &spy)
-{
-    QList<int> indexes;
-    for (const QList<QVariant> &arguments : spy)
-        indexes << arguments.at(0).toInt();
-    return indexes;
-}
-
 QStringList filesIn(const QString &directory)
 {
     return QDir(directory).entryList(QDir::Files | QDir::Hidden, QDir::Name);
@@ -89,6 +81,7 @@ private slots:
     void parallelRuns_reportEveryClipOnce_andFinishOnce();
     void cancel_killsEveryRunningProcess_andKeepsFinishedClips();
     void floodingStandardError_keepsOnlyItsEnd();
+    void outputFolderGoneMidExport_failsEachLaterClipOnce();
     void ffmpegThatNeverAnswers_isNotFound_withoutBlocking();
 
 private:
@@ -230,6 +223,38 @@ void ExportParallelTest::floodingStandardError_keepsOnlyItsEnd()
     QVERIFY(!result.success);
     QVERIFY(result.errorMessage.size() <= ExportRunner::ErrorTailBytes);
     QVERIFY(result.errorMessage.endsWith("stand-in: final reason"));
+}
+
+void ExportParallelTest::outputFolderGoneMidExport_failsEachLaterClipOnce()
+{
+    const QString folder = m_out->filePath("going");
+    ExportManager manager;
+    manager.setOutputDirectory(folder);
+    manager.setFfmpegProgram(m_standIn);
+    manager.setParallelRuns(2);
+    connect(&manager, &ExportManager::clipExportFinished, this, [folder](int index) {
+        if (index == 0)
+            QDir(folder).removeRecursively();
+    });
+    QSignalSpy clipFinished(&manager, &ExportManager::clipExportFinished);
+    QSignalSpy finished(&manager, &ExportManager::exportFinished);
+    manager.startExport(clipsNamed({"a", "slow b", "c", "d"}), m_source, "source");
+    QVERIFY(finished.wait(ExportTimeoutMs));
+    QCOMPARE(clipFinished.size(), 4);
+    const QList<ExportResult> results =
+        finished.constFirst().constFirst().value<QList<ExportResult>>();
+    QVERIFY(results.at(0).success);
+    // b was being written when its folder went and fails with the program's own words; c and
+    // d find no folder to write in.
+    QVERIFY(!results.at(1).success);
+    QVERIFY2(results.at(1).errorMessage.contains("nonexistent"),
+             qPrintable(results.at(1).errorMessage));
+    for (int i = 2; i < 4; ++i) {
+        QVERIFY(!results.at(i).success);
+        QVERIFY2(results.at(i).errorMessage.startsWith("Cannot write into the output folder"),
+                 qPrintable(results.at(i).errorMessage));
+    }
+    QVERIFY(!QFileInfo::exists(folder));
 }
 
 void ExportParallelTest::ffmpegThatNeverAnswers_isNotFound_withoutBlocking()
