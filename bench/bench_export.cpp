@@ -181,6 +181,7 @@ int main(int argc, char **argv)
                 ExportSettings::automaticParallelRuns());
 
     const Mode modes[] = {{"mp3 192k", "mp3", false}, {"Original", "original", true}};
+    double reencodingOneAtATime = 0;
     for (const Mode &mode : modes) {
         qint64 plainTotal = 0;
         qint64 managerTotal = 0;
@@ -214,6 +215,11 @@ int main(int argc, char **argv)
         std::printf("%s mean: one at a time %.2f s, default %.2f s, ratio %.1f\n", mode.name,
                     seconds(plainTotal) / rounds, seconds(managerTotal) / rounds,
                     double(plainTotal) / qMax<qint64>(managerTotal, 1));
+        if (!mode.copy)
+            reencodingOneAtATime = double(plainTotal);
+        else
+            std::printf("Original by default against re-encoding one at a time: ratio %.1f\n",
+                        reencodingOneAtATime / qMax<qint64>(managerTotal, 1));
     }
     return 0;
 }
