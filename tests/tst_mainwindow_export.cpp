@@ -515,7 +515,9 @@ void MainWindowExportTest::export_countsTheClipThatCannotBeExported()
     // Longer than any file system takes: shortened, with room for the suffix.
     emit list->clipNameChanged(access.store().at(2).id, QString(300, QLatin1Char('x')));
     // As a project file with times from elsewhere can give.
-    access.store()[1].endMs = access.store().at(1).startMs - 500;
+    ClipRegionStore clips = access.store();
+    clips[1].endMs = clips.at(1).startMs - 500;
+    access.model().resetClips(clips);
     access.formatCombo()->setCurrentText(QStringLiteral("wav"));
     useOutputDirectory(window, output.path());
     access.exportManager()->setParallelRuns(1);

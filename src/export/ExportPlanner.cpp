@@ -52,13 +52,12 @@ ExportPlan ExportPlanner::plan(const QList<ClipRegion> &clips, const Source &sou
         job.sourceBits = source.bitsPerSample;
         job.streamCopy = streamCopy;
         job.refusal = clipRefusal(clip, number);
-        if (job.refusal.isEmpty()) {
-            job.outputFile = paths.claim(
-                FileNamePattern::clipFileName(settings.namingPattern, source.baseName, number,
-                                              clip.startMs, clip.endMs, clip.customName));
+        job.outputFile = paths.claim(
+            FileNamePattern::clipFileName(settings.namingPattern, source.baseName, number,
+                                          clip.startMs, clip.endMs, clip.customName));
+        if (job.refusal.isEmpty())
             job.metadata = tags(source, FileNamePattern::clipDisplayName(number, clip.customName),
                                 number, total);
-        }
         plan.jobs.append(job);
     }
     return plan;
