@@ -19,6 +19,7 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include "AppSettings.h"
 #include "ClipRegion.h"
 #include "ExportManager.h"
 #include "ExportPlanner.h"
@@ -29,11 +30,6 @@
 namespace {
 
 constexpr int StatusLineChars = 160;
-
-QSettings appSettings()
-{
-    return QSettings(QStringLiteral("Tarnwick"), QStringLiteral("Tarnwick"));
-}
 
 // One line of what FFmpeg said: its last, which says why it stopped.
 QString statusLine(const QString &message)
@@ -63,7 +59,7 @@ ExportPanel::ExportPanel(QLabel *statusLabel, QProgressBar *progressBar, QWidget
     buildControls();
     ExportSettings defaults;
     defaults.outputDirectory = defaultOutputDirectory();
-    QSettings settings = appSettings();
+    QSettings settings = AppSettings::open();
     applySettings(ExportSettings::load(settings, defaults));
     connectControls();
     exportButton->setEnabled(false);
@@ -205,7 +201,7 @@ void ExportPanel::rememberSettings() const
 {
     if (m_restoring)
         return;
-    QSettings settings = appSettings();
+    QSettings settings = AppSettings::open();
     m_manager->settings().save(settings);
 }
 
