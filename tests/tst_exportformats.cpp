@@ -261,9 +261,10 @@ void ExportFormatsTest::original_copiesOrKeepsTheSourceFormat_data()
     QTest::newRow("flac") << "original.flac"
                           << "flac" << oneSample << 0;
     QTest::newRow("mp3") << "original.mp3"
-                         << "mp3" << 40.0 << int(Unbounded);
+                         << "mp3" << 15.0 << int(Unbounded);
+    // Its edit list skips the samples before the start.
     QTest::newRow("m4a") << "original.m4a"
-                         << "aac" << 30.0 << int(Unbounded);
+                         << "aac" << oneSample << int(Unbounded);
 }
 
 void ExportFormatsTest::original_copiesOrKeepsTheSourceFormat()

@@ -240,6 +240,13 @@ void ExportNamingTest::buildArguments_givesExactMp3List()
                                  "/out/.tarnwick-x.mp3"};
     QCOMPARE(ExportManager::buildArguments(job), seeking);
 
+    // A copy seeks the input to the start itself, so that the frame before the cut is kept.
+    job.streamCopy = true;
+    QCOMPARE(ExportManager::buildArguments(job).mid(5, 9),
+             (QStringList{"-ss", "01:00:00.000", "-i", "/music/in put.wav", "-t", "00:00:30.000",
+                          "-codec:a", "copy", "-map_metadata"}));
+    job.streamCopy = false;
+
     // Where the decoded samples would depend on the seek, the input is decoded from its start.
     job.inputFile = "/music/in.m4a";
     QCOMPARE(ExportManager::buildArguments(job).mid(5, 4),

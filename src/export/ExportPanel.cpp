@@ -92,8 +92,9 @@ void ExportPanel::buildControls()
     formatCombo->setItemData(
         formatCombo->count() - 1,
         tr("Keeps the source's own audio. WAV and FLAC are cut at the exact sample. MP3, AAC, "
-           "M4A, Ogg and WMA are copied as they are and cut at the codec's frame boundaries: a "
-           "clip may start or end up to a few tens of milliseconds off."),
+           "M4A, Ogg and WMA are copied as they are, cut at the codec's frame boundaries: a clip "
+           "may start up to a few tens of milliseconds off (M4A clips start on time), and its "
+           "first frame may sound rough."),
         Qt::ToolTipRole);
     formatRow->addWidget(formatCombo);
     formatRow->addSpacing(16);

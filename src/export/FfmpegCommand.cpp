@@ -28,11 +28,18 @@ QStringList FfmpegCommand::arguments(const ExportJob &job)
 {
     const qint64 seekMs = inputSeekMs(job);
     QStringList arguments = {"-hide_banner", "-nostdin", "-loglevel", "error", "-y"};
-    if (seekMs > 0)
-        arguments << "-ss" << timeText(seekMs);
-    // The offset that remains is decoded, which is what makes the cut exact.
-    arguments << "-i" << job.inputFile << "-ss" << timeText(job.startMs - seekMs) << "-t"
-              << timeText(job.endMs - job.startMs);
+    if (job.streamCopy) {
+        // Seeking the input lets the muxer keep the frame before the cut and, where the
+        // container has edit lists, mark the samples before the start to be skipped.
+        arguments << "-ss" << timeText(job.startMs) << "-i" << job.inputFile << "-t"
+                  << timeText(job.endMs - job.startMs);
+    } else {
+        if (seekMs > 0)
+            arguments << "-ss" << timeText(seekMs);
+        // The offset that remains is decoded, which is what makes the cut exact.
+        arguments << "-i" << job.inputFile << "-ss" << timeText(job.startMs - seekMs) << "-t"
+                  << timeText(job.endMs - job.startMs);
+    }
     arguments << codecArguments(job);
     if (!job.metadata.isEmpty()) {
         arguments << "-map_metadata"
