@@ -1,101 +1,158 @@
-// Exports 20 clips of 30 s spread over a 60-minute mp3, once through ExportManager and once as
-// the same FFmpeg command lines run one after another, and prints what the manager adds.
-#include "ClipRegionStore.h"
+// Exports 100 clips of 30 s spread over a 60-minute mp3, re-encoded to mp3 192k and copied as
+// "Original", each twice: the one-at-a-time way with the start after the input (a plain loop of
+// FFmpeg runs), and through ExportManager's default (hybrid seeking, parallel runs). Prints the
+// times, the ratios and whether the decoded samples of both ways are the same.
+// Usage: bench_export [source.mp3] [rounds]
+#include "ClipRegion.h"
 #include "ExportJob.h"
 #include "ExportManager.h"
+#include "ExportSettings.h"
+#include "FfmpegCommand.h"
 
 #include <cstdio>
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
 
-constexpr int ClipCount = 20;
+constexpr int ClipCount = 100;
 constexpr qint64 ClipMs = 30000;
-constexpr qint64 SpacingMs = 180000;
-constexpr int Rounds = 2;
-
-struct Timing
-{
-    qint64 totalMs = 0;
-    QList<qint64> clipMs;
-};
+constexpr qint64 SpacingMs = 35700;
 
 bool makeSource(const QString &path)
 {
     QProcess ffmpeg;
-    ffmpeg.start("ffmpeg", {"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                            "sine=frequency=440:sample_rate=44100", "-ac", "2", "-t", "3600",
-                            "-codec:a", "libmp3lame", "-b:a", "192k", path});
+    ffmpeg.start("ffmpeg", {"-hide_banner",
+                            "-loglevel",
+                            "error",
+                            "-y",
+                            "-f",
+                            "lavfi",
+                            "-i",
+                            "anoisesrc=color=pink:amplitude=0.2:sample_rate=44100",
+                            "-f",
+                            "lavfi",
+                            "-i",
+                            "sine=frequency=440:sample_rate=44100",
+                            "-filter_complex",
+                            "amix=inputs=2",
+                            "-ac",
+                            "2",
+                            "-t",
+                            "3600",
+                            "-codec:a",
+                            "libmp3lame",
+                            "-b:a",
+                            "192k",
+                            path});
     return ffmpeg.waitForFinished(-1) && ffmpeg.exitCode() == 0;
 }
 
-ClipRegionStore benchClips()
+QList<ClipRegion> benchClips()
 {
-    ClipRegionStore clips;
+    QList<ClipRegion> clips;
     for (int i = 0; i < ClipCount; ++i)
         clips.append(ClipRegion(i * SpacingMs, i * SpacingMs + ClipMs));
     return clips;
 }
 
-Timing runManager(const QString &source, const QString &outDir)
+QStringList outputs(const QString &dir)
+{
+    QStringList files;
+    for (const QString &name : QDir(dir).entryList(QDir::Files, QDir::Name))
+        files << QDir(dir).filePath(name);
+    return files;
+}
+
+qint64 runManager(const QString &source, const QString &outDir, const QString &format)
 {
     ExportManager manager;
-    manager.setOutputDirectory(outDir);
-    QList<ExportResult> results;
+    ExportSettings settings;
+    settings.outputDirectory = outDir;
+    settings.format = format;
+    manager.setSettings(settings);
     QEventLoop loop;
+    int failed = 0;
     QObject::connect(&manager, &ExportManager::exportFinished, &loop,
-                     [&](const QList<ExportResult> &done) {
-                         results = done;
+                     [&](const QList<ExportResult> &results) {
+                         for (const ExportResult &result : results)
+                             failed += result.success ? 0 : 1;
                          loop.quit();
                      });
     QElapsedTimer timer;
     timer.start();
     manager.startExport(benchClips(), source, "hour");
     loop.exec();
-    Timing timing{timer.elapsed(), {}};
-    for (const ExportResult &result : results) {
-        if (!result.success)
-            std::fprintf(stderr, "clip failed: %s\n", qPrintable(result.errorMessage));
-        timing.clipMs << result.elapsedMs;
-    }
-    return timing;
+    if (failed > 0)
+        std::fprintf(stderr, "%d clips failed\n", failed);
+    return timer.elapsed();
 }
 
-Timing runPlainLoop(const QString &program, const QString &source, const QString &outDir)
+// One FFmpeg after the other, the start and the length after the input.
+qint64 runOutputSeeking(const QString &program, const QString &source, const QString &outDir,
+                        bool copy)
 {
-    const ClipRegionStore clips = benchClips();
-    Timing timing;
+    const QList<ClipRegion> clips = benchClips();
+    QDir().mkpath(outDir);
     QElapsedTimer total;
     total.start();
     for (int i = 0; i < clips.size(); ++i) {
-        const ExportJob job{source,
-                            QDir(outDir).filePath(QString("hour_clip%1.mp3").arg(i + 1)),
-                            clips.at(i).startMs,
-                            clips.at(i).endMs,
-                            "mp3",
-                            192};
-        QElapsedTimer clip;
-        clip.start();
+        const QString output = QDir(outDir).filePath(QString("hour_clip%1.mp3").arg(i + 1));
+        QStringList arguments = {"-hide_banner", "-loglevel",
+                                 "error",        "-y",
+                                 "-i",           source,
+                                 "-ss",          FfmpegCommand::timeText(clips.at(i).startMs),
+                                 "-t",           FfmpegCommand::timeText(ClipMs)};
+        arguments << (copy ? QStringList{"-codec:a", "copy"}
+                           : QStringList{"-codec:a", "libmp3lame", "-b:a", "192k"})
+                  << output;
         QProcess ffmpeg;
-        ffmpeg.start(program, ExportManager::buildArguments(job));
+        ffmpeg.start(program, arguments);
         if (!ffmpeg.waitForFinished(-1) || ffmpeg.exitCode() != 0)
             std::fprintf(stderr, "plain run %d failed\n", i + 1);
-        timing.clipMs << clip.elapsed();
     }
-    timing.totalMs = total.elapsed();
-    return timing;
+    return total.elapsed();
+}
+
+QByteArray decodedHash(const QString &program, const QString &file)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(program, {"-hide_banner", "-loglevel", "error", "-i", file, "-map", "0:a", "-f",
+                           "s16le", "-"});
+    ffmpeg.waitForFinished(-1);
+    return QCryptographicHash::hash(ffmpeg.readAllStandardOutput(), QCryptographicHash::Md5);
+}
+
+int differingClips(const QString &program, const QString &a, const QString &b)
+{
+    const QStringList left = outputs(a);
+    const QStringList right = outputs(b);
+    if (left.size() != right.size())
+        return ClipCount;
+    int differing = 0;
+    for (int i = 0; i < left.size(); ++i)
+        differing += decodedHash(program, left.at(i)) == decodedHash(program, right.at(i)) ? 0 : 1;
+    return differing;
 }
 
 double seconds(qint64 ms)
 {
     return ms / 1000.0;
 }
+
+struct Mode
+{
+    const char *name;
+    const char *format;
+    bool copy;
+};
 
 } // namespace
 
@@ -104,6 +161,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     QString source = app.arguments().value(1);
+    const int rounds = qMax(1, app.arguments().value(2, "1").toInt());
     if (source.isEmpty()) {
         source = dir.filePath("hour.mp3");
         QElapsedTimer timer;
@@ -119,48 +177,49 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "FFmpeg not found\n");
         return 1;
     }
+    std::printf("%d clips of %lld s, %d parallel runs by default\n", ClipCount, ClipMs / 1000,
+                ExportSettings::automaticParallelRuns());
 
-    qint64 managerTotal = 0;
-    qint64 loopTotal = 0;
-    QList<qint64> managerClips(ClipCount, 0);
-    QList<qint64> loopClips(ClipCount, 0);
-    for (int round = 0; round < Rounds; ++round) {
-        const QString managerDir = dir.filePath(QString("manager%1").arg(round));
-        const QString loopDir = dir.filePath(QString("loop%1").arg(round));
-        QDir().mkpath(loopDir);
-        // Alternate the order so that neither side always runs on a warmer machine.
-        Timing manager;
-        Timing loop;
-        if (round % 2 == 0) {
-            manager = runManager(source, managerDir);
-            loop = runPlainLoop(program, source, loopDir);
-        } else {
-            loop = runPlainLoop(program, source, loopDir);
-            manager = runManager(source, managerDir);
+    const Mode modes[] = {{"mp3 192k", "mp3", false}, {"Original", "original", true}};
+    double reencodingOneAtATime = 0;
+    for (const Mode &mode : modes) {
+        qint64 plainTotal = 0;
+        qint64 managerTotal = 0;
+        for (int round = 0; round < rounds; ++round) {
+            const QString plainDir =
+                dir.filePath(QString("%1-plain%2").arg(mode.format).arg(round));
+            const QString managerDir =
+                dir.filePath(QString("%1-manager%2").arg(mode.format).arg(round));
+            // Alternate the order so that neither side always runs on a warmer machine.
+            qint64 plain = 0;
+            qint64 manager = 0;
+            if (round % 2 == 0) {
+                plain = runOutputSeeking(program, source, plainDir, mode.copy);
+                manager = runManager(source, managerDir, mode.format);
+            } else {
+                manager = runManager(source, managerDir, mode.format);
+                plain = runOutputSeeking(program, source, plainDir, mode.copy);
+            }
+            plainTotal += plain;
+            managerTotal += manager;
+            std::printf("%s round %d: one at a time, output seeking %.2f s; default %.2f s; "
+                        "ratio %.1f\n",
+                        mode.name, round + 1, seconds(plain), seconds(manager),
+                        double(plain) / qMax<qint64>(manager, 1));
+            if (round == 0) {
+                std::printf("%s: clips whose decoded samples differ between the two ways: %d of "
+                            "%d\n",
+                            mode.name, differingClips(program, plainDir, managerDir), ClipCount);
+            }
         }
-        std::printf("round %d: ExportManager %.2f s, plain loop %.2f s\n", round + 1,
-                    seconds(manager.totalMs), seconds(loop.totalMs));
-        managerTotal += manager.totalMs;
-        loopTotal += loop.totalMs;
-        for (int i = 0; i < ClipCount; ++i) {
-            managerClips[i] += manager.clipMs.value(i);
-            loopClips[i] += loop.clipMs.value(i);
-        }
+        std::printf("%s mean: one at a time %.2f s, default %.2f s, ratio %.1f\n", mode.name,
+                    seconds(plainTotal) / rounds, seconds(managerTotal) / rounds,
+                    double(plainTotal) / qMax<qint64>(managerTotal, 1));
+        if (!mode.copy)
+            reencodingOneAtATime = double(plainTotal);
+        else
+            std::printf("Original by default against re-encoding one at a time: ratio %.1f\n",
+                        reencodingOneAtATime / qMax<qint64>(managerTotal, 1));
     }
-
-    const double perRound = Rounds;
-    std::printf("ExportManager total %.2f s, plain loop total %.2f s (mean of %d rounds)\n",
-                seconds(managerTotal) / perRound, seconds(loopTotal) / perRound, Rounds);
-    std::printf("ratio ExportManager / plain loop: %.3f\n", double(managerTotal) / loopTotal);
-    std::printf("per clip: ExportManager %.0f ms, plain loop %.0f ms\n",
-                double(managerTotal) / (perRound * ClipCount),
-                double(loopTotal) / (perRound * ClipCount));
-    const double first = loopClips.first() / perRound;
-    const double last = loopClips.last() / perRound;
-    std::printf("clip at 00:00: %.0f ms, clip at %02lld:00: %.0f ms (%.1fx, seeking after the "
-                "input decodes everything before the start)\n",
-                first, (ClipCount - 1) * SpacingMs / 60000, last, last / first);
-    std::printf("same two clips as FFmpeg's run time inside ExportManager: %.0f ms, %.0f ms\n",
-                managerClips.first() / perRound, managerClips.last() / perRound);
     return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ClipModel.h"
+#include "ExportPanel.h"
 #include "MainWindow.h"
 #include "RecentFilesMenu.h"
 #include "TransportController.h"
@@ -34,20 +35,22 @@ struct MainWindowTestAccess
     QPushButton *clipsToggleButton() { return w.clipsToggleButton; }
     QSplitter *mainSplitter() { return w.mainSplitter; }
     QWidget *clipsPanel() { return w.clipsPanel; }
-    QLabel *outputDirLabel() { return w.outputDirLabel; }
-    QPushButton *browseButton() { return w.browseButton; }
-    QComboBox *formatCombo() { return w.formatCombo; }
-    QSpinBox *bitrateSpin() { return w.bitrateSpin; }
-    QComboBox *namingCombo() { return w.namingCombo; }
-    QLineEdit *customPatternEdit() { return w.customPatternEdit; }
-    QPushButton *exportButton() { return w.exportButton; }
+    QLabel *outputDirLabel() { return w.exportPanel->outputDirLabel; }
+    QPushButton *browseButton() { return w.exportPanel->browseButton; }
+    QComboBox *formatCombo() { return w.exportPanel->formatCombo; }
+    QSpinBox *bitrateSpin() { return w.exportPanel->bitrateSpin; }
+    QComboBox *namingCombo() { return w.exportPanel->namingCombo; }
+    QLineEdit *customPatternEdit() { return w.exportPanel->customPatternEdit; }
+    QPushButton *exportButton() { return w.exportPanel->exportButton; }
+    QLabel *namePreview() { return w.exportPanel->namePreviewLabel; }
+    ExportPanel *exportPanel() { return w.exportPanel; }
     QActionGroup *snapGroup() { return w.snapGroup; }
     QActionGroup *themeGroup() { return w.themeGroup; }
     AudioEngine *audioEngine() { return w.audioEngine; }
-    ExportManager *exportManager() { return w.exportManager; }
+    ExportManager *exportManager() { return w.exportPanel->manager(); }
     WaveformWidget *waveform() { return w.waveformWidget; }
     ClipListWidget *clipList() { return w.clipListWidget; }
-    QString &outputDirectory() { return w.outputDirectory; }
+    QString &outputDirectory() { return w.exportPanel->m_outputDirectory; }
     QString &currentAudioFile() { return w.currentAudioFile; }
     QString &currentProjectPath() { return w.currentProjectPath; }
     bool &isModified() { return w.isModified; }

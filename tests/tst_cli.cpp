@@ -245,16 +245,17 @@ void CliTest::export_withoutOut_usesTheMusicFolderPatternAndBitrate()
 
 void CliTest::export_failedClip_isNamedWithFfmpegsReason()
 {
-    const QString tooLong(300, 'a');
+    // As a project file written elsewhere can hold it: a clip that ends before it starts.
     const QString project = saveProject("failing.tarnwick", m_tones,
-                                        {ClipRegion(0, 1000), ClipRegion(2000, 3000, tooLong)});
+                                        {ClipRegion(0, 1000), ClipRegion(3000, 2000, "reversed")});
     QTemporaryDir out;
     const CliRun run = runCli({"export", project, "--out", out.path(), "--format", "wav"});
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, out.path() + "/tones_clip1.wav\n");
-    QVERIFY2(run.err.contains(QStringLiteral("failed: '%1/%2.wav'").arg(out.path(), tooLong)),
+    QVERIFY2(run.err.contains(QStringLiteral("failed: '%1/reversed.wav'").arg(out.path())),
              qPrintable(run.err));
-    QVERIFY2(run.err.contains("File name too long"), qPrintable(run.err));
+    QVERIFY2(run.err.contains("must start at or after 0 and end after its start"),
+             qPrintable(run.err));
     QVERIFY2(run.err.contains("1 of 2 clips exported"), qPrintable(run.err));
 }
 

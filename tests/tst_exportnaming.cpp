@@ -1,11 +1,31 @@
 #include "ExportJob.h"
 #include "ExportManager.h"
+#include "FileNamePattern.h"
 #include "OutputPathPlanner.h"
+
+#include <limits>
 
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+
+ExportJob jobOf(const QString &input, const QString &output, qint64 startMs, qint64 endMs,
+                const QString &format, int bitrate)
+{
+    ExportJob job;
+    job.inputFile = input;
+    job.outputFile = output;
+    job.startMs = startMs;
+    job.endMs = endMs;
+    job.format = format;
+    job.bitrate = bitrate;
+    return job;
+}
+
+} // namespace
 
 // File names, FFmpeg time text and argument lists: everything decided before FFmpeg runs.
 class ExportNamingTest : public QObject
@@ -15,6 +35,8 @@ private slots:
     void generateFileName_data();
     void generateFileName();
     void generateFileName_takesDateAndTimeOnce();
+    void clipFileName_data();
+    void clipFileName();
     void ffmpegTimeText_data();
     void ffmpegTimeText();
     void buildArguments_givesExactMp3List();
@@ -63,6 +85,13 @@ void ExportNamingTest::generateFileName_data()
                                            << "x" << 1 << qint64(1000) << qint64(5999) << "4";
     QTest::newRow("duration 999 ms is 0") << "{duration}"
                                           << "x" << 1 << qint64(1000) << qint64(1999) << "0";
+    // Times from a project file can be anything; the length of the widest pair still fits.
+    QTest::newRow("duration of the widest times")
+        << "{duration} {start}"
+        << "x" << 1 << std::numeric_limits<qint64>::min() + 1 << std::numeric_limits<qint64>::max()
+        << "18446744073709551 00-00-000";
+    QTest::newRow("reversed clip has no length") << "{duration}"
+                                                 << "x" << 1 << qint64(5000) << qint64(1000) << "0";
     QTest::newRow("base name is expanded first")
         << "{name}"
         << "set{num}" << 4 << qint64(0) << qint64(1) << "set4";
@@ -104,6 +133,42 @@ void ExportNamingTest::generateFileName_takesDateAndTimeOnce()
     QVERIFY2(shape.match(name).hasMatch(), qPrintable(name));
 }
 
+void ExportNamingTest::clipFileName_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("customName");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("custom name replaces a pattern without {clip}")
+        << "{name}_clip{num}" << 2 << "Intro"
+        << "Intro";
+    QTest::newRow("custom name fills {clip}") << "{name} {num:02d} {clip}" << 2 << "Intro"
+                                              << "rec 02 Intro";
+    QTest::newRow("{clip} without a custom name") << "{name}_{clip}" << 3 << ""
+                                                  << "rec_Clip 3";
+    QTest::newRow("braces in a custom name stay text") << "{clip}" << 1 << "{num} {name}"
+                                                       << "{num} {name}";
+    QTest::newRow("slashes in a custom name inside {clip}") << "{name}-{clip}" << 1 << "a/b"
+                                                            << "rec-a_b";
+    QTest::newRow("empty pattern is no hidden file") << "" << 1 << ""
+                                                     << "_";
+    QTest::newRow("a dot alone") << "." << 1 << ""
+                                 << "_.";
+    QTest::newRow("leading dots of a custom name") << "{name}" << 1 << "..secret"
+                                                   << "_..secret";
+    QTest::newRow("control characters") << "{name}" << 1 << QString("a\nb\tc") + QChar(0) + "d"
+                                        << "a_b_c_d";
+}
+
+void ExportNamingTest::clipFileName()
+{
+    QFETCH(QString, pattern);
+    QFETCH(int, number);
+    QFETCH(QString, customName);
+    QFETCH(QString, expected);
+    QCOMPARE(FileNamePattern::clipFileName(pattern, "rec", number, 0, 1000, customName), expected);
+}
+
 void ExportNamingTest::ffmpegTimeText_data()
 {
     QTest::addColumn<qint64>("ms");
@@ -113,6 +178,9 @@ void ExportNamingTest::ffmpegTimeText_data()
     QTest::newRow("65.432 s") << qint64(65432) << "00:01:05.432";
     QTest::newRow("1 h 2 min 3.456 s") << qint64(3723456) << "01:02:03.456";
     QTest::newRow("hours widen past two digits") << qint64(100) * 3600000 << "100:00:00.000";
+    QTest::newRow("a negative time reads as 0") << qint64(-4000) << "00:00:00.000";
+    QTest::newRow("the largest time")
+        << std::numeric_limits<qint64>::max() << "2562047788015:12:55.807";
 }
 
 void ExportNamingTest::ffmpegTimeText()
@@ -124,11 +192,65 @@ void ExportNamingTest::ffmpegTimeText()
 
 void ExportNamingTest::buildArguments_givesExactMp3List()
 {
-    const ExportJob job{"/music/in put.wav", "/out/clip 1.mp3", 1000, 3500, "mp3", 192};
-    const QStringList expected = {
-        "-y",           "-i",       "/music/in put.wav", "-ss",  "00:00:01.000", "-t",
-        "00:00:02.500", "-codec:a", "libmp3lame",        "-b:a", "192k",         "/out/clip 1.mp3"};
+    ExportJob job = jobOf("/music/in put.wav", "/out/clip 1.mp3", 1000, 3500, "mp3", 192);
+    const QStringList expected = {"-hide_banner",
+                                  "-nostdin",
+                                  "-loglevel",
+                                  "error",
+                                  "-y",
+                                  "-i",
+                                  "/music/in put.wav",
+                                  "-ss",
+                                  "00:00:01.000",
+                                  "-t",
+                                  "00:00:02.500",
+                                  "-codec:a",
+                                  "libmp3lame",
+                                  "-b:a",
+                                  "192k",
+                                  "/out/clip 1.mp3"};
     QCOMPARE(ExportManager::buildArguments(job), expected);
+
+    // Far into the file the input is skipped to a little before the clip, the rest decoded.
+    job.startMs = 3600000;
+    job.endMs = 3630000;
+    job.writeFile = "/out/.tarnwick-x.mp3";
+    job.metadata = QStringList{"title=Intro"};
+    const QStringList seeking = {"-hide_banner",
+                                 "-nostdin",
+                                 "-loglevel",
+                                 "error",
+                                 "-y",
+                                 "-ss",
+                                 "00:59:55.000",
+                                 "-i",
+                                 "/music/in put.wav",
+                                 "-ss",
+                                 "00:00:05.000",
+                                 "-t",
+                                 "00:00:30.000",
+                                 "-codec:a",
+                                 "libmp3lame",
+                                 "-b:a",
+                                 "192k",
+                                 "-map_metadata",
+                                 "-1",
+                                 "-metadata",
+                                 "title=Intro",
+                                 "/out/.tarnwick-x.mp3"};
+    QCOMPARE(ExportManager::buildArguments(job), seeking);
+
+    // A copy seeks the input to the start itself, so that the frame before the cut is kept.
+    job.streamCopy = true;
+    QCOMPARE(ExportManager::buildArguments(job).mid(5, 9),
+             (QStringList{"-ss", "01:00:00.000", "-i", "/music/in put.wav", "-t", "00:00:30.000",
+                          "-codec:a", "copy", "-map_metadata"}));
+    job.streamCopy = false;
+
+    // Where the decoded samples would depend on the seek, the input is decoded from its start.
+    job.inputFile = "/music/in.m4a";
+    QCOMPARE(ExportManager::buildArguments(job).mid(5, 4),
+             (QStringList{"-i", "/music/in.m4a", "-ss", "01:00:00.000"}));
 }
 
 void ExportNamingTest::buildArguments_codecPart_data()
@@ -140,7 +262,8 @@ void ExportNamingTest::buildArguments_codecPart_data()
                              << QStringList{"-codec:a", "libmp3lame", "-b:a", "320k"};
     QTest::newRow("wav ignores bitrate") << "wav" << 320 << QStringList{"-codec:a", "pcm_s16le"};
     QTest::newRow("flac ignores bitrate")
-        << "flac" << 320 << QStringList{"-codec:a", "flac", "-compression_level", "8"};
+        << "flac" << 320
+        << QStringList{"-codec:a", "flac", "-compression_level", "8", "-sample_fmt", "s16"};
     QTest::newRow("aac") << "aac" << 128 << QStringList{"-codec:a", "aac", "-b:a", "128k"};
     QTest::newRow("m4a is aac") << "m4a" << 96 << QStringList{"-codec:a", "aac", "-b:a", "96k"};
     QTest::newRow("ogg") << "ogg" << 160 << QStringList{"-codec:a", "libvorbis", "-b:a", "160k"};
@@ -152,11 +275,11 @@ void ExportNamingTest::buildArguments_codecPart()
     QFETCH(QString, format);
     QFETCH(int, bitrate);
     QFETCH(QStringList, codec);
-    const ExportJob job{"/in.wav", "/out/x." + format, 0, 1000, format, bitrate};
+    const ExportJob job = jobOf("/in.wav", "/out/x." + format, 0, 1000, format, bitrate);
     const QStringList arguments = ExportManager::buildArguments(job);
-    QCOMPARE(arguments.mid(0, 7),
+    QCOMPARE(arguments.mid(4, 7),
              (QStringList{"-y", "-i", "/in.wav", "-ss", "00:00:00.000", "-t", "00:00:01.000"}));
-    QCOMPARE(arguments.mid(7, arguments.size() - 8), codec);
+    QCOMPARE(arguments.mid(11, arguments.size() - 12), codec);
     QCOMPARE(arguments.constLast(), job.outputFile);
 }
 
@@ -179,6 +302,13 @@ void ExportNamingTest::claim_neverReusesAPath_data()
         << QStringList{"a.mp3", "a_1.mp3", "a_1_1.mp3"};
     QTest::newRow("empty name is only the extension")
         << QStringList() << QStringList{"", ""} << QStringList{".mp3", "_1.mp3"};
+    QTest::newRow("a link counts as taken, even one pointing nowhere")
+        << QStringList{"->song.mp3"} << QStringList{"song"} << QStringList{"song_1.mp3"};
+    const QString longName(300, QLatin1Char('a'));
+    QTest::newRow("long names shortened with room for the suffix")
+        << QStringList() << QStringList{longName, longName}
+        << QStringList{QString(251, QLatin1Char('a')) + ".mp3",
+                       QString(249, QLatin1Char('a')) + "_1.mp3"};
 }
 
 void ExportNamingTest::claim_neverReusesAPath()
@@ -189,6 +319,10 @@ void ExportNamingTest::claim_neverReusesAPath()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     for (const QString &file : onDisk) {
+        if (file.startsWith("->")) {
+            QVERIFY(QFile::link(dir.filePath("nowhere"), dir.filePath(file.mid(2))));
+            continue;
+        }
         QFile existing(dir.filePath(file));
         QVERIFY(existing.open(QIODevice::WriteOnly));
     }

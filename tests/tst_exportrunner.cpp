@@ -216,6 +216,7 @@ void ExportRunnerTest::export_emitsSignalsInOrder_andCopiesSettingsPerJob()
     QTemporaryDir out;
     ExportManager manager;
     manager.setOutputDirectory(out.path());
+    manager.setParallelRuns(1);
     QStringList log;
     connect(&manager, &ExportManager::exportStarted, this,
             [&](int total) { log << QString("started %1").arg(total); });
@@ -350,12 +351,10 @@ void ExportRunnerTest::failingClip_isReportedAndExportGoesOn_data()
 {
     QTest::addColumn<QString>("failure");
     QTest::addColumn<QString>("message");
-    QTest::newRow("name too long") << "name"
-                                   << "File name too long";
     QTest::newRow("unwritable folder") << "folder"
                                        << "";
-    QTest::newRow("full disk") << "disk"
-                               << "No space left on device";
+    QTest::newRow("link planted at the path during the export") << "link"
+                                                                << "File exists";
 }
 
 void ExportRunnerTest::failingClip_isReportedAndExportGoesOn()
@@ -371,9 +370,9 @@ void ExportRunnerTest::failingClip_isReportedAndExportGoesOn()
         if (!locked.isEmpty())
             QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     });
-    if (failure == "name") {
-        firstName = QString(300, QLatin1Char('a'));
-    } else if (failure == "folder") {
+    QTemporaryDir outside;
+    const QString victim = outside.filePath("victim.mp3");
+    if (failure == "folder") {
         directory = out.filePath("locked");
         QVERIFY(QDir().mkdir(directory));
         locked = directory;
@@ -387,12 +386,13 @@ void ExportRunnerTest::failingClip_isReportedAndExportGoesOn()
     }
     ExportManager manager;
     manager.setOutputDirectory(directory);
-    if (failure == "disk") {
-        // The path is chosen when the export is queued; FFmpeg then writes through the link.
+    if (failure == "link") {
+        // The path is chosen when the export is planned; a link planted there later must not
+        // be written through.
         connect(&manager, &ExportManager::clipExportStarted, this,
-                [](int index, const QString &file) {
+                [victim](int index, const QString &file) {
                     if (index == 0)
-                        QFile::link("/dev/full", file);
+                        QFile::link(victim, file);
                 });
     }
     QSignalSpy progress(&manager, &ExportManager::exportProgress);
@@ -404,10 +404,15 @@ void ExportRunnerTest::failingClip_isReportedAndExportGoesOn()
     QVERIFY(!results.at(0).success);
     QVERIFY(!results.at(0).errorMessage.isEmpty());
     QVERIFY2(results.at(0).errorMessage.contains(message), qPrintable(results.at(0).errorMessage));
-    QCOMPARE(progress.count(), 2);
     if (failure == "folder") {
         QVERIFY(!results.at(1).success);
+        QCOMPARE(progress.count(), 0);
     } else {
+        QCOMPARE(progress.count(), 2);
+        QVERIFY(!QFileInfo::exists(victim));
+        QVERIFY(QFileInfo(results.at(0).outputFile).isSymLink());
+        // Nothing else is left in the folder: the clip's own file went with its failure.
+        QCOMPARE(QDir(directory).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
         QVERIFY2(results.at(1).success, qPrintable(results.at(1).errorMessage));
         QCOMPARE(TestSupport::probeStreamField(results.at(1).outputFile, "codec_name"), "mp3");
     }
@@ -420,6 +425,7 @@ void ExportRunnerTest::cancelExport_stopsLongExportWithoutLeftovers()
     QTemporaryDir out;
     ExportManager manager;
     manager.setOutputDirectory(out.path());
+    manager.setParallelRuns(1);
     manager.setBitrate(320);
     const ClipRegionStore whole =
         storeOf({ClipRegion(0, 300000), ClipRegion(0, 300000), ClipRegion(0, 300000)});

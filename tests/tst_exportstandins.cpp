@@ -134,6 +134,9 @@ QList<ExportResult> ExportStandInTest::exportAndWait(ExportManager &manager,
                                                      const ClipRegionStore &clips)
 {
     manager.setOutputDirectory(m_out->path());
+    // One at a time, so that the order of the reports is fixed.
+    if (manager.settings().parallelRuns == 0)
+        manager.setParallelRuns(1);
     QSignalSpy finished(&manager, &ExportManager::exportFinished);
     manager.startExport(clips, m_source, "source");
     if (finished.isEmpty() && !finished.wait(ExportTimeoutMs))
@@ -146,8 +149,7 @@ QList<ExportResult> ExportStandInTest::exportAndWait(ExportManager &manager,
 // Runs `onMatch` for clips whose output file name starts with "bad", the real FFmpeg otherwise.
 QString ExportStandInTest::wrapperCalling(const QString &onMatch) const
 {
-    return QString("for last; do :; done\n"
-                   "case \"$last\" in */bad*) %1 ;; esac\n"
+    return QString("for argument; do case \"$argument\" in title=bad*) %1 ;; esac; done\n"
                    "exec '%2' \"$@\"\n")
         .arg(onMatch, m_realFfmpeg);
 }
@@ -168,6 +170,8 @@ void ExportStandInTest::findFFmpeg_probesSearchPath_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("answers -version") << "exit 0\n"
                                       << "ffmpeg";
+    QTest::newRow("never answers -version") << "while :; do :; done\n"
+                                            << "";
     QTest::newRow("fails -version") << "echo broken >&2\nexit 1\n"
                                     << "";
     QTest::newRow("killed on -version") << "kill -KILL $$\n"
@@ -184,7 +188,9 @@ void ExportStandInTest::findFFmpeg_probesSearchPath()
         QVERIFY(writeProgram(m_bin->filePath("ffmpeg"), script));
     QElapsedTimer timer;
     timer.start();
-    QCOMPARE(ExportManager::findFFmpeg(), expected);
+    // The path found is absolute, so one lookup serves every clip of an export.
+    QCOMPARE(ExportManager::findFFmpeg(),
+             expected.isEmpty() ? expected : m_bin->filePath(expected));
     QVERIFY(timer.elapsed() < 3500);
 }
 
@@ -247,7 +253,7 @@ void ExportStandInTest::failedRun_recordsStandardErrorAndGoesOn()
 
     QCOMPARE(results.size(), 2);
     QVERIFY(!results.at(0).success);
-    QCOMPARE(results.at(0).errorMessage, "stand-in: conversion failed\n");
+    QCOMPARE(results.at(0).errorMessage, "stand-in: conversion failed");
     QCOMPARE(results.at(0).outputFile, m_out->filePath("bad.mp3"));
     QVERIFY(results.at(0).elapsedMs > 0);
     QVERIFY2(results.at(1).success, qPrintable(results.at(1).errorMessage));
@@ -326,14 +332,16 @@ void ExportStandInTest::missingFFmpeg_failsEveryClipAndStillFinishes()
 
 void ExportStandInTest::unstartableFFmpeg_failsEveryClipWithStartText()
 {
-    // Found where it should be, but its interpreter is missing, so it never starts.
+    // Found once, but its interpreter went missing before the clips run, so it never starts.
     QVERIFY(writeProgram(m_home.filePath("ffmpeg/bin/ffmpeg"), QString()));
     QFile program(m_home.filePath("ffmpeg/bin/ffmpeg"));
     QVERIFY(program.open(QIODevice::WriteOnly));
     program.write("#!/nonexistent/interpreter\n");
     program.close();
+    QCOMPARE(ExportManager::findFFmpeg(), QString());
 
     ExportManager manager;
+    manager.setFfmpegProgram(program.fileName());
     QSignalSpy progress(&manager, &ExportManager::exportProgress);
     const QList<ExportResult> results = exportAndWait(manager, storeOf({"a", "b"}));
 

@@ -8,6 +8,7 @@
 #include "WaveformWidget.h"
 #include "WindowTestSupport.h"
 
+#include <algorithm>
 #include <optional>
 
 #include <QAction>
@@ -76,7 +77,8 @@ void chooseDirectory(QFileDialog *dialog, const QString &path)
 
 QStringList filesIn(const QString &directory)
 {
-    return QDir(directory).entryList(QDir::Files, QDir::Name);
+    // Hidden files too: a half-written temporary file must not stay behind either.
+    return QDir(directory).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
 // Sets an environment variable for one scope.
@@ -122,7 +124,7 @@ private slots:
     void exportClips_refusesWithItsBox();
     void confirmation_showsCountFolderAndFormat_andNoStartsNothing();
     void export_writesEveryClip_withProgressStatusAndSummary();
-    void export_countsTheClipFfmpegCannotWrite();
+    void export_countsTheClipThatCannotBeExported();
     void exportShortcut_duringExport_endsInAlreadyInProgress();
     void close_duringExport_noKeepsWindowAndExport();
     void close_duringExport_yesCancelsAndLeavesNoPartFile();
@@ -373,8 +375,8 @@ void MainWindowExportTest::exportClips_refusesWithItsBox()
     path.reset();
     home.reset();
 
+    QTRY_COMPARE_WITH_TIMEOUT(answers.seen.size(), 1, 5000);
     QVERIFY2(answers.unexpected().isEmpty(), qPrintable(answers.unexpected().join('\n')));
-    QCOMPARE(answers.seen.size(), 1);
     QCOMPARE(answers.seen.constFirst().text, text);
     QCOMPARE(started.size(), 0);
     QCOMPARE(access.statusLabel()->text(), statusBefore);
@@ -397,8 +399,8 @@ void MainWindowExportTest::confirmation_showsCountFolderAndFormat_andNoStartsNot
     ModalScript answers;
     answers.expectButton(QStringLiteral("Export Clips"), QMessageBox::No);
     access.exportButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(answers.finished(), 5000);
     QVERIFY2(answers.unexpected().isEmpty(), qPrintable(answers.unexpected().join('\n')));
-    QVERIFY(answers.finished());
     QCOMPARE(answers.seen.constFirst().text,
              QStringLiteral("Export 3 clips to:\n%1\n\nFormat: FLAC").arg(output.path()));
 
@@ -445,6 +447,8 @@ void MainWindowExportTest::export_writesEveryClip_withProgressStatusAndSummary()
                       access.exportButton()->isEnabled()});
     };
     ExportManager *manager = access.exportManager();
+    // One at a time, so that the clips finish in their order.
+    manager->setParallelRuns(1);
     connect(manager, &ExportManager::exportStarted, this, record);
     connect(manager, &ExportManager::clipExportFinished, this, record);
     QSignalSpy finished(manager, &ExportManager::exportFinished);
@@ -474,7 +478,8 @@ void MainWindowExportTest::export_writesEveryClip_withProgressStatusAndSummary()
     for (int i = 0; i < steps.size(); ++i) {
         QVERIFY(steps.at(i).progressShown);
         QCOMPARE(steps.at(i).progressMax, 3);
-        QVERIFY(!steps.at(i).buttonEnabled);
+        // It is the Cancel button now.
+        QVERIFY(steps.at(i).buttonEnabled);
         if (i > 0) {
             QCOMPARE(steps.at(i).status, QStringLiteral("Exported: %1").arg(names.at(i - 1)));
             QCOMPARE(steps.at(i).progressValue, i);
@@ -483,6 +488,7 @@ void MainWindowExportTest::export_writesEveryClip_withProgressStatusAndSummary()
     QCOMPARE(access.statusLabel()->text(), QStringLiteral("Export complete: 3/3 clips"));
     QVERIFY(access.progressBar()->isHidden());
     QVERIFY(access.exportButton()->isEnabled());
+    QCOMPARE(access.exportButton()->text(), QStringLiteral(" Export All Clips"));
 
     QCOMPARE(filesIn(output.path()), names);
     const QList<double> lengths = {1.0, 1.25, 2.0};
@@ -495,7 +501,7 @@ void MainWindowExportTest::export_writesEveryClip_withProgressStatusAndSummary()
     }
 }
 
-void MainWindowExportTest::export_countsTheClipFfmpegCannotWrite()
+void MainWindowExportTest::export_countsTheClipThatCannotBeExported()
 {
     QTemporaryDir output;
     QVERIFY(output.isValid());
@@ -503,13 +509,18 @@ void MainWindowExportTest::export_countsTheClipFfmpegCannotWrite()
     MainWindowTestAccess access(window);
     QVERIFY(loadSource(window));
     addThreeClips(window);
-    // No file system takes a 300-character name; FFmpeg fails to open that output.
     ClipListWidget *list = access.clipList();
     emit list->clipNameChanged(access.store().at(0).id, QStringLiteral("first"));
-    emit list->clipNameChanged(access.store().at(1).id, QString(300, QLatin1Char('x')));
-    emit list->clipNameChanged(access.store().at(2).id, QStringLiteral("third"));
+    emit list->clipNameChanged(access.store().at(1).id, QStringLiteral("reversed"));
+    // Longer than any file system takes: shortened, with room for the suffix.
+    emit list->clipNameChanged(access.store().at(2).id, QString(300, QLatin1Char('x')));
+    // As a project file with times from elsewhere can give.
+    ClipRegionStore clips = access.store();
+    clips[1].endMs = clips.at(1).startMs - 500;
+    access.model().resetClips(clips);
     access.formatCombo()->setCurrentText(QStringLiteral("wav"));
     useOutputDirectory(window, output.path());
+    access.exportManager()->setParallelRuns(1);
 
     QStringList statuses;
     connect(access.exportManager(), &ExportManager::clipExportFinished, this,
@@ -523,19 +534,19 @@ void MainWindowExportTest::export_countsTheClipFfmpegCannotWrite()
     QTRY_VERIFY_WITH_TIMEOUT(answers.finished(), 5000);
     QVERIFY2(answers.unexpected().isEmpty(), qPrintable(answers.unexpected().join('\n')));
 
+    const QString third = QString(251, QLatin1Char('x')) + QStringLiteral(".wav");
     QCOMPARE(statuses.size(), 3);
     QCOMPARE(statuses.at(0), QStringLiteral("Exported: first.wav"));
-    QVERIFY2(statuses.at(1).startsWith(QStringLiteral("Failed: ")), qPrintable(statuses.at(1)));
-    QVERIFY2(statuses.at(1).contains(QStringLiteral("File name too long")),
-             qPrintable(statuses.at(1)));
-    QCOMPARE(statuses.at(2), QStringLiteral("Exported: third.wav"));
+    QCOMPARE(statuses.at(1),
+             QStringLiteral("Failed: Clip 2 was not exported: it must start at or after 0 and "
+                            "end after its start."));
+    QCOMPARE(statuses.at(2), QStringLiteral("Exported: ") + third);
     QCOMPARE(answers.seen.constLast().text,
              QStringLiteral("Export complete!\n\n2 of 3 clips exported successfully to:\n%1")
                  .arg(output.path()));
     QCOMPARE(access.statusLabel()->text(), QStringLiteral("Export complete: 2/3 clips"));
-    QCOMPARE(filesIn(output.path()), QStringList({"first.wav", "third.wav"}));
-    QVERIFY(qAbs(TestSupport::probeDuration(QDir(output.path()).filePath("third.wav")) - 1.0) <
-            0.01);
+    QCOMPARE(filesIn(output.path()), QStringList({"first.wav", third}));
+    QVERIFY(qAbs(TestSupport::probeDuration(QDir(output.path()).filePath(third)) - 1.0) < 0.01);
 }
 
 void MainWindowExportTest::exportShortcut_duringExport_endsInAlreadyInProgress()
@@ -571,17 +582,20 @@ void MainWindowExportTest::exportShortcut_duringExport_endsInAlreadyInProgress()
     answers.expectButton(QStringLiteral("Export Complete"), QMessageBox::Ok);
 
     QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
-    QCOMPARE(started.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, 5000);
     QVERIFY(manager->isExporting());
-    QVERIFY(!access.exportButton()->isEnabled());
+    QCOMPARE(access.exportButton()->text(), QStringLiteral("Cancel Export"));
     // Offscreen, nothing hands the activation back once the box is gone.
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(answers.seen.size(), 3, 5000);
     QVERIFY(runningAtSecondYes);
     QCOMPARE(answers.seen.at(2).text, QStringLiteral("Export already in progress"));
-    QVERIFY(!progressShownAfterError);
+    // The first export still runs: its progress and its Cancel button stay.
+    QVERIFY(progressShownAfterError);
     QVERIFY(buttonEnabledAfterError);
+    QCOMPARE(access.exportButton()->text(), QStringLiteral("Cancel Export"));
     QVERIFY(manager->isExporting());
 
     // The first export goes on and ends as usual.
@@ -610,7 +624,7 @@ void MainWindowExportTest::close_duringExport_noKeepsWindowAndExport()
     ModalScript answers;
     answers.expectButton(QStringLiteral("Export Clips"), QMessageBox::Yes);
     access.exportButton()->click();
-    QVERIFY(manager->isExporting());
+    QTRY_VERIFY_WITH_TIMEOUT(manager->isExporting(), 5000);
 
     bool runningWhenAsked = false;
     answers.expectButton(QStringLiteral("Unsaved Changes"), QMessageBox::Discard);
@@ -658,8 +672,15 @@ void MainWindowExportTest::close_duringExport_yesCancelsAndLeavesNoPartFile()
     ModalScript answers;
     answers.expectButton(QStringLiteral("Export Clips"), QMessageBox::Yes);
     access.exportButton()->click();
-    const QString part = QDir(output.path()).filePath(QStringLiteral("long_clip1.m4a"));
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(part).size() > 0, 10000);
+    // The long clip's file is being written under a temporary name.
+    const auto partWritten = [&] {
+        const QFileInfoList files =
+            QDir(output.path()).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
+        return std::any_of(files.cbegin(), files.cend(), [](const QFileInfo &file) {
+            return file.fileName().startsWith(QLatin1Char('.')) && file.size() > 0;
+        });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(partWritten(), 10000);
 
     bool runningWhenAsked = false;
     answers.expectButton(QStringLiteral("Unsaved Changes"), QMessageBox::Discard);

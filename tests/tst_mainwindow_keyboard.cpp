@@ -296,7 +296,7 @@ void MainWindowKeyboardTest::keysOnFocusedWidgets_data()
     QTest::addColumn<int>("after");
     QTest::addColumn<QString>("status"); // empty: unchanged
     QTest::newRow("no audio: End reaches the combo box")
-        << false << false << Qt::Key_End << 0 << 5 << "";
+        << false << false << Qt::Key_End << 0 << 6 << "";
     QTest::newRow("no audio: Home reaches the combo box")
         << false << false << Qt::Key_Home << 3 << 0 << "";
     QTest::newRow("no audio: Up reaches the spin box")

@@ -257,9 +257,12 @@ void MainWindowFrameTest::exportPanel_hasItsItemsAndData()
     MainWindow window;
     MainWindowTestAccess access(window);
     QComboBox *formats = access.formatCombo();
-    QCOMPARE(formats->count(), 6);
+    QCOMPARE(formats->count(), 7);
     QCOMPARE(formats->currentText(), QStringLiteral("mp3"));
     QCOMPARE(formats->itemText(5), QStringLiteral("m4a"));
+    QCOMPARE(formats->itemText(6), QStringLiteral("Original (no re-encoding)"));
+    QCOMPARE(formats->itemData(6).toString(), QStringLiteral("original"));
+    QVERIFY(formats->itemData(6, Qt::ToolTipRole).toString().contains("frame boundaries"));
     QCOMPARE(access.bitrateSpin()->minimum(), 64);
     QCOMPARE(access.bitrateSpin()->maximum(), 320);
     QCOMPARE(access.bitrateSpin()->value(), 192);

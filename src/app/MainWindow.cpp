@@ -7,7 +7,7 @@
 #include "ClipListWidget.h"
 #include "ClipModel.h"
 #include "EditController.h"
-#include "ExportManager.h"
+#include "ExportPanel.h"
 #include "KeyRouter.h"
 #include "LogCategories.h"
 #include "MainToolBar.h"
@@ -103,7 +103,6 @@ MainWindow::MainWindow()
     : QMainWindow(nullptr)
 {
     audioEngine = new AudioEngine(this);
-    exportManager = new ExportManager(this);
     clipModel = new ClipModel(this);
     clipEditor = std::make_unique<ClipEditor>(clipModel);
     clipListActions = new ClipListActions(clipModel, clipEditor.get(), audioEngine, this);
@@ -117,13 +116,11 @@ MainWindow::MainWindow()
     createMenus();
     connectSignals();
     qApp->installEventFilter(keys);
-    setDefaultOutputDirectory();
     setAcceptDrops(true);
 
     playPauseButton->setEnabled(false);
     stopButton->setEnabled(false);
     volumeSlider->setEnabled(false);
-    exportButton->setEnabled(false);
     waveformWidget->setEnabled(false);
 
     updateWindowTitle();
@@ -267,6 +264,8 @@ void MainWindow::createToolBar()
 void MainWindow::createStatusBar()
 {
     statusLabel = new QLabel(tr("Ready - Open an audio file to begin"), this);
+    // However long a message, it must not widen the window.
+    statusLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusBar()->addWidget(statusLabel, 1);
     progressBar = new QProgressBar(this);
     progressBar->setFixedWidth(200);
@@ -309,77 +308,14 @@ void MainWindow::createCentralArea()
     clipListWidget->setObjectName(QStringLiteral("clipList"));
     rightLayout->addWidget(clipListWidget, 1);
     clipListWidget->setModel(clipModel);
-    rightLayout->addWidget(createExportPanel(), 0);
+    exportPanel = new ExportPanel(statusLabel, progressBar, clipsPanel);
+    exportPanel->setClipProvider([this] { return clipModel->clips().clips(); });
+    rightLayout->addWidget(exportPanel, 0);
 
     mainSplitter->addWidget(leftPane);
     mainSplitter->addWidget(clipsPanel);
     mainSplitter->setSizes({700, 300});
     setCentralWidget(central);
-}
-
-QWidget *MainWindow::createExportPanel()
-{
-    auto *group = new QGroupBox(tr("Export Settings"), this);
-    auto *layout = new QVBoxLayout(group);
-
-    auto *outputRow = new QHBoxLayout;
-    outputRow->addWidget(new QLabel(tr("Output:"), group));
-    outputDirLabel = new QLabel(QString(), group);
-    outputDirLabel->setStyleSheet(QStringLiteral("color: #aaa;"));
-    outputDirLabel->setWordWrap(true);
-    outputRow->addWidget(outputDirLabel, 1);
-    browseButton = new QPushButton(tr("Browse..."), group);
-    browseButton->setStyleSheet(QStringLiteral("padding: 4px 8px;"));
-    outputRow->addWidget(browseButton);
-    layout->addLayout(outputRow);
-
-    auto *formatRow = new QHBoxLayout;
-    formatRow->addWidget(new QLabel(tr("Format:"), group));
-    formatCombo = new QComboBox(group);
-    formatCombo->addItems({QStringLiteral("mp3"), QStringLiteral("wav"), QStringLiteral("flac"),
-                           QStringLiteral("aac"), QStringLiteral("ogg"), QStringLiteral("m4a")});
-    formatCombo->setCurrentText(QStringLiteral("mp3"));
-    formatRow->addWidget(formatCombo);
-    formatRow->addSpacing(16);
-    formatRow->addWidget(new QLabel(tr("Bitrate:"), group));
-    bitrateSpin = new QSpinBox(group);
-    bitrateSpin->setRange(64, 320);
-    bitrateSpin->setValue(192);
-    bitrateSpin->setSuffix(tr(" kbps"));
-    formatRow->addWidget(bitrateSpin);
-    formatRow->addStretch();
-    layout->addLayout(formatRow);
-
-    auto *namingRow = new QHBoxLayout;
-    namingRow->addWidget(new QLabel(tr("Naming:"), group));
-    namingCombo = new QComboBox(group);
-    const QStringList presets = {
-        QStringLiteral("{name}_clip{num}"), QStringLiteral("{name}_{num:03d}"),
-        QStringLiteral("clip_{num}_{time}"), QStringLiteral("{name}_{start}-{end}")};
-    for (const QString &preset : presets)
-        namingCombo->addItem(tr(preset.toUtf8().constData()), preset);
-    namingCombo->addItem(tr("Custom..."), QStringLiteral("custom"));
-    namingCombo->setToolTip(tr("Available patterns:\n"
-                               "  {name} - Source file name\n"
-                               "  {num} - Clip number (1, 2, 3...)\n"
-                               "  {num:03d} - Padded number (001, 002...)\n"
-                               "  {time} - Timestamp (HH-MM-SS)\n"
-                               "  {start} - Start time\n"
-                               "  {end} - End time\n"
-                               "  {date} - Current date"));
-    namingRow->addWidget(namingCombo);
-    customPatternEdit = new QLineEdit(group);
-    customPatternEdit->setPlaceholderText(tr("Enter pattern..."));
-    customPatternEdit->hide();
-    namingRow->addWidget(customPatternEdit);
-    namingRow->addStretch();
-    layout->addLayout(namingRow);
-
-    exportButton = new QPushButton(tr(" Export All Clips"), group);
-    exportButton->setObjectName(QStringLiteral("exportButton"));
-    exportButton->setMinimumHeight(44);
-    layout->addWidget(exportButton);
-    return group;
 }
 
 void MainWindow::connectSignals()
@@ -391,7 +327,6 @@ void MainWindow::connectSignals()
     connect(zoomOutButton, &QPushButton::clicked, transport, &TransportController::zoomOut);
     connect(zoomFitButton, &QPushButton::clicked, transport, &TransportController::zoomFit);
     connect(zoomInButton, &QPushButton::clicked, transport, &TransportController::zoomIn);
-    connect(exportButton, &QPushButton::clicked, this, &MainWindow::exportClips);
     connect(volumeSlider, &QSlider::valueChanged, this, &MainWindow::onVolumeChanged);
     connect(followCheckBox, &QCheckBox::toggled, waveformWidget,
             &WaveformWidget::setFollowPlayhead);
@@ -409,6 +344,7 @@ void MainWindow::connectSignals()
     connect(clipModel, &ClipModel::clipAdded, this, &MainWindow::updateExportButton);
     connect(clipModel, &ClipModel::clipRemoved, this, &MainWindow::updateExportButton);
     connect(clipModel, &ClipModel::reset, this, &MainWindow::updateExportButton);
+    connect(clipModel, &ClipModel::clipChanged, exportPanel, &ExportPanel::refreshPreview);
     connect(edits, &EditController::modified, this, &MainWindow::markModified);
     connect(edits, &EditController::statusMessage, statusLabel, &QLabel::setText);
     connect(edits, &EditController::silenceDetected, this, &MainWindow::showSilenceSettingsLink);
@@ -455,20 +391,6 @@ void MainWindow::connectSignals()
     connect(undoAction, &QAction::triggered, this, &MainWindow::markModified);
     connect(redoAction, &QAction::triggered, this, &MainWindow::markModified);
 
-    connect(browseButton, &QPushButton::clicked, this, &MainWindow::browseOutputDirectory);
-    connect(formatCombo, &QComboBox::currentTextChanged, this, [this](const QString &format) {
-        exportManager->setFormat(format);
-        bitrateSpin->setEnabled(format != QLatin1String("wav") && format != QLatin1String("flac"));
-    });
-    connect(bitrateSpin, &QSpinBox::valueChanged, exportManager, &ExportManager::setBitrate);
-    connect(namingCombo, &QComboBox::currentIndexChanged, this, &MainWindow::onNamingChanged);
-    connect(customPatternEdit, &QLineEdit::textChanged, exportManager,
-            &ExportManager::setNamingPattern);
-    connect(exportManager, &ExportManager::exportStarted, this, &MainWindow::onExportStarted);
-    connect(exportManager, &ExportManager::clipExportFinished, this,
-            &MainWindow::onClipExportFinished);
-    connect(exportManager, &ExportManager::exportFinished, this, &MainWindow::onExportFinished);
-    connect(exportManager, &ExportManager::exportError, this, &MainWindow::onExportError);
     connect(clipsToggleButton, &QPushButton::toggled, this, [this](bool checked) {
         if (checked) {
             clipsPanel->show();
@@ -480,15 +402,6 @@ void MainWindow::connectSignals()
         }
         clipsToggleButton->setText(tr("Clips"));
     });
-}
-
-void MainWindow::setDefaultOutputDirectory()
-{
-    outputDirectory = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
-    if (outputDirectory.isEmpty())
-        outputDirectory = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    outputDirLabel->setText(outputDirectory);
-    exportManager->setOutputDirectory(outputDirectory);
 }
 
 // ---- settings, recent files, title ----
@@ -655,6 +568,7 @@ void MainWindow::showLoadedAudio(const AudioInfo &info)
     recentFiles->add(info.filePath);
     progressBar->hide();
     enablePlaybackControls(true);
+    exportPanel->setAudioFile(currentAudioFile, info.baseName);
     updateExportButton();
     updateWindowTitle();
     waveformWidget->setDuration(info.durationMs);
@@ -696,7 +610,7 @@ void MainWindow::enablePlaybackControls(bool enabled)
 
 void MainWindow::updateExportButton()
 {
-    exportButton->setEnabled(!clipModel->isEmpty());
+    exportPanel->setExportEnabled(!clipModel->isEmpty());
 }
 
 void MainWindow::markModified()
@@ -767,110 +681,9 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
 
 // ---- export ----
 
-void MainWindow::browseOutputDirectory()
-{
-    const QString directory = QFileDialog::getExistingDirectory(
-        this, tr("Select Output Directory"), outputDirectory, QFileDialog::ShowDirsOnly);
-    if (directory.isEmpty())
-        return;
-    outputDirectory = directory;
-    outputDirLabel->setText(directory);
-    exportManager->setOutputDirectory(directory);
-}
-
-void MainWindow::onNamingChanged()
-{
-    const QString pattern = namingCombo->currentData().toString();
-    if (pattern == QLatin1String("custom")) {
-        customPatternEdit->show();
-        return;
-    }
-    customPatternEdit->hide();
-    exportManager->setNamingPattern(pattern);
-}
-
-bool MainWindow::checkFfmpeg(const QString &program) const
-{
-    QProcess probe;
-    probe.start(program, {QStringLiteral("-version")}, QIODevice::ReadWrite);
-    if (!probe.waitForStarted(3000))
-        return false;
-    probe.waitForFinished(3000);
-    return probe.exitCode() == 0;
-}
-
 void MainWindow::exportClips()
 {
-    if (clipModel->isEmpty()) {
-        QMessageBox::information(this, tr("No Clips"),
-                                 tr("Create some clips first by dragging on the waveform."));
-        return;
-    }
-    if (outputDirectory.isEmpty()) {
-        QMessageBox::warning(this, tr("No Output Directory"),
-                             tr("Please select an output directory first."));
-        return;
-    }
-    const QString program = ExportManager::findFFmpeg();
-    if (program.isEmpty() || !checkFfmpeg(program)) {
-        QMessageBox::critical(
-            this, tr("FFmpeg Not Found"),
-            tr("FFmpeg is required for exporting audio clips but was not found.\n\n"
-               "Please install FFmpeg and add it to your system PATH:\n1. Download from: ") +
-                QStringLiteral(TARNWICK_FFMPEG_DOWNLOAD_URL) +
-                tr("\n2. Extract to a folder (e.g., C:\\ffmpeg)\n3. Add the 'bin' folder to your "
-                   "system PATH\n4. Restart Tarnwick"));
-        return;
-    }
-    const auto answer =
-        QMessageBox::question(this, tr("Export Clips"),
-                              tr("Export %1 clips to:\n%2\n\nFormat: %3")
-                                  .arg(clipModel->size())
-                                  .arg(outputDirectory, formatCombo->currentText().toUpper()),
-                              QMessageBox::Yes | QMessageBox::No);
-    if (answer != QMessageBox::Yes)
-        return;
-    exportManager->startExport(clipModel->clips(), currentAudioFile,
-                               audioEngine->audioInfo().baseName);
-}
-
-void MainWindow::onExportStarted(int totalClips)
-{
-    progressBar->setRange(0, totalClips);
-    progressBar->setValue(0);
-    progressBar->show();
-    exportButton->setEnabled(false);
-    statusLabel->setText(tr("Exporting %1 clips...").arg(totalClips));
-}
-
-void MainWindow::onClipExportFinished(int index, const ExportResult &result)
-{
-    progressBar->setValue(index + 1);
-    if (result.success)
-        statusLabel->setText(tr("Exported: %1").arg(QFileInfo(result.outputFile).fileName()));
-    else
-        statusLabel->setText(tr("Failed: %1").arg(result.errorMessage));
-}
-
-void MainWindow::onExportFinished(const QList<ExportResult> &results)
-{
-    progressBar->hide();
-    exportButton->setEnabled(true);
-    const auto succeeded = std::count_if(results.cbegin(), results.cend(),
-                                         [](const ExportResult &result) { return result.success; });
-    QMessageBox::information(this, tr("Export Complete"),
-                             tr("Export complete!\n\n%1 of %2 clips exported successfully to:\n%3")
-                                 .arg(succeeded)
-                                 .arg(results.size())
-                                 .arg(outputDirectory));
-    statusLabel->setText(tr("Export complete: %1/%2 clips").arg(succeeded).arg(results.size()));
-}
-
-void MainWindow::onExportError(const QString &error)
-{
-    progressBar->hide();
-    exportButton->setEnabled(true);
-    QMessageBox::critical(this, tr("Export Error"), error);
+    exportPanel->exportClips();
 }
 
 // ---- projects ----
@@ -917,6 +730,7 @@ bool MainWindow::trySaveProject()
     data.hasMarkOut = clipModel->markOut().has_value();
     data.markInMs = clipModel->markIn().value_or(0);
     data.markOutMs = clipModel->markOut().value_or(0);
+    data.exportSettings = exportPanel->projectValues();
     QString error;
     if (!ProjectFile::save(currentProjectPath, data, &error)) {
         QMessageBox::critical(this, tr("Error"), tr("Could not save project file:\n%1").arg(error),
@@ -954,6 +768,7 @@ void MainWindow::newProject()
     clipModel->clearMarks();
     waveformWidget->clearWaveform();
     currentAudioFile.clear();
+    exportPanel->setAudioFile(QString(), QString());
     currentProjectPath.clear();
     isModified = false;
     enablePlaybackControls(false);
@@ -1025,6 +840,7 @@ void MainWindow::applyPendingProject(const AudioInfo &info)
 {
     const ProjectData project = *std::exchange(pendingProject, std::nullopt);
     showLoadedAudio(info);
+    exportPanel->applyProjectValues(project.exportSettings);
 
     ClipRegionStore clips;
     for (const ClipRegion &clip : project.clips)
@@ -1062,7 +878,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    if (exportManager->isExporting()) {
+    if (exportPanel->isExporting()) {
         const auto answer = QMessageBox::question(
             this, tr("Export in Progress"),
             tr("An export is currently in progress. Are you sure you want to quit?"),
@@ -1071,7 +887,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
             event->ignore();
             return;
         }
-        exportManager->cancelExport();
+        exportPanel->cancelExport();
     }
     event->accept();
 }

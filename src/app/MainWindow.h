@@ -1,7 +1,6 @@
 #pragma once
 
 #include "AudioInfo.h"
-#include "ExportResult.h"
 #include "ProjectData.h"
 
 #include <QList>
@@ -18,7 +17,7 @@ class ClipListWidget;
 class ClipModel;
 class EditController;
 class KeyRouter;
-class ExportManager;
+class ExportPanel;
 class QActionGroup;
 class QCheckBox;
 class QComboBox;
@@ -68,10 +67,6 @@ private slots:
     void openSilenceSettings();
     void showSilenceSettingsLink();
     void exportClips();
-    void onExportStarted(int totalClips);
-    void onClipExportFinished(int index, const ExportResult &result);
-    void onExportFinished(const QList<ExportResult> &results);
-    void onExportError(const QString &error);
     void openRecentFile(const QString &path);
     void undo();
     void redo();
@@ -86,9 +81,7 @@ private:
     void createToolBar();
     void createStatusBar();
     void createCentralArea();
-    QWidget *createExportPanel();
     void connectSignals();
-    void setDefaultOutputDirectory();
 
     void loadSettings();
     void updateWindowTitle();
@@ -104,9 +97,6 @@ private:
     void markModified();
 
     void onVolumeChanged(int value);
-    void onNamingChanged();
-    void browseOutputDirectory();
-    bool checkFfmpeg(const QString &program) const;
 
     bool maybeSaveChanges(const QString &question);
     bool trySaveProject();
@@ -135,13 +125,7 @@ private:
     QPushButton *clipsToggleButton = nullptr;
     QSplitter *mainSplitter = nullptr;
     QWidget *clipsPanel = nullptr;
-    QLabel *outputDirLabel = nullptr;
-    QPushButton *browseButton = nullptr;
-    QComboBox *formatCombo = nullptr;
-    QSpinBox *bitrateSpin = nullptr;
-    QComboBox *namingCombo = nullptr;
-    QLineEdit *customPatternEdit = nullptr;
-    QPushButton *exportButton = nullptr;
+    ExportPanel *exportPanel = nullptr;
 
     QAction *showMiniMapAction = nullptr;
     QAction *showPeakIndicatorsAction = nullptr;
@@ -150,14 +134,12 @@ private:
     QActionGroup *themeGroup = nullptr;
 
     AudioEngine *audioEngine = nullptr;
-    ExportManager *exportManager = nullptr;
     WaveformWidget *waveformWidget = nullptr;
     ClipListWidget *clipListWidget = nullptr;
     TransportController *transport = nullptr;
     EditController *edits = nullptr;
     KeyRouter *keys = nullptr;
 
-    QString outputDirectory;
     QString currentAudioFile;
     QString currentProjectPath;
     bool isModified = false;

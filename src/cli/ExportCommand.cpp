@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryFile>
 
 #include "CliExitStatus.h"
@@ -14,8 +13,6 @@
 #include "ProjectFile.h"
 
 namespace {
-
-constexpr int ProbeWaitMs = 3000;
 
 // FFmpeg's whole standard error holds its banner and stream list; the reason is its last line.
 QString lastLine(const QString &text)
@@ -96,16 +93,11 @@ bool ExportCommand::loadProject()
     return true;
 }
 
-bool ExportCommand::checkFfmpeg() const
+bool ExportCommand::checkFfmpeg()
 {
-    const QString program = ExportManager::findFFmpeg();
-    bool works = false;
-    if (!program.isEmpty()) {
-        QProcess probe;
-        probe.start(program, {QStringLiteral("-version")}, QIODevice::ReadWrite);
-        works = probe.waitForStarted(ProbeWaitMs) && probe.waitForFinished(ProbeWaitMs) &&
-                probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
-    }
+    // The lookup answers only with a program that answered "-version"; the export runs it.
+    m_ffmpeg = ExportManager::findFFmpeg();
+    const bool works = !m_ffmpeg.isEmpty();
     if (!works)
         Console::printError(QStringLiteral("FFmpeg is required for exporting audio clips but was "
                                            "not found. Install it and add it to your PATH: ") +
@@ -141,8 +133,8 @@ void ExportCommand::configure(ExportManager &manager) const
     manager.setFormat(m_options.format);
     manager.setBitrate(m_options.bitrate);
     manager.setNamingPattern(m_options.namingPattern);
-    // The runner exports one clip after the other; m_options.jobs waits for one that can run
-    // several side by side.
+    manager.setParallelRuns(m_options.jobs);
+    manager.setFfmpegProgram(m_ffmpeg);
 }
 
 void ExportCommand::onClipExportStarted(int index, const QString &outputFile)

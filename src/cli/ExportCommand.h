@@ -34,12 +34,13 @@ private slots:
 
 private:
     bool loadProject();
-    bool checkFfmpeg() const;
+    bool checkFfmpeg();
     bool prepareOutputDirectory() const;
     void configure(ExportManager &manager) const;
 
     ExportOptions m_options;
     QString m_audioFile;
+    QString m_ffmpeg;
     ClipModel m_clips;
     ProgressReporter m_progress;
     QEventLoop m_loop;

@@ -2,16 +2,19 @@
 
 #include "ExportJob.h"
 #include "ExportResult.h"
+#include "ExportSettings.h"
 
 #include <QList>
 #include <QObject>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 
 class ClipRegionStore;
+class ExportRunner;
+struct ClipRegion;
 
-// Exports every clip to its own file by running FFmpeg once per clip, one clip at a time.
+// Exports every clip to its own file: plans the jobs once (FFmpeg looked up once, names,
+// formats, tags), then lets an ExportRunner run several FFmpeg processes at once.
 class ExportManager : public QObject
 {
     Q_OBJECT
@@ -21,29 +24,38 @@ public:
     explicit ExportManager(QObject *parent = nullptr);
     ~ExportManager() override;
 
-    void setOutputDirectory(const QString &directory) { m_outputDirectory = directory; }
-    void setFormat(const QString &format) { m_format = format; }
-    void setBitrate(int bitrate) { m_bitrate = bitrate; }
-    void setNamingPattern(const QString &pattern) { m_namingPattern = pattern; }
+    void setOutputDirectory(const QString &directory) { m_settings.outputDirectory = directory; }
+    void setFormat(const QString &format) { m_settings.format = format; }
+    void setBitrate(int bitrate) { m_settings.bitrate = bitrate; }
+    void setNamingPattern(const QString &pattern) { m_settings.namingPattern = pattern; }
+    // 0 is automatic: the core count, at most 8; 1 runs one clip at a time.
+    void setParallelRuns(int processes) { m_settings.parallelRuns = processes; }
+    void setSettings(const ExportSettings &settings) { m_settings = settings; }
+    // Used for the next export instead of a lookup of its own; empty looks it up again.
+    void setFfmpegProgram(const QString &program) { m_ffmpegProgram = program; }
 
-    QString outputDirectory() const { return m_outputDirectory; }
-    QString format() const { return m_format; }
-    int bitrate() const { return m_bitrate; }
-    QString namingPattern() const { return m_namingPattern; }
+    QString outputDirectory() const { return m_settings.outputDirectory; }
+    QString format() const { return m_settings.format; }
+    int bitrate() const { return m_settings.bitrate; }
+    QString namingPattern() const { return m_settings.namingPattern; }
+    ExportSettings settings() const { return m_settings; }
 
-    bool isExporting() const { return m_exporting; }
+    bool isExporting() const;
+    int finishedCount() const;
 
     void startExport(const ClipRegionStore &clips, const QString &inputFile,
                      const QString &baseName);
+    void startExport(const QList<ClipRegion> &clips, const QString &inputFile,
+                     const QString &baseName);
     void cancelExport();
 
-    // The program to run as FFmpeg, or empty when there is none. Looked up anew on every call.
+    // The program to run as FFmpeg (an absolute path), or empty when there is none.
     static QString findFFmpeg();
-    // The fixed places tried before the search path, in order.
     static QStringList ffmpegCandidates();
     // The clip's file name from the pattern, without folder and extension.
     static QString generateFileName(const QString &pattern, const QString &baseName, int number,
-                                    qint64 startMs, qint64 endMs);
+                                    qint64 startMs, qint64 endMs,
+                                    const QString &clipName = QString());
     static QStringList buildArguments(const ExportJob &job);
     // "hh:mm:ss.zzz", the time form FFmpeg reads.
     static QString ffmpegTimeText(qint64 ms);
@@ -57,35 +69,8 @@ signals:
     void exportCancelled();
     void exportError(const QString &error);
 
-private slots:
-    void onProcessFinished(int exitCode, QProcess::ExitStatus exitStatus);
-    void onProcessError(QProcess::ProcessError error);
-
 private:
-    QString checkCanStart(const ClipRegionStore &clips) const;
-    void queueJobs(const ClipRegionStore &clips, const QString &inputFile, const QString &baseName);
-    void processNextClip();
-    void createProcess();
-    void releaseProcess();
-    bool isCurrentProcess(const QObject *object) const;
-    void recordResult(const ExportResult &result, bool ranToEnd);
-    QString processErrorText(QProcess::ProcessError error) const;
-
-    QString m_outputDirectory;
-    QString m_format = QStringLiteral("mp3");
-    int m_bitrate = 192;
-    QString m_namingPattern = QStringLiteral("{name}_clip{num}");
-
-    QList<ExportJob> m_queue;
-    QList<ExportResult> m_results;
-    QProcess *m_process = nullptr;
-    bool m_exporting = false;
-    bool m_cancelled = false;
-    int m_total = 0;
-    int m_completed = 0;
-    int m_currentIndex = 0;
-    qint64 m_clipStartMs = 0;
-    // Changes with every start and cancel, so a receiver that cancels or restarts the export
-    // from inside one of our signals ends the old run's work.
-    quint64 m_run = 0;
+    ExportSettings m_settings;
+    QString m_ffmpegProgram;
+    ExportRunner *m_runner = nullptr;
 };

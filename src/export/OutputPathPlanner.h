@@ -4,8 +4,9 @@
 #include <QSet>
 #include <QString>
 
-// Chooses the output paths of one export: a name that is taken on disk, or by an earlier clip
-// of the same export, gets the first free "_k" suffix.
+// Chooses the output paths of one export: a name that is taken on disk (a link counts, even a
+// dangling one), or by an earlier clip of the same export, gets the first free "_k" suffix.
+// Names are shortened so that the whole file name, suffixes included, fits the file system.
 class OutputPathPlanner
 {
 public:
@@ -13,8 +14,12 @@ public:
 
     QString claim(const QString &name);
 
+    static bool isOccupied(const QString &path);
+    // The longest file name, in bytes of the encoded name, that file systems take.
+    static constexpr int MaxFileNameBytes = 255;
+
 private:
-    QString pathFor(const QString &name) const;
+    QString pathFor(const QString &name, int suffix) const;
     bool isTaken(const QString &path) const;
     static QString key(const QString &path);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -18,6 +19,8 @@ struct ProjectData
     bool hasMarkOut = false;
     qint64 markInMs = 0;
     qint64 markOutMs = 0;
+    // The export panel's values; empty when the file has none.
+    QJsonObject exportSettings;
 
     bool hasPlayheadPosition = false;
     bool hasZoomLevel = false;

@@ -22,6 +22,8 @@ const QString kPlayheadPosition = QStringLiteral("playheadPosition");
 const QString kZoomLevel = QStringLiteral("zoomLevel");
 const QString kScrollOffset = QStringLiteral("scrollOffset");
 const QString kClips = QStringLiteral("clips");
+// Newer than the other keys; readers that do not know it skip it.
+const QString kExport = QStringLiteral("export");
 const QString kHasMarkIn = QStringLiteral("hasMarkIn");
 const QString kHasMarkOut = QStringLiteral("hasMarkOut");
 const QString kMarkInMs = QStringLiteral("markInMs");
@@ -110,6 +112,8 @@ QByteArray ProjectFile::toJson(const ProjectData &data)
     root.insert(kHasMarkOut, data.hasMarkOut);
     root.insert(kMarkInMs, data.markInMs);
     root.insert(kMarkOutMs, data.markOutMs);
+    if (!data.exportSettings.isEmpty())
+        root.insert(kExport, data.exportSettings);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -171,6 +175,7 @@ ProjectData ProjectFile::fromJson(const QJsonObject &root)
     data.hasMarkOut = root.value(kHasMarkOut).toBool();
     data.markInMs = timeMs(root.value(kMarkInMs));
     data.markOutMs = timeMs(root.value(kMarkOutMs));
+    data.exportSettings = root.value(kExport).toObject();
     return data;
 }
 

@@ -1,0 +1,328 @@
+#include "MainWindowTestAccess.h"
+
+#include "AudioEngine.h"
+#include "ExportManager.h"
+#include "ExportSettings.h"
+#include "ModalScript.h"
+#include "ProjectFile.h"
+#include "TestSupport.h"
+#include "WaveformWidget.h"
+#include "WindowTestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The export panel in the real window: remembered settings, project values, the name preview,
+// the Cancel button, and what a long FFmpeg message does to the window.
+using WindowTestSupport::LoadTimeoutMs;
+using WindowTestSupport::resetSettings;
+
+namespace {
+
+constexpr int ExportTimeoutMs = 60000;
+
+QStringList filesIn(const QString &directory)
+{
+    return QDir(directory).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// Sets PATH for one scope.
+class SearchPath
+{
+public:
+    explicit SearchPath(const QString &folder)
+        : m_saved(qgetenv("PATH"))
+    {
+        qputenv("PATH", QFile::encodeName(folder));
+    }
+    ~SearchPath() { qputenv("PATH", m_saved); }
+    Q_DISABLE_COPY_MOVE(SearchPath)
+
+private:
+    QByteArray m_saved;
+};
+
+} // namespace
+
+class ExportPanelTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void settings_areRememberedBetweenLaunches();
+    void rememberedFolderThatIsGone_fallsBackToTheMusicFolder();
+    void projectValues_roundTripAndWinOverTheRemembered();
+    void namePreview_followsThePatternAsTyped();
+    void cancelButton_stopsTheExport_andTheSummaryCountsFinishedClips();
+    void longFfmpegMessage_neverWidensTheWindow();
+
+private:
+    bool loadSource(MainWindow &window);
+    void addClips(MainWindow &window, int count, qint64 lengthMs);
+
+    QTemporaryDir m_dir;
+    QString m_source;
+};
+
+void ExportPanelTest::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    QVERIFY(m_dir.isValid());
+    m_source = m_dir.filePath("talk.wav");
+    QVERIFY(TestSupport::makeAudio(m_source, "sine=frequency=440:sample_rate=44100", 60.0));
+}
+
+void ExportPanelTest::init()
+{
+    resetSettings({{QStringLiteral("recentFiles"), QStringList{m_source}}});
+}
+
+bool ExportPanelTest::loadSource(MainWindow &window)
+{
+    MainWindowTestAccess access(window);
+    QSignalSpy waveform(access.audioEngine(), &AudioEngine::waveformReady);
+    const QList<QAction *> actions = access.recentFilesMenu()->actions();
+    if (actions.isEmpty())
+        return false;
+    actions.constFirst()->trigger();
+    return !waveform.isEmpty() || waveform.wait(LoadTimeoutMs);
+}
+
+void ExportPanelTest::addClips(MainWindow &window, int count, qint64 lengthMs)
+{
+    for (int i = 0; i < count; ++i)
+        emit MainWindowTestAccess(window).waveform()->regionCreated(i * 100, i * 100 + lengthMs);
+}
+
+void ExportPanelTest::settings_areRememberedBetweenLaunches()
+{
+    QTemporaryDir folder;
+    {
+        MainWindow window;
+        MainWindowTestAccess access(window);
+        access.formatCombo()->setCurrentText("flac");
+        access.formatCombo()->setCurrentText("ogg");
+        access.bitrateSpin()->setValue(256);
+        access.namingCombo()->setCurrentIndex(access.namingCombo()->findData("custom"));
+        QTest::keyClicks(access.customPatternEdit(), "{clip}_({num})");
+        access.exportPanel()->applyProjectValues({{"outputDirectory", folder.path()}});
+    }
+    MainWindow window;
+    MainWindowTestAccess access(window);
+    QCOMPARE(access.formatCombo()->currentText(), "ogg");
+    QCOMPARE(access.bitrateSpin()->value(), 256);
+    QCOMPARE(access.namingCombo()->currentData().toString(), "custom");
+    QVERIFY(!access.customPatternEdit()->isHidden());
+    QCOMPARE(access.customPatternEdit()->text(), "{clip}_({num})");
+    QCOMPARE(access.outputDirLabel()->text(), folder.path());
+    const ExportSettings settings = access.exportManager()->settings();
+    QCOMPARE(settings.format, "ogg");
+    QCOMPARE(settings.bitrate, 256);
+    QCOMPARE(settings.namingPattern, "{clip}_({num})");
+    QCOMPARE(settings.outputDirectory, folder.path());
+}
+
+void ExportPanelTest::rememberedFolderThatIsGone_fallsBackToTheMusicFolder()
+{
+    QString gone;
+    {
+        QTemporaryDir folder;
+        gone = folder.path();
+        ExportSettings remembered;
+        remembered.outputDirectory = gone;
+        remembered.format = "wav";
+        QSettings settings("Tarnwick", "Tarnwick");
+        remembered.save(settings);
+    }
+    QVERIFY(!QFileInfo::exists(gone));
+    MainWindow window;
+    MainWindowTestAccess access(window);
+    QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+    if (music.isEmpty())
+        music = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    QCOMPARE(access.outputDirectory(), music);
+    QCOMPARE(access.exportManager()->outputDirectory(), music);
+    // The rest of what was remembered stays.
+    QCOMPARE(access.formatCombo()->currentText(), "wav");
+    QVERIFY(!access.bitrateSpin()->isEnabled());
+}
+
+void ExportPanelTest::projectValues_roundTripAndWinOverTheRemembered()
+{
+    QTemporaryDir folder;
+    ProjectData data;
+    data.audioFile = m_source;
+    ExportSettings exported;
+    exported.outputDirectory = folder.path();
+    exported.format = "original";
+    exported.bitrate = 96;
+    exported.namingPattern = "{name}_{num:03d}";
+    data.exportSettings = exported.toJson();
+    QJsonObject root;
+    QString error;
+    QVERIFY(ProjectFile::parse(ProjectFile::toJson(data), &root, &error));
+    const ProjectData read = ProjectFile::fromJson(root);
+    QCOMPARE(read.exportSettings, data.exportSettings);
+    // A file without the key, as older versions write it, reads as no values.
+    root.remove("export");
+    QVERIFY(ProjectFile::fromJson(root).exportSettings.isEmpty());
+
+    MainWindow window;
+    MainWindowTestAccess access(window);
+    access.formatCombo()->setCurrentText("mp3");
+    access.exportPanel()->applyProjectValues(read.exportSettings);
+    QCOMPARE(access.formatCombo()->currentText(), "Original (no re-encoding)");
+    QVERIFY(!access.bitrateSpin()->isEnabled());
+    QCOMPARE(access.namingCombo()->currentData().toString(), "{name}_{num:03d}");
+    QCOMPARE(access.outputDirectory(), folder.path());
+    QCOMPARE(access.exportManager()->settings().toJson(), read.exportSettings);
+    // Nothing to apply keeps what is there.
+    access.exportPanel()->applyProjectValues({});
+    QCOMPARE(access.exportManager()->format(), "original");
+    QCOMPARE(QSettings("Tarnwick", "Tarnwick").value("export/format").toString(), "original");
+}
+
+void ExportPanelTest::namePreview_followsThePatternAsTyped()
+{
+    MainWindow window;
+    MainWindowTestAccess access(window);
+    QVERIFY(loadSource(window));
+    addClips(window, 2, 1000);
+    QCOMPARE(access.namePreview()->text(), "First file: talk_clip1.mp3");
+
+    access.namingCombo()->setCurrentIndex(access.namingCombo()->findData("custom"));
+    access.customPatternEdit()->clear();
+    QTest::keyClicks(access.customPatternEdit(), "{name}-{clip}");
+    QCOMPARE(access.namePreview()->text(), "First file: talk-Clip 1.mp3");
+    QTest::keyClick(access.customPatternEdit(), Qt::Key_Backspace);
+    QCOMPARE(access.namePreview()->text(), "First file: talk-{clip.mp3");
+
+    access.formatCombo()->setCurrentText("Original (no re-encoding)");
+    QCOMPARE(access.namePreview()->text(), "First file: talk-{clip.wav");
+}
+
+void ExportPanelTest::cancelButton_stopsTheExport_andTheSummaryCountsFinishedClips()
+{
+    QTemporaryDir output;
+    MainWindow window;
+    MainWindowTestAccess access(window);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(loadSource(window));
+    // Two short clips that finish, then long ones still running when Cancel is pressed.
+    emit access.waveform()->regionCreated(0, 500);
+    emit access.waveform()->regionCreated(100, 600);
+    addClips(window, 6, 59000);
+    access.formatCombo()->setCurrentText("flac");
+    access.exportPanel()->applyProjectValues({{"outputDirectory", output.path()}});
+    ExportManager *manager = access.exportManager();
+    manager->setParallelRuns(4);
+    QSignalSpy cancelled(manager, &ExportManager::exportCancelled);
+    QSignalSpy finished(manager, &ExportManager::exportFinished);
+
+    ModalScript answers;
+    answers.expectButton("Export Clips", QMessageBox::Yes);
+    access.exportButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(manager->isExporting(), 5000);
+    QCOMPARE(access.exportButton()->text(), "Cancel Export");
+    QTRY_VERIFY_WITH_TIMEOUT(manager->finishedCount() >= 2, ExportTimeoutMs);
+    QApplication::setActiveWindow(&window);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QVERIFY(manager->isExporting());
+
+    const int finishedBefore = manager->finishedCount();
+    QVERIFY(finishedBefore < 8);
+    answers.expectButton("Export Cancelled", QMessageBox::Ok);
+    access.exportButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(answers.finished(), 5000);
+    QVERIFY2(answers.unexpected().isEmpty(), qPrintable(answers.unexpected().join('\n')));
+    QCOMPARE(cancelled.size(), 1);
+    QCOMPARE(finished.size(), 0);
+    QCOMPARE(answers.seen.constLast().text,
+             QString("Export cancelled.\n\n%1 of 8 clips were finished and kept in:\n%2")
+                 .arg(finishedBefore)
+                 .arg(output.path()));
+    QCOMPARE(access.statusLabel()->text(),
+             QString("Export cancelled: %1 of 8 clips finished").arg(finishedBefore));
+    QCOMPARE(access.exportButton()->text(), " Export All Clips");
+    QVERIFY(access.exportButton()->isEnabled());
+    QVERIFY(access.progressBar()->isHidden());
+    // The finished clips stay complete; nothing of the killed ones.
+    const QStringList files = filesIn(output.path());
+    QCOMPARE(files.size(), finishedBefore);
+    for (const QString &file : files) {
+        QVERIFY2(!file.startsWith('.'), qPrintable(file));
+        QCOMPARE(TestSupport::probeStreamField(QDir(output.path()).filePath(file), "codec_name"),
+                 "flac");
+    }
+}
+
+void ExportPanelTest::longFfmpegMessage_neverWidensTheWindow()
+{
+    QTemporaryDir bin;
+    QFile script(bin.filePath("ffmpeg"));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    // Answers -version; for a clip, one enormous line and a thousand more, then failure.
+    script.write("#!/bin/sh\n"
+                 "[ \"$1\" = -version ] && exit 0\n"
+                 "/usr/bin/head -c 200000 /dev/zero | /usr/bin/tr '\\0' 'y' >&2\n"
+                 "i=0; while [ $i -lt 1000 ]; do echo \"line $i of the damage report\" >&2; "
+                 "i=$((i+1)); done\n"
+                 "echo 'No space left on device' >&2\n"
+                 "exit 1\n");
+    script.close();
+    QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    SearchPath path(bin.path());
+
+    QTemporaryDir output;
+    MainWindow window;
+    MainWindowTestAccess access(window);
+    window.show();
+    QVERIFY(loadSource(window));
+    addClips(window, 2, 1000);
+    access.exportPanel()->applyProjectValues({{"outputDirectory", output.path()}});
+    const QSize before = window.size();
+    QSignalSpy finished(access.exportManager(), &ExportManager::exportFinished);
+    QString status;
+    connect(access.exportManager(), &ExportManager::clipExportFinished, this,
+            [&] { status = access.statusLabel()->text(); });
+    QString details;
+    ModalScript answers;
+    answers.expectButton("Export Clips", QMessageBox::Yes);
+    answers.expect("Export Complete", [&](QWidget *widget) {
+        auto *box = qobject_cast<QMessageBox *>(widget);
+        details = box->detailedText();
+        box->button(QMessageBox::Ok)->click();
+    });
+    access.exportButton()->click();
+    QVERIFY(finished.wait(ExportTimeoutMs));
+    QTRY_VERIFY_WITH_TIMEOUT(answers.finished(), 5000);
+
+    QCOMPARE(status, "Failed: No space left on device");
+    QVERIFY(details.contains("line 999 of the damage report\nNo space left on device"));
+    QVERIFY(details.size() < 2 * 8192 + 200);
+    QApplication::processEvents();
+    QCOMPARE(window.size(), before);
+    QVERIFY(window.minimumSizeHint().width() < 2000);
+}
+
+QTEST_MAIN(ExportPanelTest)
+#include "tst_exportpanel.moc"
