@@ -5,6 +5,7 @@
 #include "MainWindow.h"
 #include "RecentFilesMenu.h"
 #include "TransportController.h"
+#include "ViewMenu.h"
 
 // The tests' view of the window's private state; the only friend MainWindow has.
 struct MainWindowTestAccess
@@ -44,8 +45,8 @@ struct MainWindowTestAccess
     QPushButton *exportButton() { return w.exportPanel->exportButton; }
     QLabel *namePreview() { return w.exportPanel->namePreviewLabel; }
     ExportPanel *exportPanel() { return w.exportPanel; }
-    QActionGroup *snapGroup() { return w.snapGroup; }
-    QActionGroup *themeGroup() { return w.themeGroup; }
+    QActionGroup *snapGroup() { return w.viewMenu->snapGroup(); }
+    QActionGroup *themeGroup() { return w.viewMenu->themeGroup(); }
     AudioEngine *audioEngine() { return w.audioEngine; }
     ExportManager *exportManager() { return w.exportPanel->manager(); }
     WaveformWidget *waveform() { return w.waveformWidget; }

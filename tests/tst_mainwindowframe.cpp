@@ -244,10 +244,10 @@ void MainWindowFrameTest::undoRedoActions_followTheStack()
     QCOMPARE(access.undoAction()->text(), QStringLiteral("&Undo Add clip Clip 00:01.000"));
     QVERIFY(!access.redoAction()->isEnabled());
 
-    QMetaObject::invokeMethod(&window, "undo");
+    access.undoAction()->trigger();
     QVERIFY(!access.undoAction()->isEnabled());
     QCOMPARE(access.redoAction()->text(), QStringLiteral("&Redo Add clip Clip 00:01.000"));
-    QMetaObject::invokeMethod(&window, "redo");
+    access.redoAction()->trigger();
     QVERIFY(access.undoAction()->isEnabled());
     QVERIFY(!access.redoAction()->isEnabled());
 }

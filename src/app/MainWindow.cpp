@@ -12,10 +12,13 @@
 #include "LogCategories.h"
 #include "MainToolBar.h"
 #include "ProjectFile.h"
+#include "ProjectState.h"
 #include "RecentFilesMenu.h"
 #include "SilenceSettingsDialog.h"
 #include "TimeFormat.h"
 #include "TransportController.h"
+#include "ViewMenu.h"
+#include "WaveformLoadingStatus.h"
 #include "WaveformWidget.h"
 
 #include <algorithm>
@@ -113,6 +116,8 @@ MainWindow::MainWindow()
     transport = new TransportController(audioEngine, waveformWidget, this);
     edits = new EditController(clipModel, clipEditor.get(), audioEngine, waveformWidget, this);
     keys = new KeyRouter(this, transport, edits, clipsToggleButton);
+    projectState =
+        std::make_unique<ProjectState>(clipModel, audioEngine, waveformWidget, exportPanel);
     createMenus();
     connectSignals();
     qApp->installEventFilter(keys);
@@ -193,56 +198,7 @@ void MainWindow::createEditMenu()
 
 void MainWindow::createViewMenu()
 {
-    QMenu *viewMenu = menuBar()->addMenu(tr("&View"));
-    viewMenu->addAction(tr("Zoom &In"), QKeySequence::ZoomIn, transport,
-                        &TransportController::zoomIn);
-    viewMenu->addAction(tr("Zoom &Out"), QKeySequence::ZoomOut, transport,
-                        &TransportController::zoomOut);
-    viewMenu->addAction(tr("&Fit to Window"), QKeySequence(Qt::CTRL | Qt::Key_0), transport,
-                        &TransportController::zoomFit);
-    viewMenu->addAction(tr("&Center on Playhead"), QKeySequence(Qt::Key_C), transport,
-                        &TransportController::centerOnPlayhead);
-    viewMenu->addSeparator();
-
-    showMiniMapAction = viewMenu->addAction(tr("Show &Mini-Map"));
-    showMiniMapAction->setShortcut(QKeySequence(Qt::Key_M));
-    showMiniMapAction->setCheckable(true);
-    showMiniMapAction->setChecked(true);
-    showPeakIndicatorsAction = viewMenu->addAction(tr("Show &Peak Indicators"));
-    showPeakIndicatorsAction->setCheckable(true);
-    showPeakIndicatorsAction->setChecked(true);
-    showSilentRegionsAction = viewMenu->addAction(tr("Highlight &Silent Regions"));
-    showSilentRegionsAction->setCheckable(true);
-    showSilentRegionsAction->setChecked(false);
-    viewMenu->addSeparator();
-
-    QMenu *snapMenu = viewMenu->addMenu(tr("&Snap Settings"));
-    snapGroup = new QActionGroup(this);
-    snapGroup->setExclusive(true);
-    const QStringList snapTexts = {tr("Snap &Off"), tr("Snap to &Grid"), tr("Snap to &Regions"),
-                                   tr("Snap to &Both")};
-    for (int mode = 0; mode < snapTexts.size(); ++mode) {
-        QAction *action = snapMenu->addAction(snapTexts.at(mode));
-        action->setCheckable(true);
-        action->setChecked(mode == 0);
-        action->setData(mode);
-        snapGroup->addAction(action);
-    }
-    viewMenu->addSeparator();
-
-    QMenu *themeMenu = viewMenu->addMenu(tr("Color &Theme"));
-    themeGroup = new QActionGroup(this);
-    themeGroup->setExclusive(true);
-    const QStringList themeTexts = {
-        tr("&Dark (Default)"), tr("&Classic Blue"),  tr("&Premiere Pro"), tr("&Logic Pro"),
-        tr("&Audacity"),       tr("&High Contrast"), tr("&Sunset"),       tr("&Ocean")};
-    for (int index = 0; index < themeTexts.size(); ++index) {
-        QAction *action = themeMenu->addAction(themeTexts.at(index));
-        action->setCheckable(true);
-        action->setChecked(index == 0);
-        action->setData(index);
-        themeGroup->addAction(action);
-    }
+    viewMenu = new ViewMenu(menuBar()->addMenu(tr("&View")), transport, waveformWidget);
 }
 
 void MainWindow::createToolBar()
@@ -271,11 +227,7 @@ void MainWindow::createStatusBar()
     progressBar->setFixedWidth(200);
     progressBar->hide();
     statusBar()->addPermanentWidget(progressBar);
-    waveformProgressBar = new QProgressBar(this);
-    waveformProgressBar->setFixedWidth(200);
-    waveformProgressBar->setRange(0, 100);
-    waveformProgressBar->hide();
-    statusBar()->addPermanentWidget(waveformProgressBar);
+    waveformLoading = new WaveformLoadingStatus(statusBar(), statusLabel);
 }
 
 void MainWindow::createCentralArea()
@@ -334,7 +286,8 @@ void MainWindow::connectSignals()
     connect(audioEngine, &AudioEngine::fileLoaded, this, &MainWindow::onFileLoaded);
     connect(audioEngine, &AudioEngine::loadError, this, &MainWindow::onLoadError);
     connect(audioEngine, &AudioEngine::waveformReady, this, &MainWindow::onWaveformReady);
-    connect(audioEngine, &AudioEngine::waveformProgress, this, &MainWindow::onWaveformProgress);
+    connect(audioEngine, &AudioEngine::waveformProgress, waveformLoading,
+            &WaveformLoadingStatus::showProgress);
     connect(audioEngine, &AudioEngine::playbackStateChanged, this,
             &MainWindow::onPlaybackStateChanged);
     connect(audioEngine, &AudioEngine::positionChanged, this, &MainWindow::onPositionChanged);
@@ -368,24 +321,7 @@ void MainWindow::connectSignals()
             &EditController::previewClip);
     connect(clipListWidget, &ClipListWidget::deleteAllRequested, this, &MainWindow::deleteAllClips);
 
-    connect(showMiniMapAction, &QAction::toggled, waveformWidget, &WaveformWidget::setShowMiniMap);
-    connect(showPeakIndicatorsAction, &QAction::toggled, waveformWidget,
-            &WaveformWidget::setShowPeakIndicators);
-    connect(showSilentRegionsAction, &QAction::toggled, waveformWidget,
-            &WaveformWidget::setShowSilentRegions);
-    connect(snapGroup, &QActionGroup::triggered, this, [this](QAction *action) {
-        waveformWidget->setSnapMode(static_cast<WaveformWidget::SnapMode>(action->data().toInt()));
-    });
-    connect(themeGroup, &QActionGroup::triggered, this, [this](QAction *action) {
-        static const char *const statusTexts[] = {
-            QT_TR_NOOP("Theme: Dark"),         QT_TR_NOOP("Theme: Classic Blue"),
-            QT_TR_NOOP("Theme: Premiere Pro"), QT_TR_NOOP("Theme: Logic Pro"),
-            QT_TR_NOOP("Theme: Audacity"),     QT_TR_NOOP("Theme: High Contrast"),
-            QT_TR_NOOP("Theme: Sunset"),       QT_TR_NOOP("Theme: Ocean")};
-        const int index = action->data().toInt();
-        waveformWidget->setColorTheme(index);
-        statusLabel->setText(tr(statusTexts[index]));
-    });
+    connect(viewMenu, &ViewMenu::statusMessage, statusLabel, &QLabel::setText);
 
     // Undo and redo change the clips that a save would record.
     connect(undoAction, &QAction::triggered, this, &MainWindow::markModified);
@@ -480,8 +416,7 @@ void MainWindow::openSequence(const QString &path)
     // A project still waiting for its audio must not land on this other file.
     dropPendingProject();
     currentAudioFile = path;
-    waveformLoadingShown = false;
-    waveformProgressBar->hide();
+    waveformLoading->drop();
     clipModel->resetClips();
     lastOpenDirectory = QFileInfo(path).absolutePath();
     appSettings().setValue(QStringLiteral("lastOpenDirectory"), lastOpenDirectory);
@@ -530,35 +465,7 @@ void MainWindow::onFileLoaded(const AudioInfo &info)
                              .arg(info.sampleRate)
                              .arg(info.channelCount));
     if (audioEngine->isWaveformPending())
-        showWaveformLoading();
-}
-
-void MainWindow::showWaveformLoading()
-{
-    if (!waveformLoadingShown)
-        statusBeforeWaveform = statusLabel->text();
-    waveformLoadingShown = true;
-    statusLabel->setText(tr("Loading waveform..."));
-    waveformProgressBar->show();
-}
-
-void MainWindow::finishWaveformLoading()
-{
-    if (!waveformLoadingShown)
-        return;
-    waveformLoadingShown = false;
-    waveformProgressBar->hide();
-    // A message shown meanwhile (a clip added, a save) stays.
-    if (statusLabel->text() == tr("Loading waveform..."))
-        statusLabel->setText(statusBeforeWaveform);
-}
-
-void MainWindow::onWaveformProgress(int percent)
-{
-    if (percent >= 100)
-        finishWaveformLoading();
-    else if (waveformLoadingShown)
-        waveformProgressBar->setValue(percent);
+        waveformLoading->show();
 }
 
 // Shared by a plain open and a project open once the audio has loaded.
@@ -579,8 +486,7 @@ void MainWindow::showLoadedAudio(const AudioInfo &info)
 
 void MainWindow::onLoadError(const QString &error)
 {
-    waveformLoadingShown = false;
-    waveformProgressBar->hide();
+    waveformLoading->drop();
     progressBar->hide();
     if (pendingProject) {
         // Keep a later Save from writing an empty clip list over the project file.
@@ -663,10 +569,12 @@ void MainWindow::openSilenceSettings()
 void MainWindow::showSilenceSettingsLink()
 {
     if (!silenceSettingsLink) {
-        silenceSettingsLink = new QLabel(tr("<a href=\"settings\">Detection settings...</a>"), this);
+        silenceSettingsLink =
+            new QLabel(tr("<a href=\"settings\">Detection settings...</a>"), this);
         silenceSettingsLink->setObjectName(QStringLiteral("silenceSettingsLink"));
         statusBar()->addWidget(silenceSettingsLink);
-        connect(silenceSettingsLink, &QLabel::linkActivated, this, &MainWindow::openSilenceSettings);
+        connect(silenceSettingsLink, &QLabel::linkActivated, this,
+                &MainWindow::openSilenceSettings);
     }
     silenceSettingsLink->show();
 }
@@ -720,19 +628,8 @@ bool MainWindow::trySaveProject()
     if (currentProjectPath.isEmpty())
         return trySaveProjectAs();
 
-    ProjectData data;
-    data.audioFile = currentAudioFile;
-    data.playheadPosition = audioEngine->position();
-    data.zoomLevel = waveformWidget->zoomLevel();
-    data.scrollOffset = waveformWidget->scrollOffset();
-    data.clips = clipModel->clips().clips();
-    data.hasMarkIn = clipModel->markIn().has_value();
-    data.hasMarkOut = clipModel->markOut().has_value();
-    data.markInMs = clipModel->markIn().value_or(0);
-    data.markOutMs = clipModel->markOut().value_or(0);
-    data.exportSettings = exportPanel->projectValues();
     QString error;
-    if (!ProjectFile::save(currentProjectPath, data, &error)) {
+    if (!ProjectFile::save(currentProjectPath, projectState->capture(currentAudioFile), &error)) {
         QMessageBox::critical(this, tr("Error"), tr("Could not save project file:\n%1").arg(error),
                               QMessageBox::Ok);
         return false;
@@ -840,27 +737,7 @@ void MainWindow::applyPendingProject(const AudioInfo &info)
 {
     const ProjectData project = *std::exchange(pendingProject, std::nullopt);
     showLoadedAudio(info);
-    exportPanel->applyProjectValues(project.exportSettings);
-
-    ClipRegionStore clips;
-    for (const ClipRegion &clip : project.clips)
-        clips.append(clip);
-    clipModel->resetClips(clips);
-
-    if (project.hasPlayheadPosition) {
-        // The player drops a seek made while it is still reporting the loaded media.
-        const qint64 position = project.playheadPosition;
-        QMetaObject::invokeMethod(
-            this, [this, position] { audioEngine->seek(position); }, Qt::QueuedConnection);
-    }
-    if (project.hasZoomLevel) {
-        waveformWidget->setZoom(project.zoomLevel);
-        if (project.hasScrollOffset)
-            waveformWidget->setScrollOffset(project.scrollOffset);
-    }
-    clipModel->setMarks(project.hasMarkIn ? std::optional<qint64>(project.markInMs) : std::nullopt,
-                        project.hasMarkOut ? std::optional<qint64>(project.markOutMs)
-                                           : std::nullopt);
+    projectState->apply(project);
 
     isModified = false;
     updateWindowTitle();
@@ -890,18 +767,4 @@ void MainWindow::closeEvent(QCloseEvent *event)
         exportPanel->cancelExport();
     }
     event->accept();
-}
-
-// ---- undo ----
-
-void MainWindow::undo()
-{
-    clipModel->undoStack()->undo();
-    markModified();
-}
-
-void MainWindow::redo()
-{
-    clipModel->undoStack()->redo();
-    markModified();
 }

@@ -27,9 +27,12 @@ class QProgressBar;
 class QPushButton;
 class QSlider;
 class QSpinBox;
+class ProjectState;
 class QSplitter;
 class RecentFilesMenu;
 class TransportController;
+class ViewMenu;
+class WaveformLoadingStatus;
 class WaveformWidget;
 
 // The one top-level window: owns the engine, the view, the clip list, the clip model and the
@@ -63,13 +66,10 @@ private slots:
     void onPositionChanged(qint64 positionMs);
     void onWaveformReady(const QList<float> &data);
     void deleteAllClips();
-    void onWaveformProgress(int percent);
     void openSilenceSettings();
     void showSilenceSettingsLink();
     void exportClips();
     void openRecentFile(const QString &path);
-    void undo();
-    void redo();
 
 private:
     friend struct MainWindowTestAccess;
@@ -89,8 +89,6 @@ private:
     void openProjectFile(const QString &projectPath);
     void showLoading(const QString &path);
     void showLoadedAudio(const AudioInfo &info);
-    void showWaveformLoading();
-    void finishWaveformLoading();
     void openDroppedFile(const QString &path);
     void enablePlaybackControls(bool enabled);
     void updateExportButton();
@@ -106,6 +104,7 @@ private:
 
     ClipModel *clipModel = nullptr;
     std::unique_ptr<ClipEditor> clipEditor;
+    std::unique_ptr<ProjectState> projectState;
     ClipListActions *clipListActions = nullptr;
     QAction *undoAction = nullptr;
     QAction *redoAction = nullptr;
@@ -127,12 +126,6 @@ private:
     QWidget *clipsPanel = nullptr;
     ExportPanel *exportPanel = nullptr;
 
-    QAction *showMiniMapAction = nullptr;
-    QAction *showPeakIndicatorsAction = nullptr;
-    QAction *showSilentRegionsAction = nullptr;
-    QActionGroup *snapGroup = nullptr;
-    QActionGroup *themeGroup = nullptr;
-
     AudioEngine *audioEngine = nullptr;
     WaveformWidget *waveformWidget = nullptr;
     ClipListWidget *clipListWidget = nullptr;
@@ -147,9 +140,8 @@ private:
     // A project read from disk whose audio is still loading.
     std::optional<ProjectData> pendingProject;
     // The status text that "Loading waveform..." stands in for until the peaks are final.
-    QString statusBeforeWaveform;
     // Apart from the export's bar: an export may start while the waveform still loads.
-    QProgressBar *waveformProgressBar = nullptr;
-    bool waveformLoadingShown = false;
+    WaveformLoadingStatus *waveformLoading = nullptr;
+    ViewMenu *viewMenu = nullptr;
     QString lastOpenDirectory;
 };
