@@ -362,10 +362,11 @@ void WaveformPeaksTest::ffmpegSource_matchesReductionOfSameSamples()
                                  seconds);
     QVERIFY(!path.isEmpty());
     FfmpegPeakSource source;
+    source.setParallelism(3); // the same joins on a machine of any size
     QSignalSpy finished(&source, &FfmpegPeakSource::finished);
     QSignalSpy failed(&source, &FfmpegPeakSource::failed);
     source.start(QStandardPaths::findExecutable("ffmpeg"), path, qint64(seconds * 1000));
-    QCOMPARE(FfmpegPeakSource::segmentCountFor(qint64(seconds * 1000)) > 1, seconds > 40);
+    QCOMPARE(FfmpegPeakSource::segmentCountFor(qint64(seconds * 1000), 3) > 1, seconds > 40);
     QVERIFY(waitForSource(source, finished, failed));
     QCOMPARE(failed.size(), 0);
 
@@ -388,9 +389,9 @@ void WaveformPeaksTest::ffmpegSource_burstOnSegmentEdge_appearsOnceAtItsTime()
         "aevalsrc='if(between(t,20,20.05)+between(t,40,40.05),0.9*sin(2*PI*440*t),0)':s=44100",
         60.0);
     QVERIFY(!path.isEmpty());
-    QCOMPARE(FfmpegPeakSource::segmentCountFor(60000) >= 3 || QThread::idealThreadCount() < 3,
-             true);
+    QCOMPARE(FfmpegPeakSource::segmentCountFor(60000, 3), 3);
     FfmpegPeakSource source;
+    source.setParallelism(3);
     QSignalSpy finished(&source, &FfmpegPeakSource::finished);
     QSignalSpy failed(&source, &FfmpegPeakSource::failed);
     source.start(QStandardPaths::findExecutable("ffmpeg"), path, 60000);
@@ -457,6 +458,7 @@ void WaveformPeaksTest::ffmpegSource_killedSegment_isRetriedOnce()
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     FfmpegPeakSource source;
+    source.setParallelism(3); // segments of 20 s, whatever the machine
     QSignalSpy finished(&source, &FfmpegPeakSource::finished);
     QSignalSpy failed(&source, &FfmpegPeakSource::failed);
     source.start(script, path, 60000);

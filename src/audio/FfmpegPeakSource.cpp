@@ -31,12 +31,12 @@ FfmpegPeakSource::~FfmpegPeakSource()
     stop();
 }
 
-int FfmpegPeakSource::segmentCountFor(qint64 durationMs)
+int FfmpegPeakSource::segmentCountFor(qint64 durationMs, int parallelism)
 {
     if (durationMs <= 0)
         return 1;
     const qint64 byLength = durationMs / (qint64(MinSegmentSeconds) * 1000);
-    return int(std::clamp<qint64>(byLength, 1, std::max(1, QThread::idealThreadCount())));
+    return int(std::clamp<qint64>(byLength, 1, std::max(1, parallelism)));
 }
 
 void FfmpegPeakSource::start(const QString &program, const QString &path, qint64 durationMs)
@@ -48,7 +48,7 @@ void FfmpegPeakSource::start(const QString &program, const QString &path, qint64
     m_lastProgress = -1;
     m_expectedSamples = std::max<qint64>(durationMs, 0) * samplesPerSecond() / 1000;
 
-    const int count = segmentCountFor(durationMs);
+    const int count = segmentCountFor(durationMs, m_parallelism);
     const auto seconds = int(std::min<qint64>((durationMs + 999) / 1000, INT_MAX / 2));
     const int length = count > 1 ? (seconds + count - 1) / count : 0;
     m_segments.resize(std::size_t(count));

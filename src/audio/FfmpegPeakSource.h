@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include <QObject>
 #include <QProcess>
 #include <QString>
+#include <QThread>
 
 #include "PeakAccumulator.h"
 
@@ -31,7 +33,9 @@ public:
     // Kills and reaps every segment process; nothing is reported afterwards.
     void stop();
     bool isRunning() const { return !m_segments.empty(); }
-    static int segmentCountFor(qint64 durationMs);
+    // At most this many segments run at once; the machine's core count unless set.
+    void setParallelism(int segments) { m_parallelism = std::max(1, segments); }
+    static int segmentCountFor(qint64 durationMs, int parallelism);
     // The peaks of the whole file, once finished() was emitted.
     const PeakAccumulator &result() const { return m_result; }
     PeakAccumulator takeResult() { return std::move(m_result); }
@@ -69,5 +73,6 @@ private:
     qint64 m_expectedSamples = 0;
     int m_lastProgress = -1;
     std::vector<Segment> m_segments;
+    int m_parallelism = std::max(1, QThread::idealThreadCount());
     PeakAccumulator m_result;
 };
