@@ -299,9 +299,10 @@ void AudioEngine::onLoadWatchdog()
 {
     if (fileLoadedSent || loadErrorSent)
         return;
-    // Still working on a file of unknown length: give it more time.
+    // Still working on a file of unknown length: give it more time. FFmpeg always comes to an
+    // end on a regular file, so while it runs, a slow (busy) machine is no reason to give up.
     const bool decoding = decoder->isDecoding() || peakSource->isRunning();
-    if (decoding && (mediaLoaded || decodedPeaks.sampleCount() > 0)) {
+    if (peakSource->isRunning() || (decoding && (mediaLoaded || decodedPeaks.sampleCount() > 0))) {
         loadWatchdog->start();
         return;
     }
@@ -365,7 +366,7 @@ void AudioEngine::onLoadedMedia()
     audioOutput->setVolume(1.0f);
     audioOutput->setMuted(false);
     qCDebug(lcAudio) << "Audio ready - volume:" << audioOutput->volume()
-             << "muted:" << audioOutput->isMuted();
+                     << "muted:" << audioOutput->isMuted();
     qCDebug(lcAudio) << "Player has audio:" << player->hasAudio();
 
     startFfmpegSource();
@@ -378,8 +379,8 @@ void AudioEngine::takeSourceFormat()
         info.sampleRate = sourceFormat.sampleRate;
         info.channelCount = sourceFormat.channelCount;
         info.bitsPerSample = sourceFormat.bitsPerSample;
-        qCDebug(lcAudio) << "Source format:" << info.sampleRate << "Hz," << info.channelCount << "channels,"
-                 << info.bitsPerSample << "bits";
+        qCDebug(lcAudio) << "Source format:" << info.sampleRate << "Hz," << info.channelCount
+                         << "channels," << info.bitsPerSample << "bits";
         return;
     }
     info.sampleRate = 44100;
@@ -461,7 +462,8 @@ void AudioEngine::traceBeforePlay() const
     qCDebug(lcAudio) << "  Duration:" << player->duration();
     qCDebug(lcAudio) << "  Source:" << player->source();
     qCDebug(lcAudio) << "  Audio output:" << (player->audioOutput() ? "valid" : "null");
-    qCDebug(lcAudio) << "  Volume:" << (player->audioOutput() ? player->audioOutput()->volume() : -1.0f);
+    qCDebug(lcAudio) << "  Volume:"
+                     << (player->audioOutput() ? player->audioOutput()->volume() : -1.0f);
 }
 
 void AudioEngine::playRegion(qint64 startMs, qint64 endMs)
@@ -581,7 +583,8 @@ void AudioEngine::appendBuffer(const QAudioBuffer &buffer)
         std::vector<float> values(std::size_t(frames * channels));
         const auto *bytes = buffer.constData<char>();
         for (std::size_t i = 0; i < values.size(); ++i)
-            values[i] = format.normalizedSampleValue(bytes + i * std::size_t(format.bytesPerSample()));
+            values[i] =
+                format.normalizedSampleValue(bytes + i * std::size_t(format.bytesPerSample()));
         resampler.feed(values.data(), frames, decodedPeaks);
     }
 }
