@@ -74,8 +74,8 @@ private slots:
     void openRecent_loadsFile_andShowsItsDetailsAndWaveform();
     void openDialog_startsInLastFolder_orDoesNothingWhenCancelled_data();
     void openDialog_startsInLastFolder_orDoesNothingWhenCancelled();
-    void title_namesProjectOverAudioFile_data();
-    void title_namesProjectOverAudioFile();
+    void title_namesTheAudioAfterOpeningIt_data();
+    void title_namesTheAudioAfterOpeningIt();
     void recentList_keepsTenNewest_andMovesReopenedFileToTop();
     void ctrlAlt1_opensNewestRecentFile();
     void goneRecentFile_warnsAndIsRemoved();
@@ -274,17 +274,18 @@ void MainWindowOpenTest::openDialog_startsInLastFolder_orDoesNothingWhenCancelle
     QCOMPARE(storedRecentFiles(), QStringList{picked});
 }
 
-void MainWindowOpenTest::title_namesProjectOverAudioFile_data()
+void MainWindowOpenTest::title_namesTheAudioAfterOpeningIt_data()
 {
     QTest::addColumn<QString>("projectPath");
     QTest::addColumn<QString>("title");
     QTest::newRow("audio file only") << ""
                                      << "Tarnwick - tone.wav";
+    // Other audio starts new work: the project left behind is no longer named nor saved to.
     QTest::newRow("project open") << "/somewhere/work.tarnwick"
-                                  << "Tarnwick - work.tarnwick";
+                                  << "Tarnwick - tone.wav";
 }
 
-void MainWindowOpenTest::title_namesProjectOverAudioFile()
+void MainWindowOpenTest::title_namesTheAudioAfterOpeningIt()
 {
     QFETCH(QString, projectPath);
     QFETCH(QString, title);
@@ -293,7 +294,7 @@ void MainWindowOpenTest::title_namesProjectOverAudioFile()
     access->currentProjectPath() = projectPath;
     QVERIFY(openRecent(0));
     QCOMPARE(window->windowTitle(), title);
-    QCOMPARE(access->currentProjectPath(), projectPath);
+    QVERIFY(access->currentProjectPath().isEmpty());
 }
 
 void MainWindowOpenTest::recentList_keepsTenNewest_andMovesReopenedFileToTop()

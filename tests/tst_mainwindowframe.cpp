@@ -46,6 +46,8 @@ private slots:
     void clipsToggle_restoresSplitterSizes();
     void undoRedoActions_followTheStack();
     void exportPanel_hasItsItemsAndData();
+    void transportButtons_lookDisabledBeforeAFileIsOpen_data();
+    void transportButtons_lookDisabledBeforeAFileIsOpen();
 };
 
 void MainWindowFrameTest::initTestCase()
@@ -279,6 +281,30 @@ void MainWindowFrameTest::exportPanel_hasItsItemsAndData()
     QCOMPARE(access.exportButton()->objectName(), QStringLiteral("exportButton"));
     QCOMPARE(access.exportButton()->minimumHeight(), 44);
     QVERIFY(!access.outputDirLabel()->text().isEmpty());
+}
+
+void MainWindowFrameTest::transportButtons_lookDisabledBeforeAFileIsOpen_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Play") << "playPauseButton";
+    QTest::newRow("Stop") << "stopButton";
+}
+
+void MainWindowFrameTest::transportButtons_lookDisabledBeforeAFileIsOpen()
+{
+    QFETCH(QString, button);
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *target = window.findChild<QPushButton *>(button);
+    QVERIFY(target && !target->isEnabled());
+    const QPoint inside(6, target->height() / 2);
+    const QColor disabled = target->grab().toImage().pixelColor(inside);
+    target->setEnabled(true);
+    const QColor enabled = target->grab().toImage().pixelColor(inside);
+    // Live: a bright green or red face. Dead: the grey of every disabled button.
+    QVERIFY2(enabled.saturation() > 100, qPrintable(enabled.name()));
+    QVERIFY2(disabled.saturation() < 30 && disabled.value() < 80, qPrintable(disabled.name()));
 }
 
 QTEST_MAIN(MainWindowFrameTest)

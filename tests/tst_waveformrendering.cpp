@@ -29,6 +29,8 @@ private slots:
     void emptyState_showsOnlyTheHint();
     void ruler_ticksAtStepForVisibleSpan_data();
     void ruler_ticksAtStepForVisibleSpan();
+    void ruler_labelsOfALongFileKeepApart_data();
+    void ruler_labelsOfALongFileKeepApart();
     void waveShape_matchesQPainterPolygonFill_data();
     void waveShape_matchesQPainterPolygonFill();
 };
@@ -335,6 +337,49 @@ void WaveformRenderingTest::ruler_ticksAtStepForVisibleSpan()
                  qPrintable(QString::number(x)));
         COMPARE_PIXEL(image, x + stepPixels / 2, 22, kRulerBackground);
     }
+}
+
+void WaveformRenderingTest::ruler_labelsOfALongFileKeepApart_data()
+{
+    QTest::addColumn<qint64>("duration");
+    QTest::addColumn<int>("width");
+    QTest::newRow("two hours in 740 px") << qint64(7200000) << 740;
+    QTest::newRow("38 minutes in 740 px") << qint64(2280000) << 740;
+    QTest::newRow("five hours in 400 px") << qint64(18000000) << 400;
+}
+
+// Columns that carry label text form one run per label; labels running into each other would
+// merge into runs wider than any single label.
+void WaveformRenderingTest::ruler_labelsOfALongFileKeepApart()
+{
+    QFETCH(qint64, duration);
+    QFETCH(int, width);
+    WaveformWidget widget;
+    widget.resize(width, kHeight);
+    widget.setWaveformData(QList<float>(4000, 0.5f));
+    widget.setDuration(duration);
+    widget.setPlayheadPosition(duration); // out of the way
+    const QImage image = widget.grab().toImage();
+    QList<int> runs;
+    int run = 0;
+    for (int x = 0; x < width; ++x) {
+        bool text = false;
+        for (int y = 2; y < 19 && !text; ++y)
+            text = image.pixelColor(x, y) != kRulerBackground;
+        if (text) {
+            ++run;
+        } else if (run > 0) {
+            runs << run;
+            run = 0;
+        }
+    }
+    QFont rulerFont = widget.font();
+    rulerFont.setPointSize(8);
+    const int labelWidth = QFontMetrics(rulerFont).horizontalAdvance(QStringLiteral("000:00"));
+    QVERIFY2(runs.size() >= 3, qPrintable(QString::number(runs.size())));
+    for (const int width : std::as_const(runs))
+        QVERIFY2(width <= labelWidth,
+                 qPrintable(QStringLiteral("%1 > %2").arg(width).arg(labelWidth)));
 }
 
 void WaveformRenderingTest::waveShape_matchesQPainterPolygonFill_data()

@@ -150,6 +150,12 @@ QPushButton#stopButton {
 QPushButton#stopButton:hover {
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #e4606d, stop:1 #dc3545);
 }
+/* The id rules above outrank the plain disabled rule; without these a dead button looks live. */
+QPushButton#playPauseButton:disabled, QPushButton#stopButton:disabled {
+    background: #2a2a2a;
+    border: 1px solid #3a3a3a;
+    color: #666666;
+}
 
 /* ==================== COMBO BOX ==================== */
 QComboBox {

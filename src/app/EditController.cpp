@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QUndoStack>
+
 #include "AudioEngine.h"
 #include "ClipEditor.h"
 #include "ClipModel.h"
@@ -197,4 +199,19 @@ void EditController::clearSelectionAndMarks()
     m_model->clearSelection();
     m_model->clearMarks();
     emit statusMessage(tr("Selection cleared"));
+}
+
+void EditController::reportUndone()
+{
+    const QUndoStack *stack = m_model->undoStack();
+    emit modified();
+    // The step just undone is the one at the new index.
+    emit statusMessage(tr("Undone: %1").arg(stack->text(stack->index())));
+}
+
+void EditController::reportRedone()
+{
+    const QUndoStack *stack = m_model->undoStack();
+    emit modified();
+    emit statusMessage(tr("Redone: %1").arg(stack->text(stack->index() - 1)));
 }

@@ -39,6 +39,9 @@ public:
     void jumpToNextClip() { jumpAcrossClips(true); }
     void jumpToPreviousClip() { jumpAcrossClips(false); }
     void clearSelectionAndMarks();
+    // Called right after the undo stack stepped back or forward.
+    void reportUndone();
+    void reportRedone();
 
 signals:
     void statusMessage(const QString &text);

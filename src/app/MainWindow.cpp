@@ -94,6 +94,15 @@ QString openProjectQuestion()
                                        "opening another project?");
 }
 
+// The platform's keys for a standard action, or the usual ones where it has none.
+QList<QKeySequence> withFallback(QKeySequence::StandardKey key, const QKeySequence &fallback)
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    if (!keys.contains(fallback))
+        keys.append(fallback);
+    return keys;
+}
+
 QString projectFileFilter()
 {
     return QCoreApplication::translate(
@@ -152,8 +161,11 @@ void MainWindow::createFileMenu()
     fileMenu->addAction(tr("Open &Project..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O),
                         this, &MainWindow::openProject);
     fileMenu->addAction(tr("&Save Project"), QKeySequence::Save, this, &MainWindow::saveProject);
-    fileMenu->addAction(tr("Save Project &As..."), QKeySequence::SaveAs, this,
-                        &MainWindow::saveProjectAs);
+    QAction *saveAs =
+        fileMenu->addAction(tr("Save Project &As..."), this, &MainWindow::saveProjectAs);
+    saveAs->setShortcuts(withFallback(QKeySequence::SaveAs, {Qt::CTRL | Qt::SHIFT | Qt::Key_S}));
+    recentProjects = new RecentFilesMenu(fileMenu->addMenu(tr("Open Recent Pro&ject")),
+                                         QStringLiteral("recentProjects"), false, this);
     fileMenu->addSeparator();
     fileMenu->addAction(tr("&Open Audio File..."), QKeySequence::Open, this, &MainWindow::openFile);
     recentFiles = new RecentFilesMenu(fileMenu->addMenu(tr("Open &Recent")),
@@ -174,7 +186,7 @@ void MainWindow::createEditMenu()
     undoAction = clipModel->undoStack()->createUndoAction(this, tr("&Undo"));
     undoAction->setShortcut(QKeySequence::Undo);
     redoAction = clipModel->undoStack()->createRedoAction(this, tr("&Redo"));
-    redoAction->setShortcut(QKeySequence::Redo);
+    redoAction->setShortcuts(withFallback(QKeySequence::Redo, {Qt::CTRL | Qt::Key_Y}));
     editMenu->addAction(undoAction);
     editMenu->addAction(redoAction);
     editMenu->addSeparator();
@@ -194,11 +206,26 @@ void MainWindow::createEditMenu()
                         &MainWindow::openSilenceSettings);
     editMenu->addSeparator();
     editMenu->addAction(tr("&Clear All Clips"), this, &MainWindow::deleteAllClips);
+
+    auto *renameAction = new QAction(this);
+    renameAction->setShortcut(QKeySequence(Qt::Key_F2));
+    addAction(renameAction);
+    connect(renameAction, &QAction::triggered, this, [this] {
+        clipsToggleButton->setChecked(true);
+        // Queued: a panel shown just now gets its size from the next layout pass.
+        QMetaObject::invokeMethod(clipListWidget, &ClipListWidget::focusSelectedName,
+                                  Qt::QueuedConnection);
+    });
 }
 
 void MainWindow::createViewMenu()
 {
     viewMenu = new ViewMenu(menuBar()->addMenu(tr("&View")), transport, waveformWidget);
+    // The list's own option, next to the view's.
+    viewMenu->menu()->addSeparator();
+    compactListAction = viewMenu->menu()->addAction(tr("Compact Clip List"));
+    compactListAction->setCheckable(true);
+    compactListAction->setChecked(clipListWidget->isCompact());
 }
 
 void MainWindow::createToolBar()
@@ -305,6 +332,9 @@ void MainWindow::connectSignals()
     connect(recentFiles, &RecentFilesMenu::fileChosen, this, &MainWindow::openRecentFile);
     connect(recentFiles, &RecentFilesMenu::cleared, this,
             [this] { statusLabel->setText(tr("Recent files cleared")); });
+    connect(recentProjects, &RecentFilesMenu::fileChosen, this, &MainWindow::openRecentProject);
+    connect(recentProjects, &RecentFilesMenu::cleared, this,
+            [this] { statusLabel->setText(tr("Recent files cleared")); });
 
     connect(waveformWidget, &WaveformWidget::regionCreated, edits, &EditController::createClip);
     connect(waveformWidget, &WaveformWidget::regionSelected, edits, &EditController::selectClip);
@@ -322,10 +352,11 @@ void MainWindow::connectSignals()
     connect(clipListWidget, &ClipListWidget::deleteAllRequested, this, &MainWindow::deleteAllClips);
 
     connect(viewMenu, &ViewMenu::statusMessage, statusLabel, &QLabel::setText);
+    connect(compactListAction, &QAction::toggled, clipListWidget, &ClipListWidget::setCompact);
 
-    // Undo and redo change the clips that a save would record.
-    connect(undoAction, &QAction::triggered, this, &MainWindow::markModified);
-    connect(redoAction, &QAction::triggered, this, &MainWindow::markModified);
+    // Connected after the stack's own slots, so the step has been taken when these run.
+    connect(undoAction, &QAction::triggered, edits, &EditController::reportUndone);
+    connect(redoAction, &QAction::triggered, edits, &EditController::reportRedone);
 
     connect(clipsToggleButton, &QPushButton::toggled, this, [this](bool checked) {
         if (checked) {
@@ -363,16 +394,31 @@ void MainWindow::updateWindowTitle()
 
 void MainWindow::openRecentFile(const QString &path)
 {
-    if (QFileInfo::exists(path)) {
-        if (!maybeSaveChanges(openAudioQuestion()))
-            return;
-        showLoading(path);
-        openSequence(path);
+    if (!QFileInfo::exists(path)) {
+        dropMissingRecent(recentFiles, path);
         return;
     }
+    if (!maybeSaveChanges(openAudioQuestion()))
+        return;
+    showLoading(path);
+    openSequence(path);
+}
+
+void MainWindow::openRecentProject(const QString &path)
+{
+    if (!QFileInfo::exists(path)) {
+        dropMissingRecent(recentProjects, path);
+        return;
+    }
+    if (maybeSaveChanges(openProjectQuestion()))
+        openProjectFile(path);
+}
+
+void MainWindow::dropMissingRecent(RecentFilesMenu *list, const QString &path)
+{
     QMessageBox::warning(this, tr("File Not Found"),
                          tr("The file '%1' no longer exists.").arg(path), QMessageBox::Ok);
-    recentFiles->remove(path);
+    list->remove(path);
 }
 
 // ---- opening audio files ----
@@ -417,6 +463,9 @@ void MainWindow::openSequence(const QString &path)
     dropPendingProject();
     currentAudioFile = path;
     waveformLoading->drop();
+    // Other audio is a new piece of work: a Save must not overwrite the project left behind.
+    currentProjectPath.clear();
+    updateWindowTitle();
     clipModel->resetClips();
     lastOpenDirectory = QFileInfo(path).absolutePath();
     appSettings().setValue(QStringLiteral("lastOpenDirectory"), lastOpenDirectory);
@@ -636,6 +685,7 @@ bool MainWindow::trySaveProject()
     }
     isModified = false;
     updateWindowTitle();
+    recentProjects->add(currentProjectPath);
     statusLabel->setText(tr("Project saved: %1").arg(QFileInfo(currentProjectPath).fileName()));
     return true;
 }
@@ -713,8 +763,10 @@ void MainWindow::openProjectFile(const QString &projectPath)
             QMessageBox::Yes | QMessageBox::No);
         if (answer != QMessageBox::Yes)
             return;
-        audioPath = QFileDialog::getOpenFileName(
-            this, tr("Locate Audio File"), QFileInfo(audioPath).absolutePath(), audioFileFilter());
+        // The audio usually moved together with its project.
+        audioPath =
+            QFileDialog::getOpenFileName(this, tr("Locate Audio File"),
+                                         QFileInfo(projectPath).absolutePath(), audioFileFilter());
         if (audioPath.isEmpty())
             return;
     }
@@ -737,6 +789,7 @@ void MainWindow::applyPendingProject(const AudioInfo &info)
 {
     const ProjectData project = *std::exchange(pendingProject, std::nullopt);
     showLoadedAudio(info);
+    recentProjects->add(currentProjectPath);
     projectState->apply(project);
 
     isModified = false;

@@ -70,6 +70,7 @@ private slots:
     void showSilenceSettingsLink();
     void exportClips();
     void openRecentFile(const QString &path);
+    void openRecentProject(const QString &path);
 
 private:
     friend struct MainWindowTestAccess;
@@ -95,6 +96,7 @@ private:
     void markModified();
 
     void onVolumeChanged(int value);
+    void dropMissingRecent(RecentFilesMenu *list, const QString &path);
 
     bool maybeSaveChanges(const QString &question);
     bool trySaveProject();
@@ -109,6 +111,7 @@ private:
     QAction *undoAction = nullptr;
     QAction *redoAction = nullptr;
     RecentFilesMenu *recentFiles = nullptr;
+    RecentFilesMenu *recentProjects = nullptr;
     QLabel *statusLabel = nullptr;
     QLabel *silenceSettingsLink = nullptr;
     QProgressBar *progressBar = nullptr;
@@ -125,6 +128,7 @@ private:
     QSplitter *mainSplitter = nullptr;
     QWidget *clipsPanel = nullptr;
     ExportPanel *exportPanel = nullptr;
+    QAction *compactListAction = nullptr;
 
     AudioEngine *audioEngine = nullptr;
     WaveformWidget *waveformWidget = nullptr;

@@ -12,6 +12,14 @@ TransportController::TransportController(AudioEngine *engine, WaveformWidget *vi
 {
     connect(engine, &AudioEngine::playbackStateChanged, this,
             [this](bool playing) { m_playing = playing; });
+    // The position of the file before must not stay drawn over the new one.
+    connect(engine, &AudioEngine::fileUnloaded, view, [view] { view->setPlayheadPosition(0); });
+}
+
+void TransportController::seekPlain(qint64 ms)
+{
+    m_engine->endPlayRegion();
+    m_engine->seek(ms);
 }
 
 bool TransportController::isAudioLoaded() const
@@ -44,22 +52,22 @@ void TransportController::stop()
 
 void TransportController::seekTo(qint64 ms)
 {
-    m_engine->seek(ms);
+    seekPlain(ms);
 }
 
 void TransportController::seekForward(qint64 ms)
 {
-    m_engine->seek(std::min(m_engine->position() + ms, m_engine->audioInfo().durationMs));
+    seekPlain(std::min(m_engine->position() + ms, m_engine->audioInfo().durationMs));
 }
 
 void TransportController::seekBackward(qint64 ms)
 {
-    m_engine->seek(std::max<qint64>(m_engine->position() - ms, 0));
+    seekPlain(std::max<qint64>(m_engine->position() - ms, 0));
 }
 
 void TransportController::jumpToStart()
 {
-    m_engine->seek(0);
+    seekPlain(0);
     m_view->setScrollOffset(0.0);
     emit statusMessage(tr("Jump to start"));
 }
@@ -67,7 +75,7 @@ void TransportController::jumpToStart()
 void TransportController::jumpToEnd()
 {
     // Audio shorter than 100 ms would give a negative target.
-    m_engine->seek(std::max<qint64>(0, m_engine->audioInfo().durationMs - 100));
+    seekPlain(std::max<qint64>(0, m_engine->audioInfo().durationMs - 100));
     emit statusMessage(tr("Jump to end"));
 }
 

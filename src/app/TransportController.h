@@ -39,6 +39,9 @@ signals:
     void statusMessage(const QString &text);
 
 private:
+    // A seek by the user leaves a clip preview behind.
+    void seekPlain(qint64 ms);
+
     AudioEngine *m_engine;
     WaveformWidget *m_view;
     bool m_playing = false;

@@ -39,6 +39,8 @@ public:
     bool loadFile(const QString &path);
     void play();
     void playRegion(qint64 startMs, qint64 endMs);
+    // Back to plain playback: the next play() goes on from the position.
+    void endPlayRegion() { playingRegion = false; }
     void pause();
     void stop();
     void seek(qint64 positionMs);

@@ -24,20 +24,23 @@ const char *const nameEditStyle =
 
 } // namespace
 
-ClipItemWidget::ClipItemWidget(const ClipRegion &clip, int index, QWidget *parent)
+ClipItemWidget::ClipItemWidget(const ClipRegion &clip, int index, bool compact, QWidget *parent)
     : QWidget(parent)
     , m_clipId(clip.id)
     , m_index(index)
     , m_startMs(clip.startMs)
     , m_endMs(clip.endMs)
     , m_color(clip.color)
+    , m_compact(compact)
 {
-    buildChildren();
+    buildChildren(compact);
     // Without it a QWidget subclass never paints its style-sheet background, and the
     // selection highlight would not show.
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QLatin1String(normalStyle));
-    setMinimumHeight(60);
+    // A compact row is as high as its line asks for.
+    if (!compact)
+        setMinimumHeight(60);
 
     connect(m_nameEdit, &QLineEdit::textChanged, this,
             [this](const QString &text) { emit nameChanged(m_clipId, text); });
@@ -48,7 +51,7 @@ ClipItemWidget::ClipItemWidget(const ClipRegion &clip, int index, QWidget *paren
     // Filled before the list connects to the row, so nothing leaves the list for it.
     if (!clip.customName.isEmpty())
         m_nameEdit->setText(clip.customName);
-    m_timeLabel->setText(timeText());
+    showTimes();
 }
 
 void ClipItemWidget::showClip(const ClipRegion &clip, int index)
@@ -66,7 +69,7 @@ void ClipItemWidget::showClip(const ClipRegion &clip, int index)
     if (clip.startMs != m_startMs || clip.endMs != m_endMs) {
         m_startMs = clip.startMs;
         m_endMs = clip.endMs;
-        m_timeLabel->setText(timeText());
+        showTimes();
     }
 }
 
@@ -76,6 +79,12 @@ void ClipItemWidget::setIndex(int index)
         return;
     m_index = index;
     m_numberLabel->setText(tr("#%1").arg(index + 1));
+}
+
+void ClipItemWidget::focusName()
+{
+    m_nameEdit->setFocus(Qt::ShortcutFocusReason);
+    m_nameEdit->selectAll();
 }
 
 void ClipItemWidget::showColor()
@@ -97,15 +106,16 @@ void ClipItemWidget::mousePressEvent(QMouseEvent *event)
     QWidget::mousePressEvent(event);
 }
 
-void ClipItemWidget::buildChildren()
+void ClipItemWidget::buildChildren(bool compact)
 {
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(8, 6, 8, 6);
+    const int margin = compact ? 3 : 6;
+    row->setContentsMargins(8, margin, 8, margin);
     row->setSpacing(8);
 
     m_colorSwatch = new QLabel(this);
     m_colorSwatch->setObjectName(QStringLiteral("colorSwatch"));
-    m_colorSwatch->setFixedSize(6, 40);
+    m_colorSwatch->setFixedSize(6, compact ? 20 : 40);
     showColor();
     row->addWidget(m_colorSwatch);
 
@@ -115,8 +125,10 @@ void ClipItemWidget::buildChildren()
     m_numberLabel->setStyleSheet(QStringLiteral("color: #888; font-weight: bold;"));
     row->addWidget(m_numberLabel);
 
-    auto *texts = new QVBoxLayout;
-    texts->setSpacing(2);
+    // Compact: the name and the times side by side.
+    QBoxLayout *texts = compact ? static_cast<QBoxLayout *>(new QHBoxLayout)
+                                : static_cast<QBoxLayout *>(new QVBoxLayout);
+    texts->setSpacing(compact ? 8 : 2);
     m_nameEdit = new QLineEdit(this);
     m_nameEdit->setObjectName(QStringLiteral("nameEdit"));
     m_nameEdit->setPlaceholderText(tr("Custom name (optional)"));
@@ -131,35 +143,51 @@ void ClipItemWidget::buildChildren()
                        " background-color: transparent; border: none; padding: 0px;")
             .arg(font().family()));
     // Wrapping keeps the whole range and duration readable in a narrow panel.
-    m_timeLabel->setWordWrap(true);
+    m_timeLabel->setWordWrap(!compact);
     texts->addWidget(m_timeLabel);
     row->addLayout(texts, 1);
 
+    const int diameter = compact ? 24 : 32;
     m_previewButton = makeRoundButton(QStringLiteral("\u25B6"), tr("Preview clip"),
                                       QStringLiteral("previewButton"), QStringLiteral("#2d5a2d"),
-                                      QStringLiteral("#3d7a3d"));
+                                      QStringLiteral("#3d7a3d"), diameter);
     row->addWidget(m_previewButton);
     m_deleteButton =
         makeRoundButton(QStringLiteral("\u2715"), tr("Delete clip"), QStringLiteral("deleteButton"),
-                        QStringLiteral("#5a2d2d"), QStringLiteral("#7a3d3d"));
+                        QStringLiteral("#5a2d2d"), QStringLiteral("#7a3d3d"), diameter);
     row->addWidget(m_deleteButton);
 }
 
 QPushButton *ClipItemWidget::makeRoundButton(const QString &glyph, const QString &toolTip,
                                              const QString &objectName, const QString &color,
-                                             const QString &hoverColor)
+                                             const QString &hoverColor, int diameter)
 {
     auto *button = new QPushButton(glyph, this);
     button->setObjectName(objectName);
-    button->setFixedSize(32, 32);
+    button->setFixedSize(diameter, diameter);
     button->setToolTip(toolTip);
     // The global button rule's minimum width and padding would stretch the circle.
     button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: none;"
-                                         " border-radius: 16px; font-size: 12px;"
-                                         " min-width: 32px; max-width: 32px; padding: 0px; }"
+                                         " border-radius: %3px; font-size: 12px;"
+                                         " min-width: %4px; max-width: %4px; min-height: %4px;"
+                                         " max-height: %4px; padding: 0px; }"
                                          "QPushButton:hover { background-color: %2; }")
-                              .arg(color, hoverColor));
+                              .arg(color, hoverColor)
+                              .arg(diameter / 2)
+                              .arg(diameter));
     return button;
+}
+
+// On one line there is room for the range only; the duration is in the tool tip then.
+void ClipItemWidget::showTimes()
+{
+    if (!m_compact) {
+        m_timeLabel->setText(timeText());
+        return;
+    }
+    m_timeLabel->setText(
+        QStringLiteral("%1 \u2192 %2").arg(formatTime(m_startMs), formatTime(m_endMs)));
+    m_timeLabel->setToolTip(timeText());
 }
 
 QString ClipItemWidget::timeText() const

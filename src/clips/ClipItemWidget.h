@@ -16,13 +16,15 @@ class ClipItemWidget : public QWidget
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ClipItemWidget)
 public:
-    ClipItemWidget(const ClipRegion &clip, int index, QWidget *parent);
+    // A compact row puts everything on one line.
+    ClipItemWidget(const ClipRegion &clip, int index, bool compact, QWidget *parent);
 
     QString clipId() const { return m_clipId; }
     void setHighlighted(bool highlighted);
     // Shows the clip's current times, name and colour and its position in the list.
     void showClip(const ClipRegion &clip, int index);
     void setIndex(int index);
+    void focusName();
 
 signals:
     void nameChanged(const QString &clipId, const QString &newName);
@@ -34,11 +36,12 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    void buildChildren();
+    void buildChildren(bool compact);
     QPushButton *makeRoundButton(const QString &glyph, const QString &toolTip,
                                  const QString &objectName, const QString &color,
-                                 const QString &hoverColor);
+                                 const QString &hoverColor, int diameter);
     QString timeText() const;
+    void showTimes();
     void showColor();
 
     QString m_clipId;
@@ -46,6 +49,7 @@ private:
     qint64 m_startMs = 0;
     qint64 m_endMs = 0;
     QColor m_color;
+    bool m_compact = false;
 
     QLabel *m_colorSwatch = nullptr;
     QLabel *m_numberLabel = nullptr;

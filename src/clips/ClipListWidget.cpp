@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include "AppSettings.h"
 #include "ClipItemWidget.h"
 #include "ClipModel.h"
 
@@ -21,6 +25,7 @@ constexpr int kRowsBeyondView = 12;
 // A row's height plus the layout spacing, until a real row tells.
 constexpr int kDefaultRowPitch = 66;
 constexpr int kRowSpacing = 6;
+const QString kCompactKey = QStringLiteral("compactClipList");
 
 } // namespace
 
@@ -33,6 +38,68 @@ ClipListWidget::ClipListWidget(QWidget *parent)
     buildHeader(outer);
     buildList(outer);
     updateEmptyState();
+    m_compact = AppSettings::open().value(kCompactKey, false).toBool();
+}
+
+void ClipListWidget::setCompact(bool compact)
+{
+    if (compact == m_compact)
+        return;
+    m_compact = compact;
+    AppSettings::open().setValue(kCompactKey, compact);
+    // Rows of the other height would give the spacers a wrong pitch.
+    const QString selected = m_model ? m_model->selectedClipId() : QString();
+    rebuild();
+    if (!selected.isEmpty())
+        scrollToClip(selected);
+}
+
+void ClipListWidget::focusSelectedName()
+{
+    if (m_model && !m_model->selectedClipId().isEmpty())
+        focusNameOf(m_model->selectedClipId(), 3);
+}
+
+// The scroll range grows with the spacers only when the layouts run in the event loop, so a
+// jump far down may need another round or two.
+void ClipListWidget::focusNameOf(const QString &clipId, int roundsLeft)
+{
+    ClipItemWidget *row = scrollToClip(clipId);
+    if (row)
+        row->focusName();
+    if (roundsLeft > 0 && (!row || !isInView(row)))
+        QTimer::singleShot(0, this,
+                           [this, clipId, roundsLeft] { focusNameOf(clipId, roundsLeft - 1); });
+}
+
+bool ClipListWidget::isInView(const QWidget *row) const
+{
+    const QWidget *viewport = m_scrollArea->viewport();
+    return viewport->rect().contains(QRect(row->mapTo(viewport, QPoint(0, 0)), row->size()));
+}
+
+ClipItemWidget *ClipListWidget::scrollToClip(const QString &clipId)
+{
+    const int index = m_model->indexOf(clipId);
+    if (index < 0)
+        return nullptr;
+    // Placed by arithmetic, not by the row's geometry: a row made just now has none yet. The
+    // scroll range follows the spacers once the pending layouts have run, and a jump far away
+    // may change the range again, so it settles in a few rounds.
+    QScrollBar *bar = m_scrollArea->verticalScrollBar();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const int pitch = rowPitch();
+        const int top = index * pitch;
+        const int visible = m_scrollArea->viewport()->height();
+        if (top < bar->value())
+            bar->setValue(top);
+        else if (top + pitch > bar->value() + visible)
+            bar->setValue(top + pitch - visible);
+        else if (m_rowById.contains(clipId))
+            break;
+    }
+    return m_rowById.value(clipId);
 }
 
 void ClipListWidget::setModel(ClipModel *model)
@@ -236,11 +303,14 @@ void ClipListWidget::discardRow(ClipItemWidget *row)
 
 ClipItemWidget *ClipListWidget::makeRow(int index)
 {
-    auto *row = new ClipItemWidget(m_model->at(index), index, m_listLayout->parentWidget());
+    auto *row =
+        new ClipItemWidget(m_model->at(index), index, m_compact, m_listLayout->parentWidget());
     connect(row, &ClipItemWidget::clicked, this, &ClipListWidget::clipSelected);
     connect(row, &ClipItemWidget::nameChanged, this, &ClipListWidget::clipNameChanged);
     connect(row, &ClipItemWidget::deleteRequested, this, &ClipListWidget::clipDeleteRequested);
     connect(row, &ClipItemWidget::playRequested, this, &ClipListWidget::clipPlayRequested);
+    // The style sheets decide the row's size hint, which gives the pitch of the spacers.
+    row->ensurePolished();
     ++m_rowsBuilt;
     if (row->clipId() == m_model->selectedClipId()) {
         row->setHighlighted(true);

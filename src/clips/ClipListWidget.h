@@ -25,6 +25,11 @@ public:
     explicit ClipListWidget(QWidget *parent = nullptr);
 
     void setModel(ClipModel *model);
+    bool isCompact() const { return m_compact; }
+    // One line per clip; remembered between launches.
+    void setCompact(bool compact);
+    // Brings the selected clip's row into view and puts the keyboard focus in its name field.
+    void focusSelectedName();
     // Rows made since the list was built; a test's measure of how much work a change cost.
     int rowsBuilt() const { return m_rowsBuilt; }
     // Rows updated in place for a changed clip.
@@ -56,6 +61,9 @@ private:
     void placeRows(const Range &range);
     void discardRow(ClipItemWidget *row);
     ClipItemWidget *makeRow(int index);
+    ClipItemWidget *scrollToClip(const QString &clipId);
+    void focusNameOf(const QString &clipId, int roundsLeft);
+    bool isInView(const QWidget *row) const;
     void onClipChanged(const QString &clipId);
     void onSelectionChanged(const QString &clipId);
     void updateEmptyState();
@@ -73,6 +81,7 @@ private:
     QHash<QString, ClipItemWidget *> m_rowById;
     QString m_highlightedId;
     bool m_syncing = false;
+    bool m_compact = false;
     int m_rowsBuilt = 0;
     int m_rowsUpdated = 0;
 };

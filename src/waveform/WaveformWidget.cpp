@@ -30,6 +30,8 @@ constexpr int kPlayheadGrabPx = 10;
 constexpr int kPlayheadBandPx = 60;
 constexpr int kEdgeGrabPx = 8;
 constexpr int kMinCreateWidthPx = 10;
+// A press and release this close together inside a clip are a click, not a move.
+constexpr int kClickSlackPx = 2;
 constexpr qint64 kMinResizeMs = 100;
 constexpr qint64 kSnapGridMs = 1000;
 constexpr double kSnapEdgePx = 8.0;
@@ -721,7 +723,8 @@ void WaveformWidget::drawRuler(QPainter &painter) const
     painter.setFont(rulerFont);
 
     const double span = static_cast<double>(m_durationMs) / m_zoomLevel;
-    const qint64 step = rulerStep(span);
+    const qint64 step = widenForLabels(rulerStep(span), span, painter.fontMetrics());
+    const int labelWidth = std::max(60, rulerLabelWidth(painter.fontMetrics(), step));
 
     const auto viewStart = static_cast<qint64>(static_cast<double>(m_durationMs) * m_scrollOffset);
     const qint64 viewEnd = viewStart + static_cast<qint64>(span);
@@ -733,7 +736,7 @@ void WaveformWidget::drawRuler(QPainter &painter) const
         QString label = formatTime(t);
         if (step >= 1000)
             label.truncate(label.lastIndexOf(QLatin1Char('.')));
-        painter.drawText(QRect(x - 30, 2, 60, 18), Qt::AlignCenter, label);
+        painter.drawText(QRect(x - labelWidth / 2, 2, labelWidth, 18), Qt::AlignCenter, label);
     }
 }
 
@@ -754,6 +757,30 @@ qint64 WaveformWidget::rulerStep(double spanMs) const
     const double maxTicks = std::max(width() / kMinTickSpacingPx, 1);
     static constexpr int growth[] = {5, 2, 3, 2}; // 5, 10, 30, 60 minutes, then again
     for (int i = 0; spanMs / static_cast<double>(step) > maxTicks && step < kMsMax / 8; ++i)
+        step *= growth[i % 4];
+    return step;
+}
+
+// The widest label the ruler shows at this step, with a gap to its neighbour.
+int WaveformWidget::rulerLabelWidth(const QFontMetrics &metrics, qint64 step) const
+{
+    constexpr int gap = 12;
+    QString widest = formatTime(std::max<qint64>(m_durationMs, 0));
+    if (step >= 1000)
+        widest.truncate(widest.lastIndexOf(QLatin1Char('.')));
+    return metrics.horizontalAdvance(widest) + gap;
+}
+
+// Coarser still where the labels of the step would run into each other.
+qint64 WaveformWidget::widenForLabels(qint64 step, double spanMs, const QFontMetrics &metrics) const
+{
+    if (spanMs <= 0.0 || width() <= 0)
+        return step;
+    const double pixelsPerMs = width() / spanMs;
+    static constexpr int growth[] = {5, 2, 3, 2};
+    for (int i = 0; static_cast<double>(step) * pixelsPerMs < rulerLabelWidth(metrics, step) &&
+                    step < kMsMax / 8;
+         ++i)
         step *= growth[i % 4];
     return step;
 }
@@ -915,13 +942,17 @@ void WaveformWidget::mousePressEvent(QMouseEvent *event)
         startPan(pos.x());
         return;
     }
-    if (std::abs(static_cast<qint64>(pos.x()) - msToPixel(m_playheadMs)) <= kPlayheadGrabPx) {
+    // Below the ruler an edge wins over the playhead standing on it, as it does after a split.
+    const bool edgeFirst = pos.y() >= kRulerHeight && hasEdgeAt(pos.x());
+    if (!edgeFirst &&
+        std::abs(static_cast<qint64>(pos.x()) - msToPixel(m_playheadMs)) <= kPlayheadGrabPx) {
         m_draggingPlayhead = true;
         update();
         return;
     }
     if (pressClip(pos.x()))
         return;
+    m_pressMs = dragTimeAt(pos.x());
     m_creatingRegion = true;
     if (m_model)
         m_model->clearSelection();
@@ -974,6 +1005,30 @@ bool WaveformWidget::pressClip(int x)
         return true;
     }
     return false;
+}
+
+bool WaveformWidget::hasEdgeAt(int x) const
+{
+    if (!m_model)
+        return false;
+    return std::any_of(m_model->clips().begin(), m_model->clips().end(),
+                       [this, x](const ClipRegion &clip) {
+                           const DragMode mode = clipHitMode(clip, x);
+                           return mode == DragMode::ResizeStart || mode == DragMode::ResizeEnd;
+                       });
+}
+
+// The first and last columns stand for the ends of the view, so a drag that reaches them (or
+// goes beyond) ends exactly there; a column is worth seconds of a long file.
+qint64 WaveformWidget::dragTimeAt(int x) const
+{
+    const int column = x <= 0 ? 0 : (x >= width() - 1 ? width() : x);
+    return std::clamp(pixelToMs(column), qint64(0), std::max(m_durationMs, qint64(0)));
+}
+
+bool WaveformWidget::atViewEnd(int x) const
+{
+    return x <= 0 || x >= width() - 1;
 }
 
 // What a press at x would do to the clip: an edge takes precedence over the inside.
@@ -1032,12 +1087,15 @@ void WaveformWidget::moveDraggedClip(int x)
     qint64 newEndMs = end;
     switch (m_dragMode) {
     case DragMode::ResizeStart: {
-        const qint64 wanted = snapped(satAdd(m_dragOrigStartMs, delta), m_dragRegionId);
+        const qint64 wanted = atViewEnd(x)
+                                  ? dragTimeAt(x)
+                                  : snapped(satAdd(m_dragOrigStartMs, delta), m_dragRegionId);
         newStartMs = std::max(std::min(wanted, satSub(end, kMinResizeMs)), qint64(0));
         break;
     }
     case DragMode::ResizeEnd: {
-        const qint64 wanted = snapped(satAdd(m_dragOrigEndMs, delta), m_dragRegionId);
+        const qint64 wanted =
+            atViewEnd(x) ? dragTimeAt(x) : snapped(satAdd(m_dragOrigEndMs, delta), m_dragRegionId);
         qint64 newEnd = std::min(wanted, m_durationMs);
         newEnd = std::max(newEnd, satAdd(start, kMinResizeMs));
         newEndMs = std::max(newEnd, satAdd(start, 1));
@@ -1114,25 +1172,44 @@ void WaveformWidget::mouseReleaseEvent(QMouseEvent *event)
         m_draggingPlayhead = false;
     } else {
         const bool wasCreating = m_creatingRegion;
+        const int x = truncated(event->position()).x();
+        const bool clickInClip = isClickInClip(x);
         m_draggingRegion = false;
         m_creatingRegion = false;
         m_dragMode = DragMode::None;
         m_dragRegionId.clear();
         // State is settled first, so a receiver that repaints sees no stale overlay.
         if (wasCreating)
-            finishCreation(truncated(event->position()).x());
+            finishCreation(x);
+        else if (clickInClip)
+            movePlayheadTo(x); // so that a split or a preview acts where the user clicked
     }
     update();
 }
 
+// A press and release inside a clip that left it where it was.
+bool WaveformWidget::isClickInClip(int releaseX) const
+{
+    if (!m_draggingRegion || m_dragMode != DragMode::Move || !m_model ||
+        std::abs(releaseX - m_pressPos.x()) > kClickSlackPx)
+        return false;
+    const ClipRegion *clip = m_model->find(m_dragRegionId);
+    return clip && clip->startMs == m_dragOrigStartMs && clip->endMs == m_dragOrigEndMs;
+}
+
+void WaveformWidget::movePlayheadTo(int x)
+{
+    m_playheadMs = dragTimeAt(x);
+    emit positionClicked(m_playheadMs);
+}
+
 void WaveformWidget::finishCreation(int x)
 {
-    const qint64 t = pixelToMs(x);
+    const qint64 t = dragTimeAt(x);
     const qint64 a = std::min(t, m_pressMs);
     const qint64 b = std::max(t, m_pressMs);
     if (std::abs(static_cast<qint64>(msToPixel(b)) - msToPixel(a)) < kMinCreateWidthPx) {
-        m_playheadMs = std::clamp(t, qint64(0), std::max(m_durationMs, qint64(0)));
-        emit positionClicked(m_playheadMs);
+        movePlayheadTo(x);
         return;
     }
     const auto [startMs, endMs] = creationSpan(x);
@@ -1232,7 +1309,7 @@ qint64 WaveformWidget::moveSnapShift(qint64 start, qint64 end, const QString &ex
 
 std::pair<qint64, qint64> WaveformWidget::creationSpan(int x) const
 {
-    const qint64 t = pixelToMs(x);
+    const qint64 t = dragTimeAt(x);
     const qint64 a = std::min(t, m_pressMs);
     const qint64 b = std::max(t, m_pressMs);
     const qint64 snappedA = snapped(a, QString());

@@ -18,6 +18,7 @@
 struct ClipRegion;
 struct LoudnessLevel;
 class ClipModel;
+class QFontMetrics;
 class QImage;
 class QPainter;
 
@@ -143,6 +144,8 @@ private:
                   int letterDx) const;
     void drawPeakMarkers(QPainter &painter) const;
     void drawRuler(QPainter &painter) const;
+    int rulerLabelWidth(const QFontMetrics &metrics, qint64 step) const;
+    qint64 widenForLabels(qint64 step, double spanMs, const QFontMetrics &metrics) const;
     void drawPlayhead(QPainter &painter) const;
     void drawMiniMap(QPainter &painter, const QRect &dirty) const;
     QRect miniMapBand(qint64 startMs, qint64 endMs) const;
@@ -157,6 +160,11 @@ private:
     void pressScrollbar(int x);
     bool pressClip(int x);
     DragMode clipHitMode(const ClipRegion &clip, int x) const;
+    bool hasEdgeAt(int x) const;
+    qint64 dragTimeAt(int x) const;
+    bool atViewEnd(int x) const;
+    bool isClickInClip(int releaseX) const;
+    void movePlayheadTo(int x);
     void moveDraggedClip(int x);
     void finishCreation(int x);
     void updateHoverCursor(const QPoint &pos);
