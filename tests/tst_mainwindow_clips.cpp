@@ -641,8 +641,9 @@ void MainWindowClipsTest::selection_fromListAndWaveform_reachesTheSameClip()
     QVERIFY(access->isSelected(1));
     QVERIFY(!highlighted(0));
     QVERIFY(highlighted(1));
-    QCOMPARE(access->store().at(1).startMs, 5000);  // a press alone moves nothing
-    QCOMPARE(access->audioEngine()->position(), 0); // selecting neither seeks nor plays
+    QCOMPARE(access->store().at(1).startMs, 5000); // a press alone moves nothing
+    // A click inside a clip also puts the playhead there, but plays nothing.
+    QTRY_COMPARE(access->audioEngine()->position(), view->pixelToMs(onSecond.x()));
     QVERIFY(!access->isPlaying());
 
     clickOn(part<QLabel>(laidOutRows(*access->clipList()).at(0), "numberLabel"));

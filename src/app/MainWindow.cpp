@@ -464,8 +464,8 @@ void MainWindow::openSequence(const QString &path)
     currentAudioFile = path;
     waveformLoading->drop();
     // Other audio is a new piece of work: a Save must not overwrite the project left behind.
+    // The title follows once the file has loaded.
     currentProjectPath.clear();
-    updateWindowTitle();
     clipModel->resetClips();
     lastOpenDirectory = QFileInfo(path).absolutePath();
     appSettings().setValue(QStringLiteral("lastOpenDirectory"), lastOpenDirectory);
