@@ -221,11 +221,7 @@ void MainWindow::createEditMenu()
 void MainWindow::createViewMenu()
 {
     viewMenu = new ViewMenu(menuBar()->addMenu(tr("&View")), transport, waveformWidget);
-    // The list's own option, next to the view's.
-    viewMenu->menu()->addSeparator();
-    compactListAction = viewMenu->menu()->addAction(tr("Compact Clip List"));
-    compactListAction->setCheckable(true);
-    compactListAction->setChecked(clipListWidget->isCompact());
+    viewMenu->addClipListOption(clipListWidget);
 }
 
 void MainWindow::createToolBar()
@@ -352,7 +348,6 @@ void MainWindow::connectSignals()
     connect(clipListWidget, &ClipListWidget::deleteAllRequested, this, &MainWindow::deleteAllClips);
 
     connect(viewMenu, &ViewMenu::statusMessage, statusLabel, &QLabel::setText);
-    connect(compactListAction, &QAction::toggled, clipListWidget, &ClipListWidget::setCompact);
 
     // Connected after the stack's own slots, so the step has been taken when these run.
     connect(undoAction, &QAction::triggered, edits, &EditController::reportUndone);

@@ -128,7 +128,6 @@ private:
     QSplitter *mainSplitter = nullptr;
     QWidget *clipsPanel = nullptr;
     ExportPanel *exportPanel = nullptr;
-    QAction *compactListAction = nullptr;
 
     AudioEngine *audioEngine = nullptr;
     WaveformWidget *waveformWidget = nullptr;

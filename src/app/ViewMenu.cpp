@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QMenu>
 
+#include "ClipListWidget.h"
 #include "TransportController.h"
 #include "WaveformWidget.h"
 
@@ -19,6 +20,15 @@ ViewMenu::ViewMenu(QMenu *menu, TransportController *transport, WaveformWidget *
     addSnapMenu();
     m_menu->addSeparator();
     addThemeMenu();
+}
+
+void ViewMenu::addClipListOption(ClipListWidget *list)
+{
+    m_menu->addSeparator();
+    QAction *compact = m_menu->addAction(tr("Compact Clip List"));
+    compact->setCheckable(true);
+    compact->setChecked(list->isCompact());
+    connect(compact, &QAction::toggled, list, &ClipListWidget::setCompact);
 }
 
 void ViewMenu::addZoomEntries(TransportController *transport)

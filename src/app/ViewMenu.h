@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+class ClipListWidget;
 class QActionGroup;
 class QMenu;
 class TransportController;
@@ -19,6 +20,8 @@ public:
     ViewMenu(QMenu *menu, TransportController *transport, WaveformWidget *view);
 
     QMenu *menu() const { return m_menu; }
+    // The list's own option, next to the view's.
+    void addClipListOption(ClipListWidget *list);
     QActionGroup *snapGroup() const { return m_snapGroup; }
     QActionGroup *themeGroup() const { return m_themeGroup; }
 
