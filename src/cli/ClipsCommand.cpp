@@ -12,6 +12,7 @@
 #include "ClipEditor.h"
 #include "ClipListFile.h"
 #include "ClipModel.h"
+#include "CliInput.h"
 #include "Console.h"
 #include "ExportManager.h"
 #include "ProjectFile.h"
@@ -68,7 +69,7 @@ int ClipsCommand::readList()
 {
     const QString project =
         QFileInfo(ProjectFile::withProjectSuffix(m_options.outputFile)).absoluteFilePath();
-    if (!checkAudioFile() || !checkOutputPath(project))
+    if (!CliInput::checkAudioFile(m_options.audioFile) || !checkOutputPath(project))
         return CliExitStatus::BadInput;
     const qint64 durationMs = probeDurationMs();
     if (durationMs < 0)
@@ -95,18 +96,9 @@ int ClipsCommand::readList()
 bool ClipsCommand::loadProject(ClipModel *model, QString *audioFile) const
 {
     const QString &path = m_options.projectFile;
-    QByteArray contents;
-    QJsonObject root;
-    QString error;
-    if (!ProjectFile::readFile(path, &contents, &error)) {
-        Console::printError(QStringLiteral("cannot read project '%1': %2").arg(path, error));
+    ProjectData project;
+    if (!CliInput::readProject(path, &project))
         return false;
-    }
-    if (!ProjectFile::parse(contents, &root, &error)) {
-        Console::printError(QStringLiteral("'%1' is not a project file: %2").arg(path, error));
-        return false;
-    }
-    const ProjectData project = ProjectFile::fromJson(root);
     if (project.clips.isEmpty()) {
         Console::printError(QStringLiteral("'%1': the project has no clips to write.").arg(path));
         return false;
@@ -116,22 +108,6 @@ bool ClipsCommand::loadProject(ClipModel *model, QString *audioFile) const
         clips.append(clip);
     model->resetClips(clips);
     *audioFile = project.audioFile;
-    return true;
-}
-
-bool ClipsCommand::checkAudioFile() const
-{
-    const QFileInfo info(m_options.audioFile);
-    if (!info.exists()) {
-        Console::printError(
-            QStringLiteral("cannot read audio file '%1': no such file.").arg(m_options.audioFile));
-        return false;
-    }
-    if (!info.isFile() || !info.isReadable()) {
-        Console::printError(QStringLiteral("cannot read audio file '%1': not a readable file.")
-                                .arg(m_options.audioFile));
-        return false;
-    }
     return true;
 }
 

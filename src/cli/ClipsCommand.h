@@ -21,7 +21,6 @@ private:
     int writeList();
     int readList();
     bool loadProject(ClipModel *model, QString *audioFile) const;
-    bool checkAudioFile() const;
     bool checkOutputPath(const QString &path) const;
     // The audio's length through ffprobe; -1 after a reported failure.
     qint64 probeDurationMs() const;

@@ -10,6 +10,7 @@
 #include "CliExitStatus.h"
 #include "ClipEditor.h"
 #include "ClipModel.h"
+#include "CliInput.h"
 #include "Console.h"
 #include "ExportManager.h"
 #include "FfmpegSampleDecoder.h"
@@ -24,7 +25,8 @@ DetectCommand::DetectCommand(const DetectOptions &options)
 
 int DetectCommand::run()
 {
-    if (!checkAudioFile() || (!m_options.projectFile.isEmpty() && !checkProjectPath()))
+    if (!CliInput::checkAudioFile(m_options.audioFile) ||
+        (!m_options.projectFile.isEmpty() && !checkProjectPath()))
         return CliExitStatus::BadInput;
     const QString program = findDecoderProgram();
     if (program.isEmpty()) {
@@ -75,22 +77,6 @@ bool DetectCommand::decode(FfmpegSampleDecoder &decoder) const
         return false;
     }
     progress.update(100, label);
-    return true;
-}
-
-bool DetectCommand::checkAudioFile() const
-{
-    const QFileInfo info(m_options.audioFile);
-    if (!info.exists()) {
-        Console::printError(
-            QStringLiteral("cannot read audio file '%1': no such file.").arg(m_options.audioFile));
-        return false;
-    }
-    if (!info.isFile() || !info.isReadable()) {
-        Console::printError(QStringLiteral("cannot read audio file '%1': not a readable file.")
-                                .arg(m_options.audioFile));
-        return false;
-    }
     return true;
 }
 

@@ -18,7 +18,6 @@ public:
     int run();
 
 private:
-    bool checkAudioFile() const;
     bool checkProjectPath() const;
     QString projectPath() const;
     bool decode(FfmpegSampleDecoder &decoder) const;

@@ -8,6 +8,7 @@
 #include <QTemporaryFile>
 
 #include "CliExitStatus.h"
+#include "CliInput.h"
 #include "Console.h"
 #include "ExportManager.h"
 #include "ProjectFile.h"
@@ -57,18 +58,9 @@ int ExportCommand::run()
 bool ExportCommand::loadProject()
 {
     const QString &path = m_options.projectFile;
-    QByteArray contents;
-    QJsonObject root;
-    QString error;
-    if (!ProjectFile::readFile(path, &contents, &error)) {
-        Console::printError(QStringLiteral("cannot read project '%1': %2").arg(path, error));
+    ProjectData project;
+    if (!CliInput::readProject(path, &project))
         return false;
-    }
-    if (!ProjectFile::parse(contents, &root, &error)) {
-        Console::printError(QStringLiteral("'%1' is not a project file: %2").arg(path, error));
-        return false;
-    }
-    const ProjectData project = ProjectFile::fromJson(root);
     if (project.audioFile.isEmpty()) {
         Console::printError(
             QStringLiteral("'%1': the project does not name an audio file.").arg(path));

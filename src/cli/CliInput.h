@@ -1,0 +1,12 @@
+#pragma once
+
+struct ProjectData;
+class QString;
+
+// Reading what the subcommands are given, each failure printed to stderr naming the file.
+class CliInput
+{
+public:
+    static bool readProject(const QString &path, ProjectData *project);
+    static bool checkAudioFile(const QString &path);
+};
