@@ -1,20 +1,68 @@
 #include "WindowTestSupport.h"
 
+#include <memory>
+
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QLayout>
 #include <QScrollArea>
 #include <QSettings>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include "AudioEngine.h"
 #include "ClipItemWidget.h"
 #include "ClipListWidget.h"
 #include "WaveformWidget.h"
+
+namespace {
+
+constexpr int kUnansweredDialogMs = 30000;
+
+// A dialog that no test answers would block its test until the suite's time limit, and say
+// nothing about why: after half a minute it is named and closed, so the test fails instead.
+void installDialogGuard()
+{
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
+    struct Seen
+    {
+        QPointer<QWidget> dialog;
+        QElapsedTimer since;
+    };
+    auto seen = std::make_shared<Seen>();
+    auto *timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, qApp, [seen] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal != seen->dialog) {
+            seen->dialog = modal;
+            seen->since.start();
+            return;
+        }
+        if (!modal || seen->since.elapsed() < kUnansweredDialogMs)
+            return;
+        const auto *box = qobject_cast<QMessageBox *>(modal);
+        qWarning("Closing a dialog nobody answered: '%s' %s", qPrintable(modal->windowTitle()),
+                 box ? qPrintable(box->text()) : "");
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        seen->dialog = nullptr;
+    });
+    timer->start(1000);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installDialogGuard)
 
 namespace WindowTestSupport {
 
