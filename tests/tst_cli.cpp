@@ -1,3 +1,4 @@
+#include "CliRun.h"
 #include "ProjectFile.h"
 #include "TestSupport.h"
 
@@ -19,13 +20,6 @@ namespace {
 constexpr int RunTimeoutMs = 60000;
 // Peaks of five seconds are 1.25 ms apart, and the resampler smears each edge a little.
 constexpr qint64 EdgeToleranceMs = 15;
-
-struct CliRun
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
 
 struct Span
 {
@@ -107,17 +101,8 @@ void CliTest::initTestCase()
 
 CliRun CliTest::runCli(const QStringList &arguments, const QString &workingDirectory) const
 {
-    QProcess process;
-    process.setProcessEnvironment(m_environment);
-    process.setWorkingDirectory(workingDirectory.isEmpty() ? m_dir.path() : workingDirectory);
-    process.start(TARNWICK_CLI_PROGRAM, arguments);
-    CliRun run;
-    if (!process.waitForFinished(RunTimeoutMs) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return CliRun::run(TARNWICK_CLI_PROGRAM, arguments,
+                       workingDirectory.isEmpty() ? m_dir.path() : workingDirectory, m_environment);
 }
 
 QString CliTest::saveProject(const QString &name, const QString &audioFile,

@@ -1,3 +1,4 @@
+#include "CliRun.h"
 #include "ProjectFile.h"
 #include "TestSupport.h"
 
@@ -7,22 +8,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 // "tarnwick-cli clips", run as a user runs it: projects out to clip lists and clip lists in.
 namespace {
 
-constexpr int RunTimeoutMs = 60000;
 constexpr qint64 AudioMs = 5000;
-
-struct CliRun
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
 
 bool writeFile(const QString &path, const QByteArray &contents)
 {
@@ -94,16 +86,7 @@ void CliClipsTest::initTestCase()
 
 CliRun CliClipsTest::runCli(const QStringList &arguments) const
 {
-    QProcess process;
-    process.setWorkingDirectory(m_dir.path());
-    process.start(TARNWICK_CLI_PROGRAM, arguments);
-    CliRun run;
-    if (!process.waitForFinished(RunTimeoutMs) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return CliRun::run(TARNWICK_CLI_PROGRAM, arguments, m_dir.path());
 }
 
 void CliClipsTest::toEachFormat_andBack_data()

@@ -1,8 +1,8 @@
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "CliRun.h"
 #include "TestSupport.h"
 
 // "tarnwick-cli detect" with its detection options on a real recording: tones with pauses of
@@ -18,12 +18,7 @@ private slots:
     void detect_refusesValuesOutOfRange();
 
 private:
-    struct Run
-    {
-        int exitCode = -1;
-        QString out;
-        QString err;
-    };
+    using Run = CliRun;
     Run runCli(const QStringList &arguments) const;
 
     QTemporaryDir m_dir;
@@ -34,7 +29,6 @@ namespace {
 
 using Edges = QList<qint64>; // start, end, start, end, ...
 
-constexpr int RunTimeoutMs = 60000;
 constexpr qint64 EdgeToleranceMs = 10;
 
 // Tones 0-2, 2.4-4, 4.6-6, 7-9, 11-12 and 12.3-14 s: pauses of 400, 600, 1000, 2000 and 300 ms.
@@ -72,15 +66,7 @@ void CliDetectTest::initTestCase()
 
 CliDetectTest::Run CliDetectTest::runCli(const QStringList &arguments) const
 {
-    QProcess process;
-    process.start(TARNWICK_CLI_PROGRAM, arguments);
-    Run run;
-    if (!process.waitForFinished(RunTimeoutMs) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return CliRun::run(TARNWICK_CLI_PROGRAM, arguments);
 }
 
 void CliDetectTest::detect_options_data()
