@@ -151,6 +151,9 @@ void printPrecision(const char *name, const Recording &recording, const Loudness
 
 int main(int argc, char **argv)
 {
+    // The dialog and the view are real widgets; no display is needed to time them.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const Recording recording = makeRecording();
     const LoudnessLevel detail = fineLevel(recording, 1.0);
