@@ -45,7 +45,9 @@ expect_clean_exit() {
 e2e_start_app "$binary" "$song"
 win=$(e2e_wait_window '^Tarnwick' 10)
 e2e_wait_title "$win" '^Tarnwick - song\.mp3$' 20
-xprop -id "$win" _NET_WM_ICON | grep -q 'Icon (' || e2e_fail "the window has no icon"
+# Read xprop's answer whole: with pipefail, grep -q quitting early can kill xprop and fail the pipe.
+icon=$(xprop -id "$win" _NET_WM_ICON) || e2e_fail "xprop could not read the window's icon"
+[[ $icon == *'Icon ('* ]] || e2e_fail "the window has no icon"
 recent=$(e2e_settings_get_raw recentFiles) || e2e_fail "the opened file is not among the recent files"
 [[ $recent == *"$song"* ]] || e2e_fail "recent files are '$recent', expected $song"
 e2e_quit "$win" 10
