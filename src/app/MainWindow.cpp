@@ -14,7 +14,7 @@
 #include "ProjectFile.h"
 #include "ProjectState.h"
 #include "RecentFilesMenu.h"
-#include "SilenceSettingsDialog.h"
+#include "SilenceSettingsOpener.h"
 #include "TimeFormat.h"
 #include "TransportController.h"
 #include "ViewMenu.h"
@@ -127,6 +127,8 @@ MainWindow::MainWindow()
     keys = new KeyRouter(this, transport, edits, clipsToggleButton);
     projectState =
         std::make_unique<ProjectState>(clipModel, audioEngine, waveformWidget, exportPanel);
+    silenceSettings =
+        new SilenceSettingsOpener(waveformWidget, clipEditor.get(), edits, statusBar(), this);
     createMenus();
     connectSignals();
     qApp->installEventFilter(keys);
@@ -202,8 +204,8 @@ void MainWindow::createEditMenu()
     editMenu->addSeparator();
     editMenu->addAction(tr("Auto-&Detect Clips (Silence)"), QKeySequence(Qt::SHIFT | Qt::Key_S),
                         edits, &EditController::detectSilence);
-    editMenu->addAction(tr("Silence Detection Settings..."), this,
-                        &MainWindow::openSilenceSettings);
+    editMenu->addAction(tr("Silence Detection Settings..."), silenceSettings,
+                        &SilenceSettingsOpener::openSettings);
     editMenu->addSeparator();
     editMenu->addAction(tr("&Clear All Clips"), this, &MainWindow::deleteAllClips);
 
@@ -323,7 +325,8 @@ void MainWindow::connectSignals()
     connect(clipModel, &ClipModel::clipChanged, exportPanel, &ExportPanel::refreshPreview);
     connect(edits, &EditController::modified, this, &MainWindow::markModified);
     connect(edits, &EditController::statusMessage, statusLabel, &QLabel::setText);
-    connect(edits, &EditController::silenceDetected, this, &MainWindow::showSilenceSettingsLink);
+    connect(edits, &EditController::silenceDetected, silenceSettings,
+            &SilenceSettingsOpener::showLink);
     connect(transport, &TransportController::statusMessage, statusLabel, &QLabel::setText);
     connect(recentFiles, &RecentFilesMenu::fileChosen, this, &MainWindow::openRecentFile);
     connect(recentFiles, &RecentFilesMenu::cleared, this,
@@ -600,27 +603,6 @@ void MainWindow::deleteAllClips()
         QMessageBox::Yes | QMessageBox::No);
     if (answer == QMessageBox::Yes)
         edits->clearAllClips();
-}
-
-void MainWindow::openSilenceSettings()
-{
-    SilenceSettingsDialog dialog(waveformWidget, clipEditor.get(), this);
-    if (dialog.exec() == QDialog::Accepted && dialog.outcome())
-        edits->showSilenceOutcome(*dialog.outcome());
-}
-
-// Beside the status a detection leaves, the way to its settings.
-void MainWindow::showSilenceSettingsLink()
-{
-    if (!silenceSettingsLink) {
-        silenceSettingsLink =
-            new QLabel(tr("<a href=\"settings\">Detection settings...</a>"), this);
-        silenceSettingsLink->setObjectName(QStringLiteral("silenceSettingsLink"));
-        statusBar()->addWidget(silenceSettingsLink);
-        connect(silenceSettingsLink, &QLabel::linkActivated, this,
-                &MainWindow::openSilenceSettings);
-    }
-    silenceSettingsLink->show();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent *event)
