@@ -3,6 +3,7 @@
 #include "ClipModel.h"
 #include "ExportPanel.h"
 #include "MainWindow.h"
+#include "ProjectSession.h"
 #include "RecentFilesMenu.h"
 #include "TransportController.h"
 #include "ViewMenu.h"
@@ -52,12 +53,12 @@ struct MainWindowTestAccess
     WaveformWidget *waveform() { return w.waveformWidget; }
     ClipListWidget *clipList() { return w.clipListWidget; }
     QString &outputDirectory() { return w.exportPanel->m_outputDirectory; }
-    QString &currentAudioFile() { return w.currentAudioFile; }
-    QString &currentProjectPath() { return w.currentProjectPath; }
-    bool &isModified() { return w.isModified; }
+    QString &currentAudioFile() { return w.session->m_audioFile; }
+    QString &currentProjectPath() { return w.session->m_projectPath; }
+    bool &isModified() { return w.session->m_modified; }
     bool isPlaying() { return w.transport->isPlaying(); }
     QStringList recentFiles() { return w.recentFiles->files(); }
-    QString &lastOpenDirectory() { return w.lastOpenDirectory; }
+    QString &lastOpenDirectory() { return w.session->m_lastOpenDirectory; }
 
     MainWindow &w;
 };

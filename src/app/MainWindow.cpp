@@ -8,10 +8,11 @@
 #include "ClipModel.h"
 #include "EditController.h"
 #include "ExportPanel.h"
+#include "FileOpener.h"
 #include "KeyRouter.h"
 #include "LogCategories.h"
 #include "MainToolBar.h"
-#include "ProjectFile.h"
+#include "ProjectSession.h"
 #include "ProjectState.h"
 #include "RecentFilesMenu.h"
 #include "SilenceSettingsOpener.h"
@@ -22,77 +23,26 @@
 #include "WaveformWidget.h"
 
 #include <algorithm>
-#include <utility>
 
 #include <QAction>
-#include <QAbstractItemView>
-#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QDebug>
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QJsonObject>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QMimeData>
-#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSettings>
 #include <QSlider>
-#include <QSpinBox>
 #include <QSplitter>
-#include <QStandardPaths>
 #include <QStatusBar>
-#include <QToolBar>
 #include <QUndoStack>
-#include <QUrl>
 #include <QVBoxLayout>
-#include <QWindow>
 
 namespace {
-
-QSettings appSettings()
-{
-    return AppSettings::open();
-}
-
-const QStringList &acceptedAudioSuffixes()
-{
-    static const QStringList suffixes = {"mp3", "wav", "flac", "ogg", "m4a", "aac", "wma"};
-    return suffixes;
-}
-
-QString audioFileFilter()
-{
-    return QCoreApplication::translate(
-        "MainWindow", "Audio Files (*.mp3 *.wav *.flac *.ogg *.m4a *.aac *.wma);;All Files (*)");
-}
-
-QString openAudioQuestion()
-{
-    return QCoreApplication::translate("MainWindow",
-                                       "You have unsaved changes. Do you want to save before "
-                                       "opening another audio file?");
-}
-
-QString openProjectQuestion()
-{
-    return QCoreApplication::translate("MainWindow",
-                                       "You have unsaved changes. Do you want to save before "
-                                       "opening another project?");
-}
 
 // The platform's keys for a standard action, or the usual ones where it has none.
 QList<QKeySequence> withFallback(QKeySequence::StandardKey key, const QKeySequence &fallback)
@@ -101,12 +51,6 @@ QList<QKeySequence> withFallback(QKeySequence::StandardKey key, const QKeySequen
     if (!keys.contains(fallback))
         keys.append(fallback);
     return keys;
-}
-
-QString projectFileFilter()
-{
-    return QCoreApplication::translate(
-        "MainWindow", "Tarnwick Project (*.tarnwick);;JSON Files (*.json);;All Files (*)");
 }
 
 } // namespace
@@ -118,15 +62,15 @@ MainWindow::MainWindow()
     clipModel = new ClipModel(this);
     clipEditor = std::make_unique<ClipEditor>(clipModel);
     clipListActions = new ClipListActions(clipModel, clipEditor.get(), audioEngine, this);
-    loadSettings();
     createToolBar();
     createStatusBar();
     createCentralArea();
     transport = new TransportController(audioEngine, waveformWidget, this);
     edits = new EditController(clipModel, clipEditor.get(), audioEngine, waveformWidget, this);
     keys = new KeyRouter(this, transport, edits, clipsToggleButton);
-    projectState =
-        std::make_unique<ProjectState>(clipModel, audioEngine, waveformWidget, exportPanel);
+    session = new ProjectSession(ProjectState(clipModel, audioEngine, waveformWidget, exportPanel),
+                                 clipModel, audioEngine, this);
+    opener = new FileOpener(session, this);
     silenceSettings =
         new SilenceSettingsOpener(waveformWidget, clipEditor.get(), edits, statusBar(), this);
     createMenus();
@@ -139,7 +83,7 @@ MainWindow::MainWindow()
     volumeSlider->setEnabled(false);
     waveformWidget->setEnabled(false);
 
-    updateWindowTitle();
+    setWindowTitle(session->windowTitle());
     const QString settingsProblem = AppSettings::problem();
     if (!settingsProblem.isEmpty())
         statusLabel->setText(tr("Settings not used: %1. Changes are kept until Tarnwick closes.")
@@ -161,20 +105,21 @@ void MainWindow::createFileMenu()
     QMenu *fileMenu = menuBar()->addMenu(tr("&File"));
     fileMenu->addAction(tr("&New Project"), QKeySequence::New, this, &MainWindow::newProject);
     fileMenu->addAction(tr("Open &Project..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O),
-                        this, &MainWindow::openProject);
-    fileMenu->addAction(tr("&Save Project"), QKeySequence::Save, this, &MainWindow::saveProject);
+                        opener, &FileOpener::openProjectByDialog);
+    fileMenu->addAction(tr("&Save Project"), QKeySequence::Save, session, &ProjectSession::save);
     QAction *saveAs =
-        fileMenu->addAction(tr("Save Project &As..."), this, &MainWindow::saveProjectAs);
+        fileMenu->addAction(tr("Save Project &As..."), session, &ProjectSession::saveAs);
     saveAs->setShortcuts(withFallback(QKeySequence::SaveAs, {Qt::CTRL | Qt::SHIFT | Qt::Key_S}));
     recentProjects = new RecentFilesMenu(fileMenu->addMenu(tr("Open Recent Pro&ject")),
                                          QStringLiteral("recentProjects"), false, this);
     fileMenu->addSeparator();
-    fileMenu->addAction(tr("&Open Audio File..."), QKeySequence::Open, this, &MainWindow::openFile);
+    fileMenu->addAction(tr("&Open Audio File..."), QKeySequence::Open, opener,
+                        &FileOpener::openAudioByDialog);
     recentFiles = new RecentFilesMenu(fileMenu->addMenu(tr("Open &Recent")),
                                       QStringLiteral("recentFiles"), true, this);
     fileMenu->addSeparator();
-    fileMenu->addAction(tr("&Export Clips..."), QKeySequence(Qt::CTRL | Qt::Key_E), this,
-                        &MainWindow::exportClips);
+    fileMenu->addAction(tr("&Export Clips..."), QKeySequence(Qt::CTRL | Qt::Key_E), exportPanel,
+                        &ExportPanel::exportClips);
     fileMenu->addAction(tr("&Import Clips..."), clipListActions, &ClipListActions::importClips);
     fileMenu->addAction(tr("Export C&lip List..."), clipListActions,
                         &ClipListActions::exportClipList);
@@ -297,7 +242,7 @@ void MainWindow::createCentralArea()
 
 void MainWindow::connectSignals()
 {
-    connect(openButton, &QPushButton::clicked, this, &MainWindow::openFile);
+    connect(openButton, &QPushButton::clicked, opener, &FileOpener::openAudioByDialog);
     connect(playPauseButton, &QPushButton::clicked, transport,
             &TransportController::togglePlayPause);
     connect(stopButton, &QPushButton::clicked, transport, &TransportController::stop);
@@ -318,26 +263,37 @@ void MainWindow::connectSignals()
     connect(audioEngine, &AudioEngine::positionChanged, this, &MainWindow::onPositionChanged);
 
     connect(clipListActions, &ClipListActions::statusMessage, statusLabel, &QLabel::setText);
-    connect(clipListActions, &ClipListActions::clipsImported, this, &MainWindow::markModified);
+    connect(clipListActions, &ClipListActions::clipsImported, session,
+            &ProjectSession::markModified);
     connect(clipModel, &ClipModel::clipAdded, this, &MainWindow::updateExportButton);
     connect(clipModel, &ClipModel::clipRemoved, this, &MainWindow::updateExportButton);
     connect(clipModel, &ClipModel::reset, this, &MainWindow::updateExportButton);
     connect(clipModel, &ClipModel::clipChanged, exportPanel, &ExportPanel::refreshPreview);
-    connect(edits, &EditController::modified, this, &MainWindow::markModified);
+    connect(edits, &EditController::modified, session, &ProjectSession::markModified);
     connect(edits, &EditController::statusMessage, statusLabel, &QLabel::setText);
     connect(edits, &EditController::silenceDetected, silenceSettings,
             &SilenceSettingsOpener::showLink);
     connect(transport, &TransportController::statusMessage, statusLabel, &QLabel::setText);
-    connect(recentFiles, &RecentFilesMenu::fileChosen, this, &MainWindow::openRecentFile);
+    connect(recentFiles, &RecentFilesMenu::fileChosen, opener, &FileOpener::openRecentAudio);
     connect(recentFiles, &RecentFilesMenu::cleared, this,
             [this] { statusLabel->setText(tr("Recent files cleared")); });
-    connect(recentProjects, &RecentFilesMenu::fileChosen, this, &MainWindow::openRecentProject);
+    connect(recentProjects, &RecentFilesMenu::fileChosen, opener, &FileOpener::openRecentProject);
     connect(recentProjects, &RecentFilesMenu::cleared, this,
             [this] { statusLabel->setText(tr("Recent files cleared")); });
+    connect(opener, &FileOpener::recentAudioGone, recentFiles, &RecentFilesMenu::remove);
+    connect(opener, &FileOpener::recentProjectGone, recentProjects, &RecentFilesMenu::remove);
+    connect(opener, &FileOpener::loading, this, &MainWindow::showLoading);
+
+    connect(session, &ProjectSession::statusMessage, statusLabel, &QLabel::setText);
+    connect(session, &ProjectSession::titleChanged, this, &QWidget::setWindowTitle);
+    connect(session, &ProjectSession::projectLoading, this, &MainWindow::showLoading);
+    connect(session, &ProjectSession::projectFileInUse, recentProjects, &RecentFilesMenu::add);
+    connect(session, &ProjectSession::audioOpening, waveformLoading, &WaveformLoadingStatus::drop);
 
     connect(waveformWidget, &WaveformWidget::regionCreated, edits, &EditController::createClip);
     connect(waveformWidget, &WaveformWidget::regionSelected, edits, &EditController::selectClip);
-    connect(waveformWidget, &WaveformWidget::regionModified, this, &MainWindow::markModified);
+    connect(waveformWidget, &WaveformWidget::regionModified, session,
+            &ProjectSession::markModified);
     connect(waveformWidget, &WaveformWidget::positionClicked, transport,
             &TransportController::seekTo);
     connect(waveformWidget, &WaveformWidget::regionSplit, edits, &EditController::splitClip);
@@ -369,140 +325,38 @@ void MainWindow::connectSignals()
     });
 }
 
-// ---- settings, recent files, title ----
+// ---- opening files ----
 
-void MainWindow::loadSettings()
-{
-    lastOpenDirectory = appSettings().value(QStringLiteral("lastOpenDirectory")).toString();
-    if (lastOpenDirectory.isEmpty() || !QFileInfo::exists(lastOpenDirectory))
-        lastOpenDirectory = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
-}
-
-void MainWindow::updateWindowTitle()
-{
-    QString title = QStringLiteral("Tarnwick");
-    if (!currentProjectPath.isEmpty())
-        title += QStringLiteral(" - ") + QFileInfo(currentProjectPath).fileName();
-    else if (!currentAudioFile.isEmpty())
-        title += QStringLiteral(" - ") + QFileInfo(currentAudioFile).fileName();
-    if (isModified)
-        title += QStringLiteral(" *");
-    setWindowTitle(title);
-}
-
-void MainWindow::openRecentFile(const QString &path)
-{
-    if (!QFileInfo::exists(path)) {
-        dropMissingRecent(recentFiles, path);
-        return;
-    }
-    if (!maybeSaveChanges(openAudioQuestion()))
-        return;
-    showLoading(path);
-    openSequence(path);
-}
-
-void MainWindow::openRecentProject(const QString &path)
-{
-    if (!QFileInfo::exists(path)) {
-        dropMissingRecent(recentProjects, path);
-        return;
-    }
-    if (maybeSaveChanges(openProjectQuestion()))
-        openProjectFile(path);
-}
-
-void MainWindow::dropMissingRecent(RecentFilesMenu *list, const QString &path)
-{
-    QMessageBox::warning(this, tr("File Not Found"),
-                         tr("The file '%1' no longer exists.").arg(path), QMessageBox::Ok);
-    list->remove(path);
-}
-
-// ---- opening audio files ----
-
-void MainWindow::openFile()
-{
-    if (!maybeSaveChanges(openAudioQuestion()))
-        return;
-    const QString path = QFileDialog::getOpenFileName(this, tr("Open Audio File"),
-                                                      lastOpenDirectory, audioFileFilter());
-    if (path.isEmpty())
-        return;
-    showLoading(path);
-    openSequence(path);
-}
-
-// A file handed over from outside, as a desktop entry passes it: a project by its suffix, anything
-// else as audio, so that a file that cannot be read meets the same error box as after the dialogs.
+// A file handed over from outside, as a desktop entry passes it.
 void MainWindow::openPath(const QString &path)
 {
-    if (QFileInfo(path).suffix().compare(QLatin1String("tarnwick"), Qt::CaseInsensitive) == 0) {
-        if (maybeSaveChanges(openProjectQuestion()))
-            openProjectFile(path);
-        return;
-    }
-    if (!maybeSaveChanges(openAudioQuestion()))
-        return;
-    showLoading(path);
-    openSequence(path);
+    opener->openPath(path);
 }
 
-void MainWindow::showLoading(const QString &path)
+void MainWindow::showLoading(const QString &text)
 {
-    statusLabel->setText(tr("Loading %1...").arg(QFileInfo(path).fileName()));
+    statusLabel->setText(text);
     progressBar->setRange(0, 0);
     progressBar->show();
 }
 
-void MainWindow::openSequence(const QString &path)
-{
-    // A project still waiting for its audio must not land on this other file.
-    dropPendingProject();
-    currentAudioFile = path;
-    waveformLoading->drop();
-    // Other audio is a new piece of work: a Save must not overwrite the project left behind.
-    // The title follows once the file has loaded.
-    currentProjectPath.clear();
-    clipModel->resetClips();
-    lastOpenDirectory = QFileInfo(path).absolutePath();
-    appSettings().setValue(QStringLiteral("lastOpenDirectory"), lastOpenDirectory);
-    audioEngine->loadFile(path);
-}
-
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 {
-    const QMimeData *mime = event->mimeData();
-    if (!mime->hasUrls() || mime->urls().isEmpty())
-        return;
-    const QString suffix = QFileInfo(mime->urls().constFirst().toLocalFile()).suffix().toLower();
-    if (acceptedAudioSuffixes().contains(suffix))
+    if (FileOpener::isAudioDrag(event->mimeData()))
         event->acceptProposedAction();
 }
 
 void MainWindow::dropEvent(QDropEvent *event)
 {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.isEmpty())
-        return;
-    const QString path = urls.constFirst().toLocalFile();
-    event->acceptProposedAction();
-    // Asking about unsaved work from inside the drop would block the drag source.
-    QMetaObject::invokeMethod(
-        this, [this, path] { openDroppedFile(path); }, Qt::QueuedConnection);
-}
-
-void MainWindow::openDroppedFile(const QString &path)
-{
-    if (!maybeSaveChanges(openAudioQuestion()))
-        return;
-    openSequence(path);
+    if (opener->openDropped(event->mimeData()))
+        event->acceptProposedAction();
 }
 
 void MainWindow::onFileLoaded(const AudioInfo &info)
 {
-    if (pendingProject) {
-        applyPendingProject(info);
+    if (session->isProjectLoading()) {
+        showLoadedAudio(info);
+        session->applyPendingProject();
         return;
     }
     qCDebug(lcApp) << "MainWindow::onFileLoaded called, duration:" << info.durationMs;
@@ -522,9 +376,9 @@ void MainWindow::showLoadedAudio(const AudioInfo &info)
     recentFiles->add(info.filePath);
     progressBar->hide();
     enablePlaybackControls(true);
-    exportPanel->setAudioFile(currentAudioFile, info.baseName);
+    exportPanel->setAudioFile(session->audioFile(), info.baseName);
     updateExportButton();
-    updateWindowTitle();
+    setWindowTitle(session->windowTitle());
     waveformWidget->setDuration(info.durationMs);
     timeLabel->setText(QStringLiteral("00:00.000 / %1").arg(formatTime(info.durationMs)));
     qCDebug(lcApp) << "Waveform widget duration set, forcing update";
@@ -535,12 +389,7 @@ void MainWindow::onLoadError(const QString &error)
 {
     waveformLoading->drop();
     progressBar->hide();
-    if (pendingProject) {
-        // Keep a later Save from writing an empty clip list over the project file.
-        dropPendingProject();
-        currentProjectPath.clear();
-        updateWindowTitle();
-    }
+    session->abandonPendingProject();
     statusLabel->setText(tr("Error loading file"));
     QMessageBox::critical(this, tr("Error"), error, QMessageBox::Ok);
 }
@@ -564,12 +413,6 @@ void MainWindow::enablePlaybackControls(bool enabled)
 void MainWindow::updateExportButton()
 {
     exportPanel->setExportEnabled(!clipModel->isEmpty());
-}
-
-void MainWindow::markModified()
-{
-    isModified = true;
-    updateWindowTitle();
 }
 
 // ---- transport ----
@@ -613,175 +456,24 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
         QMainWindow::keyPressEvent(event);
 }
 
-// ---- export ----
-
-void MainWindow::exportClips()
-{
-    exportPanel->exportClips();
-}
-
 // ---- projects ----
-
-bool MainWindow::maybeSaveChanges(const QString &question)
-{
-    if (!isModified || clipModel->isEmpty())
-        return true;
-    const auto answer =
-        QMessageBox::question(this, tr("Unsaved Changes"), question,
-                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
-    if (answer == QMessageBox::Discard)
-        return true;
-    // Going on after a cancelled or failed save would lose the work.
-    return answer == QMessageBox::Save && trySaveProject();
-}
-
-void MainWindow::saveProject()
-{
-    trySaveProject();
-}
-
-void MainWindow::saveProjectAs()
-{
-    trySaveProjectAs();
-}
-
-bool MainWindow::trySaveProject()
-{
-    if (pendingProject) {
-        statusLabel->setText(tr("The project is still loading; save it once it has loaded"));
-        return false;
-    }
-    if (currentProjectPath.isEmpty())
-        return trySaveProjectAs();
-
-    QString error;
-    if (!ProjectFile::save(currentProjectPath, projectState->capture(currentAudioFile), &error)) {
-        QMessageBox::critical(this, tr("Error"), tr("Could not save project file:\n%1").arg(error),
-                              QMessageBox::Ok);
-        return false;
-    }
-    isModified = false;
-    updateWindowTitle();
-    recentProjects->add(currentProjectPath);
-    statusLabel->setText(tr("Project saved: %1").arg(QFileInfo(currentProjectPath).fileName()));
-    return true;
-}
-
-bool MainWindow::trySaveProjectAs()
-{
-    if (pendingProject) {
-        statusLabel->setText(tr("The project is still loading; save it once it has loaded"));
-        return false;
-    }
-    const QString path = QFileDialog::getSaveFileName(
-        this, tr("Save Project"), ProjectFile::suggestedPath(lastOpenDirectory, currentAudioFile),
-        projectFileFilter());
-    if (path.isEmpty())
-        return false;
-    currentProjectPath = ProjectFile::withProjectSuffix(path);
-    return trySaveProject();
-}
 
 void MainWindow::newProject()
 {
-    if (!maybeSaveChanges(tr("You have unsaved changes. Do you want to save before creating a "
-                             "new project?")))
+    if (!session->maybeSaveChanges(tr("You have unsaved changes. Do you want to save before "
+                                      "creating a new project?")))
         return;
-    dropPendingProject();
-    clipModel->resetClips();
-    clipModel->clearMarks();
+    session->startNew();
     waveformWidget->clearWaveform();
-    currentAudioFile.clear();
     exportPanel->setAudioFile(QString(), QString());
-    currentProjectPath.clear();
-    isModified = false;
     enablePlaybackControls(false);
-    updateWindowTitle();
     statusLabel->setText(tr("New project created"));
-}
-
-void MainWindow::openProject()
-{
-    if (!maybeSaveChanges(openProjectQuestion()))
-        return;
-    const QString projectPath = QFileDialog::getOpenFileName(
-        this, tr("Open Project"), lastOpenDirectory, projectFileFilter());
-    if (projectPath.isEmpty())
-        return;
-    openProjectFile(projectPath);
-}
-
-void MainWindow::openProjectFile(const QString &projectPath)
-{
-    QByteArray contents;
-    QString error;
-    if (!ProjectFile::readFile(projectPath, &contents, &error)) {
-        QMessageBox::critical(this, tr("Error"), tr("Could not open project file:\n%1").arg(error));
-        return;
-    }
-    QJsonObject root;
-    if (!ProjectFile::parse(contents, &root, &error)) {
-        QMessageBox::critical(this, tr("Error"), tr("Invalid project file:\n%1").arg(error));
-        return;
-    }
-    ProjectData project = ProjectFile::fromJson(root);
-    QString audioPath = project.audioFile;
-    if (audioPath.isEmpty()) {
-        QMessageBox::warning(this, tr("Warning"),
-                             tr("Project does not contain an audio file reference."),
-                             QMessageBox::Ok);
-        return;
-    }
-    if (!QFileInfo::exists(audioPath)) {
-        const auto answer = QMessageBox::question(
-            this, tr("Audio File Not Found"),
-            tr("The audio file was not found at:\n%1\n\nWould you like to locate it?")
-                .arg(audioPath),
-            QMessageBox::Yes | QMessageBox::No);
-        if (answer != QMessageBox::Yes)
-            return;
-        // The audio usually moved together with its project.
-        audioPath =
-            QFileDialog::getOpenFileName(this, tr("Locate Audio File"),
-                                         QFileInfo(projectPath).absolutePath(), audioFileFilter());
-        if (audioPath.isEmpty())
-            return;
-    }
-
-    clipModel->resetClips();
-    currentProjectPath = projectPath;
-    currentAudioFile = audioPath;
-    statusLabel->setText(tr("Loading project: %1...").arg(QFileInfo(projectPath).fileName()));
-    progressBar->setRange(0, 0);
-    progressBar->show();
-
-    // Applied by onFileLoaded once the audio is there; a load error drops it.
-    pendingProject = std::move(project);
-    audioEngine->loadFile(audioPath);
-    lastOpenDirectory = QFileInfo(projectPath).absolutePath();
-    appSettings().setValue(QStringLiteral("lastOpenDirectory"), lastOpenDirectory);
-}
-
-void MainWindow::applyPendingProject(const AudioInfo &info)
-{
-    const ProjectData project = *std::exchange(pendingProject, std::nullopt);
-    showLoadedAudio(info);
-    recentProjects->add(currentProjectPath);
-    projectState->apply(project);
-
-    isModified = false;
-    updateWindowTitle();
-    statusLabel->setText(tr("Project loaded: %1 clips").arg(clipModel->size()));
-}
-
-void MainWindow::dropPendingProject()
-{
-    pendingProject.reset();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (!maybeSaveChanges(tr("You have unsaved changes. Do you want to save before closing?"))) {
+    if (!session->maybeSaveChanges(
+            tr("You have unsaved changes. Do you want to save before closing?"))) {
         event->ignore();
         return;
     }

@@ -1,14 +1,11 @@
 #pragma once
 
 #include "AudioInfo.h"
-#include "ProjectData.h"
 
 #include <QList>
 #include <QMainWindow>
-#include <QStringList>
 
 #include <memory>
-#include <optional>
 
 class AudioEngine;
 class ClipEditor;
@@ -16,18 +13,15 @@ class ClipListActions;
 class ClipListWidget;
 class ClipModel;
 class EditController;
-class KeyRouter;
 class ExportPanel;
-class QActionGroup;
+class FileOpener;
+class KeyRouter;
+class ProjectSession;
 class QCheckBox;
-class QComboBox;
 class QLabel;
-class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QSlider;
-class QSpinBox;
-class ProjectState;
 class QSplitter;
 class RecentFilesMenu;
 class SilenceSettingsOpener;
@@ -56,20 +50,13 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private slots:
-    void openFile();
     void onFileLoaded(const AudioInfo &info);
     void onLoadError(const QString &error);
     void newProject();
-    void saveProject();
-    void saveProjectAs();
-    void openProject();
     void onPlaybackStateChanged(bool playing);
     void onPositionChanged(qint64 positionMs);
     void onWaveformReady(const QList<float> &data);
     void deleteAllClips();
-    void exportClips();
-    void openRecentFile(const QString &path);
-    void openRecentProject(const QString &path);
 
 private:
     friend struct MainWindowTestAccess;
@@ -83,29 +70,18 @@ private:
     void createCentralArea();
     void connectSignals();
 
-    void loadSettings();
-    void updateWindowTitle();
-    void openSequence(const QString &path);
-    void openProjectFile(const QString &projectPath);
-    void showLoading(const QString &path);
+    // A busy bar beside the text until the audio has loaded or failed to.
+    void showLoading(const QString &text);
     void showLoadedAudio(const AudioInfo &info);
-    void openDroppedFile(const QString &path);
     void enablePlaybackControls(bool enabled);
     void updateExportButton();
-    void markModified();
 
     void onVolumeChanged(int value);
-    void dropMissingRecent(RecentFilesMenu *list, const QString &path);
-
-    bool maybeSaveChanges(const QString &question);
-    bool trySaveProject();
-    bool trySaveProjectAs();
-    void applyPendingProject(const AudioInfo &info);
-    void dropPendingProject();
 
     ClipModel *clipModel = nullptr;
     std::unique_ptr<ClipEditor> clipEditor;
-    std::unique_ptr<ProjectState> projectState;
+    ProjectSession *session = nullptr;
+    FileOpener *opener = nullptr;
     ClipListActions *clipListActions = nullptr;
     SilenceSettingsOpener *silenceSettings = nullptr;
     QAction *undoAction = nullptr;
@@ -135,15 +111,9 @@ private:
     EditController *edits = nullptr;
     KeyRouter *keys = nullptr;
 
-    QString currentAudioFile;
-    QString currentProjectPath;
-    bool isModified = false;
     QList<int> savedSplitterSizes;
-    // A project read from disk whose audio is still loading.
-    std::optional<ProjectData> pendingProject;
     // The status text that "Loading waveform..." stands in for until the peaks are final.
     // Apart from the export's bar: an export may start while the waveform still loads.
     WaveformLoadingStatus *waveformLoading = nullptr;
     ViewMenu *viewMenu = nullptr;
-    QString lastOpenDirectory;
 };
