@@ -1,5 +1,6 @@
 // Repaint cost of the waveform view, warm (a playback position update) and cold (zoom, scroll,
-// resize), and, with --render AUDIO PNG, a picture of the view drawn from a real file's peaks.
+// resize), then a full repaint with 10, 1000 and 10000 clips (--clips for that part alone),
+// and, with --render AUDIO PNG, a picture of the view drawn from a real file's peaks.
 
 #include <algorithm>
 #include <cmath>
@@ -120,6 +121,50 @@ int runBenchmark()
     return 0;
 }
 
+// Clips evenly over the file, each two thirds of its share, one of them selected.
+void spreadClips(ClipModel &model, int count, qint64 durationMs)
+{
+    const qint64 slot = durationMs / count;
+    for (int i = 0; i < count; ++i) {
+        ClipRegion clip(i * slot, i * slot + slot * 2 / 3);
+        model.addClip(clip);
+        if (i == count / 2)
+            model.setSelectedClip(clip.id);
+    }
+}
+
+// A full repaint at zoom 1, as after a zoom or scroll: the wave cache rebuilt and every clip
+// in view drawn.
+int runClipCountBenchmark()
+{
+    const qint64 durationMs = 600000;
+    const QList<float> peaks = syntheticPeaks();
+    const PeakPyramid levels = syntheticLevels(durationMs);
+    QImage target(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    std::printf("full repaint at zoom 1, %dx%d, clips spread over %lld s, median of %d renders\n",
+                kWidth, kHeight, static_cast<long long>(durationMs / 1000), kRounds);
+    double reference = 0.0;
+    for (const int count : {10, 1000, 10000}) {
+        ClipModel model;
+        spreadClips(model, count, durationMs);
+        WaveformWidget widget;
+        widget.resize(kWidth, kHeight);
+        widget.setClipModel(&model);
+        widget.setWaveformData(peaks);
+        widget.setDuration(durationMs);
+        widget.setDetailLevels(levels);
+        widget.setPlayheadPosition(durationMs / 3);
+        widget.render(&target);
+        const double full =
+            timeRenders(widget, target, [&](int) { widget.setDuration(durationMs); });
+        if (count == 10)
+            reference = full;
+        std::printf("%6d clips: %.3f ms, %.2f x the 10 clips\n", count, full,
+                    reference > 0.0 ? full / reference : 0.0);
+    }
+    return 0;
+}
+
 QList<float> decodeMagnitudes(const QString &path)
 {
     QProcess ffmpeg;
@@ -204,5 +249,7 @@ int main(int argc, char **argv)
     const QStringList args = QApplication::arguments();
     if (args.size() == 4 && args.at(1) == QLatin1String("--render"))
         return renderPicture(args.at(2), args.at(3));
-    return runBenchmark();
+    if (args.size() == 2 && args.at(1) == QLatin1String("--clips"))
+        return runClipCountBenchmark();
+    return runBenchmark() + runClipCountBenchmark();
 }

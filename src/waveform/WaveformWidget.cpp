@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include <QFontMetrics>
@@ -14,6 +15,7 @@
 #include <QWheelEvent>
 
 #include "ClipModel.h"
+#include "CrowdBand.h"
 #include "LoudnessLevel.h"
 #include "SilenceDetector.h"
 #include "TimeFormat.h"
@@ -42,6 +44,10 @@ constexpr double kPrecisionZoom = 15.0;
 constexpr double kFinestColumnMs = 2.0;
 // The ruler never draws more ticks than one per this many pixels.
 constexpr int kMinTickSpacingPx = 20;
+// Columns either side of a redrawn strip whose outline pieces reach into it.
+constexpr int kOutlineSeamPx = 4;
+// Follow steps up to this many columns go by whole columns.
+constexpr double kFollowStepPx = 64.0;
 
 // Far outside any screen, yet the difference of two such values still fits in an int.
 constexpr double kPixelLimit = 1.0e9;
@@ -112,6 +118,69 @@ QList<QRgb> gradientRows(const QLinearGradient &gradient, int rows, qreal ratio)
     return colors;
 }
 
+// Clips at most this wide, within this gap of a neighbour as narrow, are drawn as one band.
+constexpr int kCrowdClipPx = 3;
+constexpr int kCrowdGapPx = 2;
+
+// A clip's columns in the view, by its index in start order.
+struct ClipColumns
+{
+    int index = -1;
+    int left = 0;
+    int right = 0;
+};
+
+// Sorts clips, fed in start order, into those drawn on their own and those that crowd: narrow
+// clips close to a narrow neighbour. A narrow clip alone still looks as it always did.
+template<typename Single, typename Crowded> class CrowdSorter
+{
+public:
+    CrowdSorter(int narrowPx, int gapPx, Single single, Crowded crowded)
+        : m_narrowPx(narrowPx)
+        , m_gapPx(gapPx)
+        , m_single(single)
+        , m_crowded(crowded)
+    {
+    }
+
+    void add(const ClipColumns &clip)
+    {
+        const bool narrow = clip.right - clip.left <= m_narrowPx;
+        if (narrow && m_count > 0 && clip.left <= m_right + m_gapPx) {
+            if (m_count == 1)
+                m_crowded(m_first);
+            m_crowded(clip);
+            ++m_count;
+            m_right = std::max(m_right, clip.right);
+            return;
+        }
+        finish();
+        if (!narrow) {
+            m_single(clip);
+            return;
+        }
+        m_first = clip;
+        m_count = 1;
+        m_right = clip.right;
+    }
+
+    void finish()
+    {
+        if (m_count == 1)
+            m_single(m_first);
+        m_count = 0;
+    }
+
+private:
+    int m_narrowPx;
+    int m_gapPx;
+    Single m_single;
+    Crowded m_crowded;
+    ClipColumns m_first;
+    int m_count = 0;
+    int m_right = 0;
+};
+
 } // namespace
 
 WaveformWidget::WaveformWidget(QWidget *parent)
@@ -136,6 +205,7 @@ void WaveformWidget::setClipModel(ClipModel *model)
         disconnect(m_model, nullptr, this, nullptr);
     m_model = model;
     m_knownTimes.clear();
+    m_clipIndex.invalidate();
     if (model) {
         for (const ClipRegion &clip : model->clips())
             m_knownTimes.insert(clip.id, {clip.startMs, clip.endMs});
@@ -146,11 +216,13 @@ void WaveformWidget::setClipModel(ClipModel *model)
         });
         connect(model, &ClipModel::clipRemoved, this, [this](const QString &id) {
             m_knownTimes.remove(id);
+            m_clipIndex.invalidate();
             update();
         });
         connect(model, &ClipModel::clipChanged, this, &WaveformWidget::onClipChanged);
         connect(model, &ClipModel::reset, this, [this] {
             m_knownTimes.clear();
+            m_clipIndex.invalidate();
             for (const ClipRegion &clip : m_model->clips())
                 m_knownTimes.insert(clip.id, {clip.startMs, clip.endMs});
             update();
@@ -184,6 +256,7 @@ void WaveformWidget::onClipChanged(const QString &id)
 
 void WaveformWidget::rememberTimes(const QString &id)
 {
+    m_clipIndex.invalidate();
     if (const ClipRegion *clip = m_model->find(id))
         m_knownTimes.insert(id, {clip->startMs, clip->endMs});
 }
@@ -234,7 +307,7 @@ void WaveformWidget::clearWaveform()
 {
     m_peaks.clear();
     m_levels = PeakPyramid();
-    m_waveCache = QPixmap();
+    m_waveCache = QImage();
     m_cacheDirty = true;
     m_durationMs = 0;
     m_playheadMs = 0;
@@ -277,12 +350,9 @@ void WaveformWidget::setZoom(double zoom)
 
 void WaveformWidget::setScrollOffset(double offset)
 {
-    const double clamped = std::max(std::min(offset, maxScrollOffset(m_zoomLevel)), 0.0);
-    // Following the playhead near the end of the file asks for the same clamped offset on
-    // every position update; the wave cache must not be rebuilt for those.
-    if (clamped != m_scrollOffset)
-        m_cacheDirty = true;
-    m_scrollOffset = clamped;
+    // The wave cache follows the offset on the next paint, scrolled where it can be, and is
+    // left alone when the clamped offset does not move.
+    m_scrollOffset = std::max(std::min(offset, maxScrollOffset(m_zoomLevel)), 0.0);
     update();
 }
 
@@ -296,7 +366,19 @@ void WaveformWidget::ensurePositionVisible(qint64 ms)
     if (p < m_scrollOffset + margin)
         setScrollOffset(p - margin);
     else if (p > m_scrollOffset + visible - margin)
-        setScrollOffset(p - visible + margin);
+        setScrollOffset(followStep(p - visible + margin));
+}
+
+// Playback crosses the right margin by a few columns each frame; stepping by whole columns
+// lets the wave cache scroll instead of being redrawn, and leaves the playhead within half a
+// column of the exact offset. Longer jumps keep their exact offset.
+double WaveformWidget::followStep(double target) const
+{
+    const double columnsPerOffset = m_zoomLevel * width();
+    const double columns = (target - m_scrollOffset) * columnsPerOffset;
+    if (columns <= 0.0 || columns > kFollowStepPx)
+        return target;
+    return m_scrollOffset + std::round(columns) / columnsPerOffset;
 }
 
 void WaveformWidget::togglePrecisionZoom()
@@ -472,10 +554,9 @@ void WaveformWidget::paintEvent(QPaintEvent *event)
         return;
     }
 
-    if (m_cacheDirty || m_waveCache.size() != cachePixelSize())
-        rebuildWaveCache();
+    refreshWaveCache();
     // The cache is opaque and covers the widget, so it stands in for the background fill.
-    painter.drawPixmap(0, 0, m_waveCache);
+    painter.drawImage(QPointF(0, 0), m_waveCache);
 
     if (m_showSilentRegions)
         drawSilentRegions(painter);
@@ -498,58 +579,166 @@ void WaveformWidget::paintEvent(QPaintEvent *event)
         drawSilencePreview(painter);
 }
 
+void WaveformWidget::refreshWaveCache()
+{
+    if (m_cacheDirty || m_waveCache.size() != cachePixelSize() || !scrollWaveCache())
+        rebuildWaveCache();
+}
+
 void WaveformWidget::rebuildWaveCache()
 {
     const qreal ratio = devicePixelRatio();
     QImage image(cachePixelSize(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(m_backgroundColor);
+    m_cacheOffset = m_scrollOffset;
+    m_cacheHeights.clear();
 
     const int w = width();
-    const int area = waveAreaHeight();
-    const int half = area / 2;
-    const int centre = kRulerHeight + half;
+    const int half = waveAreaHeight() / 2;
     const PeakRange range = visiblePeakRange();
     if (range.last - range.first <= 0 || w <= 0) {
-        m_waveCache = QPixmap::fromImage(std::move(image));
+        storeWaveCache(std::move(image));
+        m_cacheDirty = true;
         return;
     }
-
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(m_centerLineColor, 1));
-    painter.drawLine(0, centre, w, centre);
-    painter.end(); // the fill below writes the pixels directly
     // The stand-in peaks of a file still decoding are no picture of it.
     if (m_waveformPending) {
-        m_waveCache = QPixmap::fromImage(std::move(image));
-        m_cacheDirty = false;
+        drawCentreLine(image, 0);
+        storeWaveCache(std::move(image));
         return;
     }
+    m_cacheHeights =
+        drawsDetailLevels() ? detailColumnHeights(half - 4, 0, w) : columnHeights(range, half - 4);
+    drawWaveStrip(image, 0);
+    storeWaveCache(std::move(image));
+}
 
-    const QList<int> heights = range.perPixel < 1.0 && !m_levels.isEmpty()
-                                   ? detailColumnHeights(half - 4)
-                                   : columnHeights(range, half - 4);
+// Opaque pixels, so it is kept as RGB32: drawn as a plain copy, with no blending.
+void WaveformWidget::storeWaveCache(QImage image)
+{
+    image.reinterpretAsFormat(QImage::Format_RGB32);
+    m_waveCache = std::move(image);
+    m_cacheDirty = false;
+}
+
+bool WaveformWidget::drawsDetailLevels() const
+{
+    return visiblePeakRange().perPixel < 1.0 && !m_levels.isEmpty();
+}
+
+// A scroll by whole columns, as playback's follow steps are, moves the cached columns and
+// draws only those it uncovers, and the few at the old edge where the outline closed.
+bool WaveformWidget::scrollWaveCache()
+{
+    const int w = width();
+    if (m_scrollOffset == m_cacheOffset)
+        return true;
+    if (devicePixelRatio() != 1.0 || m_waveformPending || m_cacheHeights.size() != w ||
+        !drawsDetailLevels())
+        return false;
+    const double shift = (m_scrollOffset - m_cacheOffset) * m_zoomLevel * w;
+    const double whole = std::round(shift);
+    if (std::abs(shift - whole) > 1e-6 || std::abs(whole) > w / 2)
+        return false;
+    const int dx = static_cast<int>(whole);
+    m_cacheOffset = m_scrollOffset;
+    if (dx == 0)
+        return true;
+
+    const int half = waveAreaHeight() / 2;
+    const int moved = w - std::abs(dx);
+    const int freshFrom = dx > 0 ? moved : 0;
+    const QList<int> fresh = detailColumnHeights(half - 4, freshFrom, freshFrom + std::abs(dx));
+    if (dx > 0)
+        std::move(m_cacheHeights.begin() + dx, m_cacheHeights.end(), m_cacheHeights.begin());
+    else
+        std::move_backward(m_cacheHeights.begin(), m_cacheHeights.begin() + moved,
+                           m_cacheHeights.end());
+    std::copy(fresh.cbegin(), fresh.cend(), m_cacheHeights.begin() + freshFrom);
+
+    const auto stride = static_cast<size_t>(m_waveCache.bytesPerLine());
+    const size_t movedBytes = static_cast<size_t>(moved) * sizeof(QRgb);
+    uchar *bits = m_waveCache.bits();
+    for (int row = 0; row < m_waveCache.height(); ++row) {
+        uchar *line = bits + row * stride;
+        if (dx > 0)
+            std::memmove(line, line + dx * sizeof(QRgb), movedBytes);
+        else
+            std::memmove(line - dx * sizeof(QRgb), line, movedBytes);
+    }
+    const int from = dx > 0 ? std::max(moved - kOutlineSeamPx, 0) : 0;
+    const int to = dx > 0 ? w : std::min(-dx + kOutlineSeamPx, w);
+    QImage strip(to - from, m_waveCache.height(), QImage::Format_ARGB32_Premultiplied);
+    drawWaveStrip(strip, from);
+    for (int row = 0; row < strip.height(); ++row)
+        std::memcpy(bits + row * stride + from * sizeof(QRgb), strip.constScanLine(row),
+                    static_cast<size_t>(strip.width()) * sizeof(QRgb));
+    return true;
+}
+
+void WaveformWidget::drawCentreLine(QImage &strip, int from) const
+{
+    const int centre = kRulerHeight + waveAreaHeight() / 2;
+    QPainter painter(&strip);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(-from, 0);
+    painter.setPen(QPen(m_centerLineColor, 1));
+    painter.drawLine(0, centre, width(), centre);
+}
+
+// The view's columns from `from` on, as many as the strip is wide, drawn from the cached
+// heights exactly as a redraw of the whole view draws them.
+void WaveformWidget::drawWaveStrip(QImage &strip, int from) const
+{
+    const int w = width();
+    const int area = waveAreaHeight();
+    const int centre = kRulerHeight + area / 2;
+    const int to =
+        std::min(from + static_cast<int>(std::ceil(strip.width() / strip.devicePixelRatio())), w);
+    strip.fill(m_backgroundColor);
+    drawCentreLine(strip, from);
+
     QLinearGradient gradient(0, kRulerHeight, 0, kRulerHeight + area);
     gradient.setColorAt(0.0, m_waveColor.lighter(120));
     gradient.setColorAt(0.5, m_waveColor);
     gradient.setColorAt(1.0, m_waveColor.lighter(120));
-    fillWaveShape(image, heights, centre, gradientRows(gradient, image.height(), ratio));
+    // A column's shape runs to its right neighbour's height.
+    fillWaveShape(strip, m_cacheHeights.mid(from, std::min(to + 1, w) - from), centre,
+                  gradientRows(gradient, strip.height(), strip.devicePixelRatio()));
 
+    // Beyond the strip by a few columns, so that no cap or join of the outline falls inside.
+    const int first = std::max(from - kOutlineSeamPx, 0);
+    const int last = std::min(to + kOutlineSeamPx, w);
     QPolygonF outline;
-    outline.reserve(2 * w);
-    for (int x = 0; x < w; ++x)
-        outline.append(QPointF(x, centre - heights.at(x)));
-    for (int x = w - 1; x >= 0; --x)
-        outline.append(QPointF(x, centre + heights.at(x)));
-    painter.begin(&image);
+    outline.reserve(2 * (last - first));
+    for (int x = first; x < last; ++x)
+        outline.append(QPointF(x, centre - m_cacheHeights.at(x)));
+    for (int x = last - 1; x >= first; --x)
+        outline.append(QPointF(x, centre + m_cacheHeights.at(x)));
+    QPainter painter(&strip);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(-from, 0);
     painter.setPen(QPen(m_waveColor.darker(110), 1));
-    painter.drawPolygon(outline);
-    painter.end();
-
-    m_waveCache = QPixmap::fromImage(std::move(image));
-    m_cacheDirty = false;
+    if (first == 0 && last == w) {
+        painter.drawPolygon(outline);
+        return;
+    }
+    // Open where the view goes on: the outline closes only at the view's own edges.
+    const auto topEnd = outline.begin() + (last - first);
+    if (last == w) {
+        painter.drawPolyline(outline);
+        return;
+    }
+    QPolygonF top(outline.begin(), topEnd);
+    QPolygonF bottom(topEnd, outline.end());
+    if (first == 0) {
+        // Back along the bottom, up the view's left edge and along the top.
+        painter.drawPolyline(bottom + top);
+        return;
+    }
+    painter.drawPolyline(top);
+    painter.drawPolyline(bottom);
 }
 
 // Rounded up, so that the cache covers the widget at fractional scale factors too.
@@ -578,18 +767,23 @@ QList<int> WaveformWidget::columnHeights(const PeakRange &range, int maxHeight) 
 }
 
 // Each column from the detail level with about one value per column, over the column's own time.
-QList<int> WaveformWidget::detailColumnHeights(int maxHeight) const
+// Column edges lie on a fine binary grid, so that a column drawn after a whole-column scroll
+// reads the same values as a redraw of the whole view, however the offsets round.
+QList<int> WaveformWidget::detailColumnHeights(int maxHeight, int from, int to) const
 {
     const int w = width();
     const double duration = static_cast<double>(m_durationMs);
     const double msPerColumn = duration / m_zoomLevel / w;
     const int level = m_levels.levelFor(msPerColumn);
     const double viewStart = m_scrollOffset * duration;
-    QList<int> heights(w);
-    for (int x = 0; x < w; ++x) {
-        const double from = viewStart + x * msPerColumn;
-        const float loudest = m_levels.loudest(level, from, from + msPerColumn);
-        heights[x] = std::max(static_cast<int>(maxHeight * loudest), 1);
+    const auto edge = [&](int x) {
+        constexpr double grid = 65536.0;
+        return std::round((viewStart + x * msPerColumn) * grid) / grid;
+    };
+    QList<int> heights(std::max(to - from, 0));
+    for (int x = from; x < to; ++x) {
+        const float loudest = m_levels.loudest(level, edge(x), edge(x + 1));
+        heights[x - from] = std::max(static_cast<int>(maxHeight * loudest), 1);
     }
     return heights;
 }
@@ -617,41 +811,77 @@ void WaveformWidget::drawClips(QPainter &painter, const QRect &dirty) const
     if (!m_model || m_model->isEmpty())
         return;
     const int w = width();
-    const int area = waveAreaHeight();
-    const int bottom = kRulerHeight + area;
-    for (int i = 0; i < m_model->size(); ++i) {
+    // Labels are the costly part; a repaint of one moved clip skips all the others.
+    const int from = std::max(dirty.left() - 5, 0);
+    const int to = std::min(dirty.right() + 5, w);
+    if (to < from)
+        return;
+    CrowdBand crowd(w);
+    int crowdedSelection = -1;
+    CrowdSorter sorter(
+        kCrowdClipPx, kCrowdGapPx,
+        [&](const ClipColumns &c) { drawClip(painter, c.index, c.left, c.right); },
+        [&](const ClipColumns &c) {
+            const ClipRegion &clip = m_model->at(c.index);
+            if (isSelected(clip)) {
+                crowdedSelection = c.index;
+                return;
+            }
+            QColor fill = clip.color;
+            fill.setAlpha(50);
+            crowd.addFill(c.left, c.right, fill);
+            crowd.addEdge(c.left, clip.color);
+            crowd.addEdge(c.right, clip.color);
+        });
+    const auto [first, last] =
+        m_clipIndex.range(m_model->clips(), pixelToMs(from - 1), pixelToMs(to + 2));
+    for (int i = first; i < last; ++i) {
         const ClipRegion &clip = m_model->at(i);
-        const bool selected = isSelected(clip);
         const int x1 = msToPixel(clip.startMs);
         const int x2 = msToPixel(clip.endMs);
-        // Labels are the costly part; a repaint of one moved clip skips all the others.
-        if (x2 < 0 || x1 > w || x2 + 5 < dirty.left() || x1 - 5 > dirty.right())
+        if (x2 < from || x1 > to)
             continue;
         const int left = std::max(x1, 0);
         const int right = std::min(x2, w);
         if (right < left) // reversed times from a project file
             continue;
-
-        QColor fill = clip.color;
-        fill.setAlpha(selected ? 80 : 50);
-        fillTranslucent(painter, left, kRulerHeight, right - left, area, fill);
-        painter.setPen(QPen(clip.color, selected ? 2 : 1));
-        painter.drawLine(left, kRulerHeight, left, bottom);
-        painter.drawLine(right, kRulerHeight, right, bottom);
-        if (selected) {
-            const QColor handle = clip.color.lighter(130);
-            painter.fillRect(left - 4, kRulerHeight, 8, area, handle);
-            painter.fillRect(right - 4, kRulerHeight, 8, area, handle);
-        }
-
-        const QRect labelRect(left + 4, 29, right - left - 8, 20);
-        if (labelRect.width() <= 0)
-            continue;
-        const QString label =
-            clip.customName.isEmpty() ? QStringLiteral("Clip %1").arg(i + 1) : clip.customName;
-        painter.setPen(Qt::white);
-        painter.drawText(labelRect, Qt::AlignLeft | Qt::AlignVCenter, label);
+        sorter.add({i, left, right});
     }
+    sorter.finish();
+    crowd.draw(painter, kRulerHeight, waveAreaHeight());
+    // The selection stays visible on top of a crowd.
+    if (crowdedSelection >= 0) {
+        const ClipRegion &clip = m_model->at(crowdedSelection);
+        drawClip(painter, crowdedSelection, std::max(msToPixel(clip.startMs), 0),
+                 std::min(msToPixel(clip.endMs), w));
+    }
+}
+
+void WaveformWidget::drawClip(QPainter &painter, int index, int left, int right) const
+{
+    const ClipRegion &clip = m_model->at(index);
+    const bool selected = isSelected(clip);
+    const int area = waveAreaHeight();
+    const int bottom = kRulerHeight + area;
+    QColor fill = clip.color;
+    fill.setAlpha(selected ? 80 : 50);
+    fillTranslucent(painter, left, kRulerHeight, right - left, area, fill);
+    painter.setPen(QPen(clip.color, selected ? 2 : 1));
+    painter.drawLine(left, kRulerHeight, left, bottom);
+    painter.drawLine(right, kRulerHeight, right, bottom);
+    if (selected) {
+        const QColor handle = clip.color.lighter(130);
+        painter.fillRect(left - 4, kRulerHeight, 8, area, handle);
+        painter.fillRect(right - 4, kRulerHeight, 8, area, handle);
+    }
+
+    const QRect labelRect(left + 4, 29, right - left - 8, 20);
+    if (labelRect.width() <= 0)
+        return;
+    const QString label =
+        clip.customName.isEmpty() ? QStringLiteral("Clip %1").arg(index + 1) : clip.customName;
+    painter.setPen(Qt::white);
+    painter.drawText(labelRect, Qt::AlignLeft | Qt::AlignVCenter, label);
 }
 
 bool WaveformWidget::isSelected(const ClipRegion &clip) const
@@ -845,25 +1075,51 @@ void WaveformWidget::drawMiniMap(QPainter &painter, const QRect &dirty) const
         painter.drawRect(vx, top, vw - 1, kMiniMapHeight - 1);
     }
 
-    if (m_model) {
-        for (const ClipRegion &clip : m_model->clips()) {
-            const int x1 = clampToView(timeFractionToPixel(clip.startMs), w);
-            const int x2 = clampToView(timeFractionToPixel(clip.endMs), w);
-            if (x2 < dirty.left() || x1 > dirty.right() + 1)
-                continue;
-            if (x2 - 1 < x1)
-                continue;
-            QColor fill = clip.color;
-            fill.setAlpha(100);
-            painter.fillRect(QRect(QPoint(x1, bottom - 28), QPoint(x2 - 1, bottom - 3)), fill);
-        }
-    }
+    if (m_model)
+        drawMiniMapClips(painter, dirty, bottom);
 
     painter.setPen(QPen(m_playheadColor, 2));
     const int px = clampToView(timeFractionToPixel(m_playheadMs), w);
     painter.drawLine(px, top, px, bottom);
     painter.setPen(QPen(QColor(60, 60, 60), 1));
     painter.drawLine(0, top, w, top);
+}
+
+// The whole file in a strip of the view's width: with many clips most of them crowd.
+void WaveformWidget::drawMiniMapClips(QPainter &painter, const QRect &dirty, int bottom) const
+{
+    const int w = width();
+    const auto fillOf = [](const ClipRegion &clip) {
+        QColor fill = clip.color;
+        fill.setAlpha(100);
+        return fill;
+    };
+    CrowdBand crowd(w);
+    CrowdSorter sorter(
+        kCrowdClipPx, kCrowdGapPx,
+        [&](const ClipColumns &c) {
+            if (c.right - 1 < c.left)
+                return;
+            painter.fillRect(QRect(QPoint(c.left, bottom - 28), QPoint(c.right - 1, bottom - 3)),
+                             fillOf(m_model->at(c.index)));
+        },
+        [&](const ClipColumns &c) {
+            crowd.addFill(c.left, c.right, fillOf(m_model->at(c.index)));
+        });
+    const double msPerPixel = static_cast<double>(m_durationMs) / std::max(w, 1);
+    const auto [first, last] =
+        m_clipIndex.range(m_model->clips(), clampToMs((dirty.left() - 1) * msPerPixel),
+                          clampToMs((dirty.right() + 2) * msPerPixel));
+    for (int i = first; i < last; ++i) {
+        const ClipRegion &clip = m_model->at(i);
+        const int x1 = clampToView(timeFractionToPixel(clip.startMs), w);
+        const int x2 = clampToView(timeFractionToPixel(clip.endMs), w);
+        if (x2 < dirty.left() || x1 > dirty.right() + 1 || x2 < x1)
+            continue;
+        sorter.add({i, x1, x2});
+    }
+    sorter.finish();
+    crowd.draw(painter, bottom - 28, 26);
 }
 
 void WaveformWidget::drawScrollbar(QPainter &painter) const

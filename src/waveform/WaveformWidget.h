@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ClipSpanIndex.h"
 #include "PeakPyramid.h"
 #include "SilenceDetector.h"
 #include "SilentRegion.h"
@@ -7,7 +8,7 @@
 #include <QColor>
 #include <QHash>
 #include <QList>
-#include <QPixmap>
+#include <QImage>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
@@ -19,7 +20,6 @@ struct ClipRegion;
 struct LoudnessLevel;
 class ClipModel;
 class QFontMetrics;
-class QImage;
 class QPainter;
 
 // The waveform view: shows the peaks, clips, marks and playhead, and edits clips with the mouse.
@@ -128,13 +128,21 @@ private:
     int timeFractionToPixel(qint64 ms) const;
     double fractionOfWidth(int dx) const;
 
+    double followStep(double target) const;
+    void refreshWaveCache();
     void rebuildWaveCache();
+    bool scrollWaveCache();
+    void storeWaveCache(QImage image);
+    bool drawsDetailLevels() const;
+    void drawCentreLine(QImage &strip, int from) const;
+    void drawWaveStrip(QImage &strip, int from) const;
     QSize cachePixelSize() const;
     QList<int> columnHeights(const PeakRange &range, int maxHeight) const;
-    QList<int> detailColumnHeights(int maxHeight) const;
+    QList<int> detailColumnHeights(int maxHeight, int from, int to) const;
     qint64 rulerStep(double spanMs) const;
     void drawSilentRegions(QPainter &painter) const;
     void drawClips(QPainter &painter, const QRect &dirty) const;
+    void drawClip(QPainter &painter, int index, int left, int right) const;
     void onClipChanged(const QString &id);
     void rememberTimes(const QString &id);
     QRect clipBand(qint64 startMs, qint64 endMs) const;
@@ -148,6 +156,7 @@ private:
     qint64 widenForLabels(qint64 step, double spanMs, const QFontMetrics &metrics) const;
     void drawPlayhead(QPainter &painter) const;
     void drawMiniMap(QPainter &painter, const QRect &dirty) const;
+    void drawMiniMapClips(QPainter &painter, const QRect &dirty, int bottom) const;
     QRect miniMapBand(qint64 startMs, qint64 endMs) const;
     QRect playheadBand(qint64 ms) const;
     void drawScrollbar(QPainter &painter) const;
@@ -179,8 +188,11 @@ private:
     QList<float> m_peaks;
     PeakPyramid m_levels;
     bool m_waveformPending = false;
-    QPixmap m_waveCache;
+    QImage m_waveCache;
     bool m_cacheDirty = true;
+    // The offset the cache shows and the column heights it was drawn from.
+    double m_cacheOffset = 0.0;
+    QList<int> m_cacheHeights;
     qint64 m_durationMs = 0;
     qint64 m_playheadMs = 0;
     ClipModel *m_model = nullptr;
@@ -188,6 +200,8 @@ private:
     std::optional<QRect> m_dragBand;
     // The times each clip had when the view last heard of it, by id.
     QHash<QString, std::pair<qint64, qint64>> m_knownTimes;
+    // Rebuilt on the first paint after any change of the clips.
+    mutable ClipSpanIndex m_clipIndex;
     double m_zoomLevel = 1.0;
     double m_scrollOffset = 0.0;
     bool m_followPlayhead = true;
