@@ -581,7 +581,10 @@ void WaveformWidget::paintEvent(QPaintEvent *event)
 
 void WaveformWidget::refreshWaveCache()
 {
-    if (m_cacheDirty || m_waveCache.size() != cachePixelSize() || !scrollWaveCache())
+    // A size or scale change shows in the cache's own; a hidden widget is sent a resize event
+    // on every grab, so that event alone says nothing.
+    if (m_cacheDirty || m_waveCache.size() != cachePixelSize() ||
+        m_waveCache.devicePixelRatio() != devicePixelRatio() || !scrollWaveCache())
         rebuildWaveCache();
 }
 
@@ -667,14 +670,26 @@ bool WaveformWidget::scrollWaveCache()
         else
             std::memmove(line - dx * sizeof(QRgb), line, movedBytes);
     }
-    const int from = dx > 0 ? std::max(moved - kOutlineSeamPx, 0) : 0;
-    const int to = dx > 0 ? w : std::min(-dx + kOutlineSeamPx, w);
+    // The uncovered columns with the old edge's, and the far edge, where the outline now closes.
+    if (dx > 0) {
+        redrawWaveColumns(std::max(moved - kOutlineSeamPx, 0), w);
+        redrawWaveColumns(0, std::min(kOutlineSeamPx, w));
+    } else {
+        redrawWaveColumns(0, std::min(-dx + kOutlineSeamPx, w));
+        redrawWaveColumns(std::max(w - kOutlineSeamPx, 0), w);
+    }
+    return true;
+}
+
+void WaveformWidget::redrawWaveColumns(int from, int to)
+{
     QImage strip(to - from, m_waveCache.height(), QImage::Format_ARGB32_Premultiplied);
     drawWaveStrip(strip, from);
+    const auto stride = static_cast<size_t>(m_waveCache.bytesPerLine());
+    uchar *bits = m_waveCache.bits();
     for (int row = 0; row < strip.height(); ++row)
         std::memcpy(bits + row * stride + from * sizeof(QRgb), strip.constScanLine(row),
                     static_cast<size_t>(strip.width()) * sizeof(QRgb));
-    return true;
 }
 
 void WaveformWidget::drawCentreLine(QImage &strip, int from) const
@@ -707,7 +722,8 @@ void WaveformWidget::drawWaveStrip(QImage &strip, int from) const
     fillWaveShape(strip, m_cacheHeights.mid(from, std::min(to + 1, w) - from), centre,
                   gradientRows(gradient, strip.height(), strip.devicePixelRatio()));
 
-    // Beyond the strip by a few columns, so that no cap or join of the outline falls inside.
+    // Closed a few columns beyond the strip, where its closing edges fall outside it; at the
+    // view's own edges it closes as the whole outline does, starting from the same point.
     const int first = std::max(from - kOutlineSeamPx, 0);
     const int last = std::min(to + kOutlineSeamPx, w);
     QPolygonF outline;
@@ -720,25 +736,7 @@ void WaveformWidget::drawWaveStrip(QImage &strip, int from) const
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(-from, 0);
     painter.setPen(QPen(m_waveColor.darker(110), 1));
-    if (first == 0 && last == w) {
-        painter.drawPolygon(outline);
-        return;
-    }
-    // Open where the view goes on: the outline closes only at the view's own edges.
-    const auto topEnd = outline.begin() + (last - first);
-    if (last == w) {
-        painter.drawPolyline(outline);
-        return;
-    }
-    QPolygonF top(outline.begin(), topEnd);
-    QPolygonF bottom(topEnd, outline.end());
-    if (first == 0) {
-        // Back along the bottom, up the view's left edge and along the top.
-        painter.drawPolyline(bottom + top);
-        return;
-    }
-    painter.drawPolyline(top);
-    painter.drawPolyline(bottom);
+    painter.drawPolygon(outline);
 }
 
 // Rounded up, so that the cache covers the widget at fractional scale factors too.
@@ -1169,11 +1167,6 @@ void WaveformWidget::drawCreationOverlay(QPainter &painter) const
                     QColor(42, 130, 218, 100));
     painter.setPen(Qt::white);
     painter.drawText(clampToView(left, w) + 5, 45, formatTime(length));
-}
-
-void WaveformWidget::resizeEvent(QResizeEvent * /*event*/)
-{
-    m_cacheDirty = true;
 }
 
 // ---- pointer and wheel ----

@@ -108,7 +108,6 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     struct PeakRange
@@ -132,6 +131,7 @@ private:
     void refreshWaveCache();
     void rebuildWaveCache();
     bool scrollWaveCache();
+    void redrawWaveColumns(int from, int to);
     void storeWaveCache(QImage image);
     bool drawsDetailLevels() const;
     void drawCentreLine(QImage &strip, int from) const;
