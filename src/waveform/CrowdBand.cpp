@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QColor>
 #include <QPainter>
 
 CrowdBand::CrowdBand(int width)
@@ -14,24 +13,38 @@ CrowdBand::CrowdBand(int width)
     m_edges.fill(Qt::transparent);
 }
 
-void CrowdBand::addFill(int left, int right, const QColor &color)
+void CrowdBand::addFill(int left, int right, const QColor &color, int fillAlpha)
 {
-    mark(m_fill, left, std::max(right, left + 1), color);
+    mark(m_fill, left, std::max(right, left + 1), premultiplied(color, fillAlpha));
 }
 
-void CrowdBand::addEdge(int x, const QColor &color)
+void CrowdBand::addClip(int left, int right, const QColor &color, int fillAlpha)
 {
-    mark(m_edges, x, x + 1, color);
+    addFill(left, right, color, fillAlpha);
+    const QRgb edge = premultiplied(color, 255);
+    mark(m_edges, left, left + 1, edge);
+    mark(m_edges, right, right + 1, edge);
     m_hasEdges = true;
 }
 
-void CrowdBand::mark(QImage &row, int left, int right, const QColor &color)
+QRgb CrowdBand::premultiplied(const QColor &color, int alpha)
+{
+    if (alpha != m_lastAlpha || color != m_lastColor) {
+        QColor translucent = color;
+        translucent.setAlpha(alpha);
+        m_lastColor = color;
+        m_lastAlpha = alpha;
+        m_lastPixel = qPremultiply(translucent.rgba());
+    }
+    return m_lastPixel;
+}
+
+void CrowdBand::mark(QImage &row, int left, int right, QRgb pixel)
 {
     const int from = std::max(left, 0);
     const int to = std::min(right, row.width());
     if (to <= from)
         return;
-    const QRgb pixel = qPremultiply(color.rgba());
     auto *line = reinterpret_cast<QRgb *>(row.scanLine(0));
     std::fill(line + from, line + to, pixel);
     m_left = std::min(m_left, from);

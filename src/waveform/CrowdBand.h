@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 
-class QColor;
 class QPainter;
 
 // Clips too narrow to tell apart, drawn together: one row of fill colours and one of edge
@@ -14,17 +14,24 @@ public:
     explicit CrowdBand(int width);
 
     bool isEmpty() const { return m_right <= m_left; }
-    // Columns [left, right), and at least the one it starts in, so that no clip vanishes.
-    void addFill(int left, int right, const QColor &color);
-    void addEdge(int x, const QColor &color);
+    // Columns [left, right) in the colour at fillAlpha, and at least the one it starts in, so
+    // that no clip vanishes.
+    void addFill(int left, int right, const QColor &color, int fillAlpha);
+    // The fill with an opaque edge at either end, as a clip of its own is drawn.
+    void addClip(int left, int right, const QColor &color, int fillAlpha);
     void draw(QPainter &painter, int top, int height) const;
 
 private:
-    void mark(QImage &row, int left, int right, const QColor &color);
+    QRgb premultiplied(const QColor &color, int alpha);
+    void mark(QImage &row, int left, int right, QRgb pixel);
 
     QImage m_fill;
     QImage m_edges;
     bool m_hasEdges = false;
     int m_left = 0;
     int m_right = 0;
+    // Crowds are mostly of one colour or a few: the last conversion is kept.
+    QColor m_lastColor;
+    int m_lastAlpha = -1;
+    QRgb m_lastPixel = 0;
 };

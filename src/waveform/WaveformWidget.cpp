@@ -282,6 +282,7 @@ QRect WaveformWidget::miniMapBand(qint64 startMs, qint64 endMs) const
 
 void WaveformWidget::setWaveformData(const QList<float> &peaks)
 {
+    m_miniMapWave = QImage();
     m_peaks = peaks;
     m_cacheDirty = true;
     update();
@@ -299,12 +300,14 @@ void WaveformWidget::setWaveformPending(bool pending)
     if (pending == m_waveformPending)
         return;
     m_waveformPending = pending;
+    m_miniMapWave = QImage();
     m_cacheDirty = true;
     update();
 }
 
 void WaveformWidget::clearWaveform()
 {
+    m_miniMapWave = QImage();
     m_peaks.clear();
     m_levels = PeakPyramid();
     m_waveCache = QImage();
@@ -440,6 +443,7 @@ void WaveformWidget::setSnapMode(SnapMode mode)
 
 void WaveformWidget::setColorTheme(int index)
 {
+    m_miniMapWave = QImage();
     if (const auto theme = WaveformTheme::byIndex(index)) {
         m_waveColor = theme->waveColor;
         m_backgroundColor = theme->backgroundColor;
@@ -816,20 +820,16 @@ void WaveformWidget::drawClips(QPainter &painter, const QRect &dirty) const
         return;
     CrowdBand crowd(w);
     int crowdedSelection = -1;
+    const QString selectedId = m_model->selectedClipId();
     CrowdSorter sorter(
         kCrowdClipPx, kCrowdGapPx,
         [&](const ClipColumns &c) { drawClip(painter, c.index, c.left, c.right); },
         [&](const ClipColumns &c) {
             const ClipRegion &clip = m_model->at(c.index);
-            if (isSelected(clip)) {
+            if (!selectedId.isEmpty() && clip.id == selectedId)
                 crowdedSelection = c.index;
-                return;
-            }
-            QColor fill = clip.color;
-            fill.setAlpha(50);
-            crowd.addFill(c.left, c.right, fill);
-            crowd.addEdge(c.left, clip.color);
-            crowd.addEdge(c.right, clip.color);
+            else
+                crowd.addClip(c.left, c.right, clip.color, 50);
         });
     const auto [first, last] =
         m_clipIndex.range(m_model->clips(), pixelToMs(from - 1), pixelToMs(to + 2));
@@ -1049,21 +1049,13 @@ void WaveformWidget::drawMiniMap(QPainter &painter, const QRect &dirty) const
     const int w = width();
     const int bottom = height() - (m_zoomLevel > 1.0 ? kScrollbarHeight : 0);
     const int top = bottom - kMiniMapHeight;
-    const int middle = bottom - 15;
-    painter.fillRect(0, top, w, kMiniMapHeight, QColor(20, 20, 20));
-
-    const qint64 count = m_waveformPending ? 0 : m_peaks.size();
-    QList<QLine> lines;
-    lines.reserve(w);
-    for (int x = 0; x < w; ++x) {
-        const qint64 j = static_cast<qint64>(x) * count / w;
-        if (j >= count)
-            continue;
-        const int h = static_cast<int>(m_peaks.at(j) * 13.0f);
-        lines.append(QLine(x, middle - h, x, middle + h));
+    if (devicePixelRatio() == 1.0) {
+        if (m_miniMapWave.width() != w)
+            m_miniMapWave = miniMapWave();
+        painter.drawImage(QPointF(0, top), m_miniMapWave);
+    } else {
+        drawMiniMapWave(painter, top);
     }
-    painter.setPen(QPen(m_waveColor.darker(150), 1));
-    painter.drawLines(lines);
 
     if (m_zoomLevel > 1.0) {
         const int vx = static_cast<int>(w * m_scrollOffset);
@@ -1081,6 +1073,35 @@ void WaveformWidget::drawMiniMap(QPainter &painter, const QRect &dirty) const
     painter.drawLine(px, top, px, bottom);
     painter.setPen(QPen(QColor(60, 60, 60), 1));
     painter.drawLine(0, top, w, top);
+}
+
+// The whole file's peaks change only with the file, so playback and scrolling reuse them.
+QImage WaveformWidget::miniMapWave() const
+{
+    QImage image(std::max(width(), 1), kMiniMapHeight, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawMiniMapWave(painter, 0);
+    return image;
+}
+
+void WaveformWidget::drawMiniMapWave(QPainter &painter, int top) const
+{
+    const int w = width();
+    const int middle = top + kMiniMapHeight - 15;
+    painter.fillRect(0, top, w, kMiniMapHeight, QColor(20, 20, 20));
+    const qint64 count = m_waveformPending ? 0 : m_peaks.size();
+    QList<QLine> lines;
+    lines.reserve(w);
+    for (int x = 0; x < w; ++x) {
+        const qint64 j = static_cast<qint64>(x) * count / w;
+        if (j >= count)
+            continue;
+        const int h = static_cast<int>(m_peaks.at(j) * 13.0f);
+        lines.append(QLine(x, middle - h, x, middle + h));
+    }
+    painter.setPen(QPen(m_waveColor.darker(150), 1));
+    painter.drawLines(lines);
 }
 
 // The whole file in a strip of the view's width: with many clips most of them crowd.
@@ -1102,7 +1123,7 @@ void WaveformWidget::drawMiniMapClips(QPainter &painter, const QRect &dirty, int
                              fillOf(m_model->at(c.index)));
         },
         [&](const ClipColumns &c) {
-            crowd.addFill(c.left, c.right, fillOf(m_model->at(c.index)));
+            crowd.addFill(c.left, c.right, m_model->at(c.index).color, 100);
         });
     const double msPerPixel = static_cast<double>(m_durationMs) / std::max(w, 1);
     const auto [first, last] =

@@ -156,6 +156,8 @@ private:
     qint64 widenForLabels(qint64 step, double spanMs, const QFontMetrics &metrics) const;
     void drawPlayhead(QPainter &painter) const;
     void drawMiniMap(QPainter &painter, const QRect &dirty) const;
+    QImage miniMapWave() const;
+    void drawMiniMapWave(QPainter &painter, int top) const;
     void drawMiniMapClips(QPainter &painter, const QRect &dirty, int bottom) const;
     QRect miniMapBand(qint64 startMs, qint64 endMs) const;
     QRect playheadBand(qint64 ms) const;
@@ -193,6 +195,8 @@ private:
     // The offset the cache shows and the column heights it was drawn from.
     double m_cacheOffset = 0.0;
     QList<int> m_cacheHeights;
+    // The mini-map's peaks, drawn once per file, theme and width.
+    mutable QImage m_miniMapWave;
     qint64 m_durationMs = 0;
     qint64 m_playheadMs = 0;
     ClipModel *m_model = nullptr;
