@@ -19,6 +19,7 @@ private slots:
     void crowdedClips_drawAsOneBand_upToTheFarRight();
     void crowdedClips_keepTheSelectionHighlighted();
     void clipAtNormalDensity_looksTheSame_withACrowdElsewhere();
+    void miniMap_redrawsForNewPeaksThemeAndWidth();
     void followedScroll_drawsAsAFullRepaint_data();
     void followedScroll_drawsAsAFullRepaint();
 };
@@ -165,6 +166,33 @@ void WaveformRepaintTest::clipAtNormalDensity_looksTheSame_withACrowdElsewhere()
     crowded.addClip(48000, 48200);
     crowded.addCrowd(60000, 100000);
     QCOMPARE(firstDifferingRow(alone.image(), crowded.image(), 280, 560), -1);
+}
+
+// The mini-map's peaks are kept between paints: each change that alters them must show.
+void WaveformRepaintTest::miniMap_redrawsForNewPeaksThemeAndWidth()
+{
+    LoadedView view;
+    const int middle = kHeight - 15;
+    const auto lineAt = [&](int x, int dy) {
+        return view.widget.grab().toImage().pixelColor(x, middle - dy);
+    };
+    const QColor quiet(20, 20, 20);
+    QVERIFY(!sameColor(lineAt(100, 5), quiet)); // 0.5 peaks reach 6 rows up
+
+    QList<float> peaks(4000, 0.5f);
+    std::fill(peaks.begin(), peaks.begin() + 2000, 0.0f);
+    view.widget.setWaveformData(peaks);
+    QVERIFY(sameColor(lineAt(100, 5), quiet));
+    QVERIFY(!sameColor(lineAt(900, 5), quiet));
+
+    const QColor before = lineAt(900, 0);
+    view.widget.setColorTheme(2);
+    QVERIFY(!sameColor(lineAt(900, 0), before, 0));
+
+    QVERIFY(sameColor(lineAt(300, 5), quiet));
+    view.widget.resize(kWidth / 2, kHeight); // the loud half now starts at x 256
+    QVERIFY(sameColor(lineAt(200, 5), quiet));
+    QVERIFY(!sameColor(lineAt(300, 5), quiet));
 }
 
 void WaveformRepaintTest::followedScroll_drawsAsAFullRepaint_data()
