@@ -1,9 +1,9 @@
 #pragma once
 
+#include <utility>
+
 #include <QList>
 #include <QtGlobal>
-
-#include <utility>
 
 class ClipRegionStore;
 
