@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <QThread>
 
 #include "LogCategories.h"
@@ -17,6 +21,15 @@ constexpr qint64 kJoinSlackSamples = PeakAccumulator::SampleRate / 20;
 qint64 samplesPerSecond()
 {
     return PeakAccumulator::SampleRate;
+}
+
+// Below glibc's mmap threshold freed memory stays resident in the heap, and GStreamer raises
+// that threshold to megabytes when it frees a large block (an MP4 file's index, for one).
+void returnFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 } // namespace
@@ -192,7 +205,14 @@ void FfmpegPeakSource::assemble()
             return;
         }
     }
+    qint64 total = 0;
+    for (std::size_t k = 0; k < used; ++k)
+        total += k + 1 < used ? qint64(m_segments[k].lengthSeconds) * samplesPerSecond()
+                              : m_segments[k].peaks.sampleCount();
+    // Reserved at once and each segment handed back as it is taken, so that the join never
+    // holds the file's values twice.
     PeakAccumulator whole;
+    whole.reserve(total);
     for (std::size_t k = 0; k < used; ++k) {
         Segment &segment = m_segments[k];
         const qint64 wanted = qint64(segment.lengthSeconds) * samplesPerSecond();
@@ -204,6 +224,7 @@ void FfmpegPeakSource::assemble()
             whole.append(silence.data(), qsizetype(silence.size()));
         }
         segment.peaks.clear();
+        returnFreedMemory();
     }
     m_segments.clear();
     m_result = std::move(whole);

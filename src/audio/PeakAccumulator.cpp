@@ -7,6 +7,15 @@
 
 namespace {
 
+// Magnitudes beyond 2 give full loudness however large they are, so blocks store up to there.
+constexpr float kBlockRange = 2.0f;
+constexpr float kBlockScale = 65535.0f / kBlockRange;
+
+quint16 toBlockValue(double value)
+{
+    return quint16(std::lround(std::clamp(value, 0.0, double(kBlockRange)) * kBlockScale));
+}
+
 float normalisingGain(float loudest)
 {
     return loudest > 0.01f && loudest < 0.9f ? 0.9f / loudest : 1.0f;
@@ -41,10 +50,29 @@ void PeakAccumulator::addToBlocks(float magnitude)
     m_blockOpen.loudest = std::max(m_blockOpen.loudest, magnitude);
     m_blockOpen.sum += magnitude;
     if (++m_blockOpen.count == BlockSamples) {
-        m_blockMax.append(m_blockOpen.loudest);
-        m_blockSum.append(float(m_blockOpen.sum));
+        closeBlock(m_blockOpen);
         m_blockOpen = Partial();
     }
+}
+
+void PeakAccumulator::closeBlock(const Partial &block)
+{
+    m_blockLoudest.append(toBlockValue(block.loudest));
+    m_blockMean.append(toBlockValue(block.sum / BlockSamples));
+}
+
+float PeakAccumulator::blockLoudest(qsizetype block) const
+{
+    if (block >= m_blockLoudest.size())
+        return m_blockOpen.loudest;
+    return float(m_blockLoudest.at(block)) / kBlockScale;
+}
+
+double PeakAccumulator::blockSum(qsizetype block) const
+{
+    if (block >= m_blockMean.size())
+        return m_blockOpen.sum;
+    return double(m_blockMean.at(block)) / double(kBlockScale) * BlockSamples;
 }
 
 void PeakAccumulator::dropRaw()
@@ -66,13 +94,11 @@ void PeakAccumulator::appendFollowing(const PeakAccumulator &next)
     if (m_fineOpen.count > 0)
         m_fine.append(
             PeakPyramid::toStored(loudness(m_fineOpen.loudest, m_fineOpen.sum, m_fineOpen.count)));
-    if (m_blockOpen.count > 0) {
-        m_blockMax.append(m_blockOpen.loudest);
-        m_blockSum.append(float(m_blockOpen.sum));
-    }
+    if (m_blockOpen.count > 0)
+        closeBlock(m_blockOpen);
     m_fine.append(next.m_fine);
-    m_blockMax.append(next.m_blockMax);
-    m_blockSum.append(next.m_blockSum);
+    m_blockLoudest.append(next.m_blockLoudest);
+    m_blockMean.append(next.m_blockMean);
     m_fineOpen = next.m_fineOpen;
     m_blockOpen = next.m_blockOpen;
     m_total += next.m_total;
@@ -81,6 +107,16 @@ void PeakAccumulator::appendFollowing(const PeakAccumulator &next)
 void PeakAccumulator::clear()
 {
     *this = PeakAccumulator();
+}
+
+void PeakAccumulator::reserve(qsizetype samples)
+{
+    if (m_exact && samples <= ExactLimit)
+        m_raw.reserve(samples);
+    // One more each for a ragged end closed by a join.
+    m_fine.reserve(samples / FineSamples + 1);
+    m_blockLoudest.reserve(samples / BlockSamples + 1);
+    m_blockMean.reserve(samples / BlockSamples + 1);
 }
 
 float PeakAccumulator::loudness(float loudest, double sum, qsizetype count)
@@ -105,13 +141,6 @@ QList<float> PeakAccumulator::unscaledOverview() const
         return result;
     const qint64 count = std::min<qint64>(total, PeakReducer::PeakCount);
     result.reserve(count);
-    const qsizetype blocks = m_blockMax.size();
-    const auto blockMax = [&](qsizetype b) {
-        return b < blocks ? m_blockMax.at(b) : m_blockOpen.loudest;
-    };
-    const auto blockSum = [&](qsizetype b) {
-        return b < blocks ? double(m_blockSum.at(b)) : m_blockOpen.sum;
-    };
     for (qint64 i = 0; i < count; ++i) {
         const qsizetype start = qsizetype(i * total / count);
         const qsizetype end = qsizetype((i + 1) * total / count);
@@ -128,7 +157,7 @@ QList<float> PeakAccumulator::unscaledOverview() const
                 const qsizetype blockStart = b * BlockSamples;
                 const qsizetype blockEnd = std::min(blockStart + BlockSamples, total);
                 const qsizetype inside = std::min(blockEnd, end) - std::max(blockStart, start);
-                loudest = std::max(loudest, blockMax(b));
+                loudest = std::max(loudest, blockLoudest(b));
                 sum += blockSum(b) * double(inside) / double(blockEnd - blockStart);
             }
         }

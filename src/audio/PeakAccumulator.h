@@ -7,7 +7,8 @@
 
 // Reduces mono samples to the overview list and the detail levels as they arrive, so that no
 // whole-file sample list is kept. A short file keeps its magnitudes and is reduced exactly as
-// PeakReducer does; a longer one is reduced from 4 ms blocks (largest value and sum each).
+// PeakReducer does; a longer one is reduced from 4 ms blocks (largest value and mean each, as
+// 16-bit fractions: two bytes a block each, some 3.6 MB an hour).
 class PeakAccumulator
 {
 public:
@@ -23,6 +24,8 @@ public:
     // Appends what another accumulator collected for the samples that follow this one's.
     void appendFollowing(const PeakAccumulator &next);
     void clear();
+    // Room for this many samples in all, so that joining segments allocates once.
+    void reserve(qsizetype samples);
     // For a part of a file known to be long: no magnitudes kept, only the blocks.
     void keepNoSamples() { dropRaw(); }
 
@@ -46,6 +49,9 @@ private:
     };
 
     void addToBlocks(float magnitude);
+    void closeBlock(const Partial &block);
+    float blockLoudest(qsizetype block) const;
+    double blockSum(qsizetype block) const;
     void dropRaw();
     QList<float> unscaledOverview() const;
     static float loudness(float loudest, double sum, qsizetype count);
@@ -54,8 +60,9 @@ private:
     bool m_exact = true;
     qsizetype m_total = 0;
     QList<quint16> m_fine;
-    QList<float> m_blockMax;
-    QList<float> m_blockSum;
+    QList<quint16> m_blockLoudest;
+    // The block's sum over BlockSamples, so that a ragged last block keeps its sum.
+    QList<quint16> m_blockMean;
     Partial m_fineOpen;
     Partial m_blockOpen;
 };
