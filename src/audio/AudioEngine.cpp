@@ -14,7 +14,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "DecoderPreference.h"
 #include "ExportManager.h"
+#include "FfmpegLocator.h"
 #include "FfmpegPeakSource.h"
 #include "LogCategories.h"
 #include "PeakReducer.h"
@@ -38,6 +40,8 @@ AudioEngine::AudioEngine(QObject *parent)
     : QObject(parent)
 {
     qRegisterMetaType<AudioInfo>("AudioInfo");
+    // Before the first Qt Multimedia object: that starts GStreamer, which reads the ranks once.
+    DecoderPreference::apply(FfmpegLocator::locate().isEmpty());
 
     audioOutput = new QAudioOutput;
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
