@@ -11,9 +11,10 @@ namespace {
 constexpr float kBlockRange = 2.0f;
 constexpr float kBlockScale = 65535.0f / kBlockRange;
 
+// Rounded by adding a half: std::lround is a library call, and this runs for every block.
 quint16 toBlockValue(double value)
 {
-    return quint16(std::lround(std::clamp(value, 0.0, double(kBlockRange)) * kBlockScale));
+    return quint16(std::clamp(value, 0.0, double(kBlockRange)) * double(kBlockScale) + 0.5);
 }
 
 float normalisingGain(float loudest)

@@ -94,5 +94,8 @@ float PeakPyramid::loudest(int level, double fromMs, double toMs) const
 
 quint16 PeakPyramid::toStored(float loudness)
 {
-    return quint16(std::lround(std::clamp(loudness, 0.0f, 1.0f) * kStoredScale));
+    // The same as std::lround for a non-negative value (the half added in double is exact),
+    // without the library call that would run for every millisecond of a file.
+    const float scaled = std::clamp(loudness, 0.0f, 1.0f) * kStoredScale;
+    return quint16(double(scaled) + 0.5);
 }
