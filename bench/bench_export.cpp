@@ -2,7 +2,7 @@
 // "Original", each twice: the one-at-a-time way with the start after the input (a plain loop of
 // FFmpeg runs), and through ExportManager's default (hybrid seeking, parallel runs). Prints the
 // times, the ratios and whether the decoded samples of both ways are the same.
-// Usage: bench_export [source.mp3] [rounds]
+// Usage: bench_export [source.mp3] [rounds] [mp3|original]
 #include "ClipRegion.h"
 #include "ExportJob.h"
 #include "ExportManager.h"
@@ -162,6 +162,8 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     QString source = app.arguments().value(1);
     const int rounds = qMax(1, app.arguments().value(2, "1").toInt());
+    // One mode alone, for measuring it; both by default.
+    const QString only = app.arguments().value(3);
     if (source.isEmpty()) {
         source = dir.filePath("hour.mp3");
         QElapsedTimer timer;
@@ -177,12 +179,15 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "FFmpeg not found\n");
         return 1;
     }
-    std::printf("%d clips of %lld s, %d parallel runs by default\n", ClipCount, ClipMs / 1000,
-                ExportSettings::automaticParallelRuns());
+    std::printf("%d clips of %lld s, %d parallel runs by default, %d for copies\n", ClipCount,
+                ClipMs / 1000, ExportSettings::automaticParallelRuns(),
+                ExportSettings::automaticParallelRuns(true));
 
     const Mode modes[] = {{"mp3 192k", "mp3", false}, {"Original", "original", true}};
     double reencodingOneAtATime = 0;
     for (const Mode &mode : modes) {
+        if (!only.isEmpty() && only != QLatin1String(mode.format))
+            continue;
         qint64 plainTotal = 0;
         qint64 managerTotal = 0;
         for (int round = 0; round < rounds; ++round) {
@@ -217,7 +222,7 @@ int main(int argc, char **argv)
                     double(plainTotal) / qMax<qint64>(managerTotal, 1));
         if (!mode.copy)
             reencodingOneAtATime = double(plainTotal);
-        else
+        else if (reencodingOneAtATime > 0)
             std::printf("Original by default against re-encoding one at a time: ratio %.1f\n",
                         reencodingOneAtATime / qMax<qint64>(managerTotal, 1));
     }

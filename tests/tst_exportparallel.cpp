@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 // Several FFmpeg processes at once, with a stand-in whose behaviour each clip's title picks:
@@ -79,6 +80,8 @@ private slots:
     void initTestCase();
     void init();
     void parallelRuns_reportEveryClipOnce_andFinishOnce();
+    void processesAtOnce_followTheSetting_copiesUseEveryCore_data();
+    void processesAtOnce_followTheSetting_copiesUseEveryCore();
     void cancel_killsEveryRunningProcess_andKeepsFinishedClips();
     void floodingStandardError_keepsOnlyItsEnd();
     void outputFolderGoneMidExport_failsEachLaterClipOnce();
@@ -172,6 +175,45 @@ void ExportParallelTest::parallelRuns_reportEveryClipOnce_andFinishOnce()
     QFile written(m_out->filePath("g.mp3"));
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), "complete");
+}
+
+void ExportParallelTest::processesAtOnce_followTheSetting_copiesUseEveryCore_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("setting");
+    QTest::addColumn<int>("expected");
+    const int cores = qMax(QThread::idealThreadCount(), 1);
+    QTest::newRow("encoding, automatic") << "mp3" << 0 << qMin(cores, 8);
+    QTest::newRow("copy, automatic") << "original" << 0 << qMin(cores, 64);
+    QTest::newRow("copy, one at a time") << "original" << 1 << 1;
+    QTest::newRow("copy, the user's count") << "original" << 3 << 3;
+}
+
+void ExportParallelTest::processesAtOnce_followTheSetting_copiesUseEveryCore()
+{
+    QFETCH(QString, format);
+    QFETCH(int, setting);
+    QFETCH(int, expected);
+    // An mp3 source: "Original" copies its stream.
+    const QString source = m_dir.filePath("source.mp3");
+    QVERIFY(QFileInfo::exists(source) || QFile::copy(m_source, source));
+    ExportManager manager;
+    manager.setOutputDirectory(m_out->path());
+    manager.setFfmpegProgram(m_standIn);
+    manager.setFormat(format);
+    manager.setParallelRuns(setting);
+    auto *runner = manager.findChild<ExportRunner *>();
+    int mostRunning = 0;
+    connect(&manager, &ExportManager::clipExportFinished, this,
+            [&] { mostRunning = qMax(mostRunning, runner->runningCount() + 1); });
+    QSignalSpy finished(&manager, &ExportManager::exportFinished);
+    QStringList names;
+    for (int i = 0; i < expected + 2; ++i)
+        names << QString("slow %1").arg(i);
+    manager.startExport(clipsNamed(names), source, "source");
+    QVERIFY(finished.wait(ExportTimeoutMs));
+    QCOMPARE(mostRunning, expected);
+    QCOMPARE(filesIn(m_out->path()).size(), names.size());
 }
 
 void ExportParallelTest::cancel_killsEveryRunningProcess_andKeepsFinishedClips()

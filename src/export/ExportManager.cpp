@@ -55,20 +55,30 @@ void ExportManager::startExport(const QList<ClipRegion> &clips, const QString &i
         emit exportError(refusal);
         return;
     }
-    // Once for the whole export; every job runs this very program.
-    const QString program = m_ffmpegProgram.isEmpty() ? findFFmpeg() : m_ffmpegProgram;
     ExportPlanner::Source source;
     source.inputFile = inputFile;
     source.baseName = baseName;
     source.bitsPerSample = AudioFormatProbe::probeFile(inputFile).bitsPerSample;
-    if (!program.isEmpty())
-        source.tags = SourceTags::read(program, QFileInfo(inputFile).absoluteFilePath());
+    const auto readTags = [&source](const QString &program) {
+        source.tags = SourceTags::read(program, QFileInfo(source.inputFile).absoluteFilePath());
+    };
+    // Once for the whole export; every job runs this very program. The tags are read while
+    // a program of our own lookup answers its version check: both runs mostly start FFmpeg.
+    QString program = m_ffmpegProgram;
+    if (program.isEmpty()) {
+        program = FfmpegLocator::find(FfmpegLocator::ProbeWaitMs, readTags);
+        if (program.isEmpty())
+            source.tags.clear();
+    } else {
+        readTags(program);
+    }
     const ExportPlan plan = ExportPlanner::plan(clips, source, m_settings);
     if (!plan.refusal.isEmpty()) {
         emit exportError(plan.refusal);
         return;
     }
-    m_runner->setMaxParallel(m_settings.effectiveParallelRuns());
+    // Every job of a plan is a copy or none is.
+    m_runner->setMaxParallel(m_settings.effectiveParallelRuns(plan.jobs.constFirst().streamCopy));
     emit exportStarted(int(plan.jobs.size()));
     if (!isExporting())
         m_runner->start(program, plan.jobs);

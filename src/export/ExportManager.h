@@ -28,7 +28,8 @@ public:
     void setFormat(const QString &format) { m_settings.format = format; }
     void setBitrate(int bitrate) { m_settings.bitrate = bitrate; }
     void setNamingPattern(const QString &pattern) { m_settings.namingPattern = pattern; }
-    // 0 is automatic: the core count, at most 8; 1 runs one clip at a time.
+    // 0 is automatic: the core count, at most 8 unless the stream is copied; 1 runs one clip
+    // at a time, whatever the format.
     void setParallelRuns(int processes) { m_settings.parallelRuns = processes; }
     void setSettings(const ExportSettings &settings) { m_settings = settings; }
     // Used for the next export instead of a lookup of its own; empty looks it up again.

@@ -79,12 +79,14 @@ ExportSettings ExportSettings::load(QSettings &settings, const ExportSettings &d
     return loaded;
 }
 
-int ExportSettings::effectiveParallelRuns() const
+int ExportSettings::effectiveParallelRuns(bool streamCopy) const
 {
-    return parallelRuns > 0 ? std::min(parallelRuns, MaxParallelRuns) : automaticParallelRuns();
+    return parallelRuns > 0 ? std::min(parallelRuns, MaxParallelRuns)
+                            : automaticParallelRuns(streamCopy);
 }
 
-int ExportSettings::automaticParallelRuns()
+int ExportSettings::automaticParallelRuns(bool streamCopy)
 {
-    return std::clamp(QThread::idealThreadCount(), 1, MaxAutomaticRuns);
+    return std::clamp(QThread::idealThreadCount(), 1,
+                      streamCopy ? MaxParallelRuns : MaxAutomaticRuns);
 }

@@ -12,7 +12,7 @@ struct ExportSettings
     QString format = QStringLiteral("mp3");
     int bitrate = 192;
     QString namingPattern = QStringLiteral("{name}_clip{num}");
-    // FFmpeg processes at once; 0 means automatic.
+    // FFmpeg processes at once, for every kind of export; 0 means automatic.
     int parallelRuns = 0;
 
     QJsonObject toJson() const;
@@ -21,6 +21,8 @@ struct ExportSettings
     void save(QSettings &settings) const;
     static ExportSettings load(QSettings &settings, const ExportSettings &defaults);
 
-    int effectiveParallelRuns() const;
-    static int automaticParallelRuns();
+    int effectiveParallelRuns(bool streamCopy = false) const;
+    // The core count, at most 8 when encoding. Copies get every core: each one is mostly the
+    // start of FFmpeg and a read of the file, and the whole export is over in a moment.
+    static int automaticParallelRuns(bool streamCopy = false);
 };

@@ -1,6 +1,7 @@
 #include "FfmpegLocator.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -15,6 +16,12 @@ bool isProgramFile(const QString &path)
     // A folder named like the program (the ffmpeg/bin layout) is no program.
     const QFileInfo info(path);
     return info.isFile() && info.isExecutable();
+}
+
+// A deadline that has passed still gets a last look: QProcess reads 0 as "do not wait".
+int remainingMs(const QDeadlineTimer &deadline)
+{
+    return deadline.isForever() ? -1 : int(qMax<qint64>(deadline.remainingTime(), 1));
 }
 
 } // namespace
@@ -51,15 +58,20 @@ QString FfmpegLocator::locate()
     return QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
 }
 
-QString FfmpegLocator::find(int waitMs)
+QString FfmpegLocator::find(int waitMs, const std::function<void(const QString &)> &meanwhile)
 {
     const QString program = locate();
     if (!program.isEmpty()) {
+        // Counted from the start, so that the time `meanwhile` takes does not add to it.
+        const QDeadlineTimer deadline(waitMs);
         QProcess probe;
         probe.setStandardInputFile(QProcess::nullDevice());
         probe.start(program, {QStringLiteral("-version")}, QIODevice::ReadOnly);
+        if (meanwhile)
+            meanwhile(program);
         // One that does not answer in time is of no use to an export either.
-        if (probe.waitForStarted(waitMs) && probe.waitForFinished(waitMs) &&
+        if (probe.waitForStarted(remainingMs(deadline)) &&
+            probe.waitForFinished(remainingMs(deadline)) &&
             probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0) {
             qCDebug(lcExport).noquote() << "FFmpeg found:" << program;
             return program;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QString>
 #include <QStringList>
 
@@ -14,7 +16,9 @@ public:
     // when there is none.
     static QString locate();
     // locate(), then a "-version" run that must end with exit code 0 within waitMs. Blocks.
-    static QString find(int waitMs = ProbeWaitMs);
+    // `meanwhile` gets the located program while that run goes on, for work that needs it too.
+    static QString find(int waitMs = ProbeWaitMs,
+                        const std::function<void(const QString &)> &meanwhile = {});
     // The ffprobe that came with the program, or empty.
     static QString companionProbe(const QString &ffmpegProgram);
 
