@@ -155,6 +155,7 @@ private slots:
 
     void audioFifo_isRefusedByEveryRoute_andNeverListed_data();
     void audioFifo_isRefusedByEveryRoute_andNeverListed();
+    void wavOverFourGigabytes_isRefusedWithoutCrashing();
     void projectFile_notRegularOrTooLarge_isRefused_data();
     void projectFile_notRegularOrTooLarge_isRefused();
     void project_extremeTimes_areClampedOnReading();
@@ -273,6 +274,43 @@ void HostileFilesTest::audioFifo_isRefusedByEveryRoute_andNeverListed()
     QVERIFY(openAudio(*window, m_song));
     QCOMPARE(access.recentFiles(), QStringList{m_song} + seeded);
     QCOMPARE(guard.readers(), 0);
+}
+
+// A long recording written as plain RIFF past 4 GB (FFmpeg does so): the data size says
+// 0xFFFFFFFF, which GStreamer's WAV parser cuts to 2 GB and then reads the audio after that
+// as further chunks. Audio that happens to read as a chunk of 2 GB or more aborts the process.
+void HostileFilesTest::wavOverFourGigabytes_isRefusedWithoutCrashing()
+{
+    QTemporaryDir folder(path("large-XXXXXX"));
+    const QString wav = folder.filePath("rehearsal.wav");
+    QFile file(wav);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QByteArray header("RIFF\xff\xff\xff\xffWAVEfmt \x10\0\0\0\x01\0\x02\0"
+                            "\x44\xac\0\0\x10\xb1\x02\0\x04\0\x10\0data\xff\xff\xff\xff",
+                            44);
+    QCOMPARE(file.write(header), qint64(44));
+    constexpr qint64 twoGigabytes = qint64(1) << 31;
+    const qint64 falseChunk = qint64(header.size()) + twoGigabytes - 1;
+    // Sparse: only the header and the false chunk take room on disk.
+    if (!file.resize(falseChunk + 8 + twoGigabytes + 1024 * 1024))
+        QSKIP("This file system cannot hold a sparse file over 4 GB");
+    QVERIFY(file.seek(falseChunk));
+    QCOMPARE(file.write(QByteArray("\x10\xaf\x04\xaf\xf0\xff\xff\xff", 8)), qint64(8));
+    file.close();
+
+    auto window = shownWindow();
+    MainWindowTestAccess access(*window);
+    ModalScript modals;
+    modals.expect("Open Audio File", typeFileName(wav));
+    modals.expectButton("Error", QMessageBox::Ok);
+    findAction(window.get(), "&Open Audio File...")->trigger();
+    QVERIFY(QTest::qWaitFor([&] { return modals.finished(); }, LoadTimeoutMs));
+    QCOMPARE(modals.unexpected(), QStringList());
+    QVERIFY2(modals.seen.constLast().text.contains("larger than 4 GB"),
+             qPrintable(modals.seen.constLast().text));
+    QVERIFY(access.recentFiles().isEmpty());
+
+    QVERIFY(openAudio(*window, m_song));
 }
 
 void HostileFilesTest::projectFile_notRegularOrTooLarge_isRefused_data()

@@ -8,6 +8,7 @@
 #include <QAudioFormat>
 #include <QAudioOutput>
 #include <QDebug>
+#include <QFile>
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QStandardPaths>
@@ -86,6 +87,23 @@ AudioEngine::~AudioEngine()
     delete player;
 }
 
+namespace {
+
+// A plain RIFF header counts sizes in 32 bits. GStreamer's WAV parser takes at most 2 GB of data
+// from it and reads the audio after that as further chunks; in a file past 4 GB a chunk size it
+// finds there can abort the process.
+bool isRiffWaveBeyondItsSizeFields(const QString &path)
+{
+    QFile file(path);
+    constexpr qint64 largestDescribable = qint64(0xFFFFFFFFu) + 8;
+    if (file.size() <= largestDescribable || !file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(12);
+    return head.size() == 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WAVE";
+}
+
+} // namespace
+
 // A fresh player and decoder per file: what the old ones still have queued (a failed file's
 // late errors, buffers of the previous file) cannot reach the new load.
 void AudioEngine::createPlayer()
@@ -146,6 +164,11 @@ bool AudioEngine::loadFile(const QString &path)
     QString notRegular;
     if (!RegularFile::check(path, &notRegular)) {
         emit loadError(notRegular);
+        return false;
+    }
+    if (isRiffWaveBeyondItsSizeFields(file.absoluteFilePath())) {
+        emit loadError(tr("This WAV file is larger than 4 GB, more than its header can describe. "
+                          "Save the recording as RF64 WAV or FLAC to open it."));
         return false;
     }
 
