@@ -155,6 +155,7 @@ private slots:
 
     void audioFifo_isRefusedByEveryRoute_andNeverListed_data();
     void audioFifo_isRefusedByEveryRoute_andNeverListed();
+    void wavOverFourGigabytes_isRefusedWithoutCrashing_data();
     void wavOverFourGigabytes_isRefusedWithoutCrashing();
     void projectFile_notRegularOrTooLarge_isRefused_data();
     void projectFile_notRegularOrTooLarge_isRefused();
@@ -276,19 +277,30 @@ void HostileFilesTest::audioFifo_isRefusedByEveryRoute_andNeverListed()
     QCOMPARE(guard.readers(), 0);
 }
 
-// A long recording written as plain RIFF past 4 GB (FFmpeg does so): the data size says
-// 0xFFFFFFFF, which GStreamer's WAV parser cuts to 2 GB and then reads the audio after that
-// as further chunks. Audio that happens to read as a chunk of 2 GB or more aborts the process.
+void HostileFilesTest::wavOverFourGigabytes_isRefusedWithoutCrashing_data()
+{
+    const QByteArray format("fmt \x10\0\0\0\x01\0\x02\0\x44\xac\0\0\x10\xb1\x02\0\x04\0\x10\0", 24);
+    const QByteArray data("data\xff\xff\xff\xff", 8);
+    QTest::addColumn<QByteArray>("header");
+    QTest::newRow("RIFF") << QByteArray("RIFF\xff\xff\xff\xffWAVE", 12) + format + data;
+    // The 64-bit sizes say 6 GB of audio.
+    const QByteArray ds64("ds64\x1c\0\0\0\0\0\0\x80\x01\0\0\0\0\0\0\x80\x01\0\0\0"
+                          "\0\0\0\x60\0\0\0\0\0\0\0\0",
+                          36);
+    QTest::newRow("RF64") << QByteArray("RF64\xff\xff\xff\xffWAVE", 12) + ds64 + format + data;
+}
+
+// A long recording written past 4 GB (FFmpeg writes plain RIFF with 0xFFFFFFFF sizes): GStreamer's
+// WAV parser takes 2 GB of data and reads the audio after that as further chunks. Audio that
+// happens to read as a chunk of 2 GB or more aborts the process.
 void HostileFilesTest::wavOverFourGigabytes_isRefusedWithoutCrashing()
 {
+    QFETCH(QByteArray, header);
     QTemporaryDir folder(path("large-XXXXXX"));
     const QString wav = folder.filePath("rehearsal.wav");
     QFile file(wav);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    const QByteArray header("RIFF\xff\xff\xff\xffWAVEfmt \x10\0\0\0\x01\0\x02\0"
-                            "\x44\xac\0\0\x10\xb1\x02\0\x04\0\x10\0data\xff\xff\xff\xff",
-                            44);
-    QCOMPARE(file.write(header), qint64(44));
+    QCOMPARE(file.write(header), qint64(header.size()));
     constexpr qint64 twoGigabytes = qint64(1) << 31;
     const qint64 falseChunk = qint64(header.size()) + twoGigabytes - 1;
     // Sparse: only the header and the false chunk take room on disk.

@@ -89,17 +89,19 @@ AudioEngine::~AudioEngine()
 
 namespace {
 
-// A plain RIFF header counts sizes in 32 bits. GStreamer's WAV parser takes at most 2 GB of data
-// from it and reads the audio after that as further chunks; in a file past 4 GB a chunk size it
-// finds there can abort the process.
-bool isRiffWaveBeyondItsSizeFields(const QString &path)
+// GStreamer's WAV parser takes at most 2 GB of data from any header, RF64 included, and reads the
+// audio after that as further chunks; in a file past 4 GB a chunk size it finds there can abort
+// the process.
+bool isWaveTooLargeForThePlayer(const QString &path)
 {
     QFile file(path);
     constexpr qint64 largestDescribable = qint64(0xFFFFFFFFu) + 8;
     if (file.size() <= largestDescribable || !file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray head = file.read(12);
-    return head.size() == 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WAVE";
+    const QByteArray riff = head.left(4);
+    return head.size() == 12 && (riff == "RIFF" || riff == "RF64" || riff == "BW64") &&
+           head.mid(8, 4) == "WAVE";
 }
 
 } // namespace
@@ -166,9 +168,9 @@ bool AudioEngine::loadFile(const QString &path)
         emit loadError(notRegular);
         return false;
     }
-    if (isRiffWaveBeyondItsSizeFields(file.absoluteFilePath())) {
-        emit loadError(tr("This WAV file is larger than 4 GB, more than its header can describe. "
-                          "Save the recording as RF64 WAV or FLAC to open it."));
+    if (isWaveTooLargeForThePlayer(file.absoluteFilePath())) {
+        emit loadError(tr("This WAV file is larger than 4 GB, more than the player can read. "
+                          "Save the recording as FLAC to open it."));
         return false;
     }
 
