@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include <cstring>
+
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QCoreApplication>
@@ -120,6 +122,41 @@ QStringList idsOf(const ClipRegionStore &store)
     for (const ClipRegion &clip : store)
         ids << clip.id;
     return ids;
+}
+
+int childProcesses(const QByteArray &name)
+{
+    const QByteArray self = QByteArray::number(QCoreApplication::applicationPid());
+    int count = 0;
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile file(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray stat = file.readAll();
+        const qsizetype open = stat.indexOf('(');
+        const qsizetype close = stat.lastIndexOf(')');
+        if (open < 0 || close < open)
+            continue;
+        // After the command in parentheses: the state, then the parent's pid.
+        const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
+        const bool named = name.isEmpty() || stat.mid(open + 1, close - open - 1) == name;
+        if (named && fields.size() > 1 && fields.at(1) == self)
+            ++count;
+    }
+    return count;
+}
+
+QList<qint16> decodeMono(const QString &path, int sampleRate)
+{
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", {"-v", "error", "-i", path, "-f", "s16le", "-ac", "1", "-ar",
+                            QString::number(sampleRate), "-"});
+    if (!ffmpeg.waitForFinished(30000) || ffmpeg.exitCode() != 0)
+        return {};
+    const QByteArray raw = ffmpeg.readAllStandardOutput();
+    QList<qint16> samples(raw.size() / 2);
+    std::memcpy(samples.data(), raw.constData(), size_t(samples.size()) * 2);
+    return samples;
 }
 
 } // namespace TestSupport

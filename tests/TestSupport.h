@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +34,13 @@ bool waitUntil(const std::function<bool()> &done, int timeoutMs = 20000);
 
 // The same, checking done() whenever the engine reports something.
 bool waitForEngine(AudioEngine &engine, const std::function<bool()> &done, int timeoutMs);
+
+// Children of this process from /proc, running or not yet reaped; only those whose command is
+// `name` unless it is empty.
+int childProcesses(const QByteArray &name = QByteArray());
+
+// The file decoded by ffmpeg to 16-bit mono at the given rate; empty when ffmpeg fails.
+QList<qint16> decodeMono(const QString &path, int sampleRate);
 
 // The clips' ids in store order.
 QStringList idsOf(const ClipRegionStore &store);

@@ -6,15 +6,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QLayout>
+#include <QMimeData>
 #include <QScrollArea>
 #include <QSettings>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <QWindow>
 
 #include "AudioEngine.h"
@@ -174,6 +177,17 @@ ClipItemWidget *rowFor(ClipListWidget *list, const QString &clipId)
         if (row->clipId() == clipId)
             return row;
     return nullptr;
+}
+
+void dropOnto(QWidget *window, const QString &file)
+{
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(file)});
+    const QPoint at(window->width() / 2, window->height() / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &drop);
 }
 
 } // namespace WindowTestSupport

@@ -48,6 +48,9 @@ template<typename T> T *part(const QWidget *parent, const char *name)
 
 // Clicks through the window, as a user does: the widget under the point gets the press
 // (the centre when no point is given).
+// A drag that enters the window and is dropped, as the platform delivers it.
+void dropOnto(QWidget *window, const QString &file);
+
 void clickAt(QWidget *target, Qt::MouseButton button = Qt::LeftButton, QPoint pos = QPoint(-1, -1));
 
 // True once the view shows decoded peaks, not the loading placeholder.

@@ -56,19 +56,6 @@ QVariantMap tagsOf(const QString &file)
     return tags;
 }
 
-QList<qint16> decodeMono(const QString &path)
-{
-    QProcess ffmpeg;
-    ffmpeg.start("ffmpeg", {"-v", "error", "-i", path, "-f", "s16le", "-ac", "1", "-ar",
-                            QString::number(SampleRate), "-"});
-    if (!ffmpeg.waitForFinished(30000) || ffmpeg.exitCode() != 0)
-        return {};
-    const QByteArray raw = ffmpeg.readAllStandardOutput();
-    QList<qint16> samples(raw.size() / 2);
-    std::memcpy(samples.data(), raw.constData(), size_t(samples.size()) * 2);
-    return samples;
-}
-
 struct CutError
 {
     // Where the clip's audio really starts in the source, relative to the asked start.
@@ -287,7 +274,7 @@ void ExportFormatsTest::original_copiesOrKeepsTheSourceFormat()
     QCOMPARE(results.size(), starts.size());
 
     // What the export holds against: the source as a decoder gives it from its start.
-    const QList<qint16> reference = decodeMono(input);
+    const QList<qint16> reference = TestSupport::decodeMono(input, SampleRate);
     QVERIFY(!reference.isEmpty());
     QStringList report;
     for (int i = 0; i < starts.size(); ++i) {
@@ -295,7 +282,8 @@ void ExportFormatsTest::original_copiesOrKeepsTheSourceFormat()
         QVERIFY2(result.success, qPrintable(result.errorMessage));
         QCOMPARE(QFileInfo(result.outputFile).suffix(), QFileInfo(input).suffix());
         QCOMPARE(TestSupport::probeStreamField(result.outputFile, "codec_name"), codec);
-        const CutError error = measureCut(reference, decodeMono(result.outputFile), starts.at(i));
+        const CutError error = measureCut(
+            reference, TestSupport::decodeMono(result.outputFile, SampleRate), starts.at(i));
         report << QString("%1 ms: start %2 ms, glitch %3")
                       .arg(starts.at(i))
                       .arg(error.startErrorMs, 0, 'f', 1)

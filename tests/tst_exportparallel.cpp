@@ -53,24 +53,6 @@ QStringList filesIn(const QString &directory)
     return QDir(directory).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
-// Our children, zombies included.
-int childProcessCount()
-{
-    const QByteArray parent = QByteArray::number(qint64(getpid()));
-    int count = 0;
-    QDirIterator it("/proc", {"[0-9]*"}, QDir::Dirs);
-    while (it.hasNext()) {
-        QFile stat(it.next() + "/stat");
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray text = stat.readAll();
-        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() > 1 && fields.at(1) == parent)
-            ++count;
-    }
-    return count;
-}
-
 } // namespace
 
 class ExportParallelTest : public QObject
@@ -245,7 +227,7 @@ void ExportParallelTest::cancel_killsEveryRunningProcess_andKeepsFinishedClips()
     QCOMPARE(cancelled.size(), 1);
     QCOMPARE(manager.finishedCount(), 2);
     QVERIFY(!manager.isExporting());
-    QCOMPARE(childProcessCount(), 0);
+    QCOMPARE(TestSupport::childProcesses(), 0);
     QTest::qWait(100);
     QCOMPARE(finished.size(), 0);
     QCOMPARE(clipFinished.size(), 2);
@@ -332,7 +314,7 @@ void ExportParallelTest::ffmpegThatNeverAnswers_isNotFound_withoutBlocking()
     qputenv("HOME", savedHome);
     QCOMPARE(probed.constFirst().constFirst().toString(), QString());
     QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));
-    QTRY_COMPARE_WITH_TIMEOUT(childProcessCount(), 0, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(TestSupport::childProcesses(), 0, 3000);
 }
 
 QTEST_GUILESS_MAIN(ExportParallelTest)

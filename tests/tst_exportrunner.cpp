@@ -58,38 +58,6 @@ qint64 decodedSamples(const QString &path)
     return total;
 }
 
-QList<qint16> decodeMono(const QString &path)
-{
-    QProcess ffmpeg;
-    ffmpeg.start("ffmpeg", {"-v", "error", "-i", path, "-f", "s16le", "-ac", "1", "-ar",
-                            QString::number(SampleRate), "-"});
-    if (!ffmpeg.waitForFinished(30000) || ffmpeg.exitCode() != 0)
-        return {};
-    const QByteArray raw = ffmpeg.readAllStandardOutput();
-    QList<qint16> samples(raw.size() / 2);
-    memcpy(samples.data(), raw.constData(), samples.size() * 2);
-    return samples;
-}
-
-// Our children, zombies included: what a cancelled export must not leave behind.
-int childProcessCount()
-{
-    const QByteArray parent = QByteArray::number(qint64(getpid()));
-    int count = 0;
-    QDirIterator it("/proc", {"[0-9]*"}, QDir::Dirs);
-    while (it.hasNext()) {
-        QFile stat(it.next() + "/stat");
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray text = stat.readAll();
-        // Fields after the command in parentheses: state, then the parent's pid.
-        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() > 1 && fields.at(1) == parent)
-            ++count;
-    }
-    return count;
-}
-
 } // namespace
 
 class ExportRunnerTest : public QObject
@@ -199,7 +167,7 @@ void ExportRunnerTest::export_cutsAtTheClipStart()
     QCOMPARE(results.size(), 1);
     QVERIFY2(results.at(0).success, qPrintable(results.at(0).errorMessage));
 
-    const QList<qint16> samples = decodeMono(results.at(0).outputFile);
+    const QList<qint16> samples = TestSupport::decodeMono(results.at(0).outputFile, SampleRate);
     QVERIFY(!samples.isEmpty());
     const auto loud = [](qint16 s) { return qAbs(int(s)) > 3276; };
     const qsizetype first = std::find_if(samples.cbegin(), samples.cend(), loud) - samples.cbegin();
@@ -445,7 +413,7 @@ void ExportRunnerTest::cancelExport_stopsLongExportWithoutLeftovers()
     QCOMPARE(cancelled.count(), 1);
     QCOMPARE(clipFinished.count(), 1);
     QVERIFY(!manager.isExporting());
-    QCOMPARE(childProcessCount(), 0);
+    QCOMPARE(TestSupport::childProcesses(), 0);
     QTest::qWait(200);
     QCOMPARE(finished.count(), 0);
     QCOMPARE(clipFinished.count(), 1);
@@ -464,7 +432,7 @@ void ExportRunnerTest::cancelExport_stopsLongExportWithoutLeftovers()
     QVERIFY(doomed->isExporting());
     delete doomed;
     QCOMPARE(doomedCancelled.count(), 1);
-    QCOMPARE(childProcessCount(), 0);
+    QCOMPARE(TestSupport::childProcesses(), 0);
 }
 
 QTEST_GUILESS_MAIN(ExportRunnerTest)

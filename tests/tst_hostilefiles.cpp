@@ -43,6 +43,7 @@
 #include "WaveformWidget.h"
 #include "WindowTestSupport.h"
 
+using WindowTestSupport::dropOnto;
 using WindowTestSupport::findAction;
 using WindowTestSupport::LoadTimeoutMs;
 using WindowTestSupport::pressButton;
@@ -117,17 +118,6 @@ QByteArray projectJson(const QString &audioFile, const QJsonArray &clips = {},
     root.insert("audioFile", audioFile);
     root.insert("clips", clips);
     return QJsonDocument(root).toJson();
-}
-
-void dropOnto(QWidget *window, const QString &file)
-{
-    QMimeData mime;
-    mime.setUrls({QUrl::fromLocalFile(file)});
-    const QPoint at(window->width() / 2, window->height() / 2);
-    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window, &enter);
-    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window, &drop);
 }
 
 QStringList storedRecentFiles()

@@ -42,29 +42,6 @@ constexpr int ExportTimeoutMs = 60000;
 // Enough FFmpeg runs that the export still runs while a test answers a box or two.
 constexpr int LongExportClips = 16;
 
-// FFmpeg processes started by this test program that are still there (running or unreaped).
-int ffmpegChildren()
-{
-    const QByteArray self = QByteArray::number(QCoreApplication::applicationPid());
-    int count = 0;
-    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
-    for (const QString &entry : entries) {
-        QFile file(QStringLiteral("/proc/%1/stat").arg(entry));
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray stat = file.readAll();
-        const qsizetype open = stat.indexOf('(');
-        const qsizetype close = stat.lastIndexOf(')');
-        if (open < 0 || close < open)
-            continue;
-        const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
-        if (stat.mid(open + 1, close - open - 1) == "ffmpeg" && fields.size() > 1 &&
-            fields.at(1) == self)
-            ++count;
-    }
-    return count;
-}
-
 // An empty name field picks the folder shown; a typed name would depend on the folder listing,
 // which the dialog reads in the background.
 void chooseDirectory(QFileDialog *dialog, const QString &path)
@@ -409,7 +386,7 @@ void MainWindowExportTest::confirmation_showsCountFolderAndFormat_andNoStartsNot
     QVERIFY(access.progressBar()->isHidden());
     QVERIFY(access.exportButton()->isEnabled());
     QCOMPARE(access.statusLabel()->text(), statusBefore);
-    QCOMPARE(ffmpegChildren(), 0);
+    QCOMPARE(TestSupport::childProcesses("ffmpeg"), 0);
     QVERIFY(filesIn(output.path()).isEmpty());
 }
 
@@ -698,7 +675,7 @@ void MainWindowExportTest::close_duringExport_yesCancelsAndLeavesNoPartFile()
     QCOMPARE(finished.size(), 0);
     QVERIFY(!manager->isExporting());
     QVERIFY(manager->findChildren<QProcess *>().isEmpty());
-    QCOMPARE(ffmpegChildren(), 0);
+    QCOMPARE(TestSupport::childProcesses("ffmpeg"), 0);
     // A cut-off file would pass for the clip.
     QCOMPARE(filesIn(output.path()), QStringList());
 }

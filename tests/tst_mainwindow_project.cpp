@@ -34,6 +34,7 @@
 using TestSupport::idsOf;
 using WindowTestSupport::Answer;
 using WindowTestSupport::escapeKey;
+using WindowTestSupport::dropOnto;
 using WindowTestSupport::findAction;
 using WindowTestSupport::LoadTimeoutMs;
 using WindowTestSupport::pressButton;
@@ -49,18 +50,6 @@ namespace {
 Answer chooseFile(const QString &path)
 {
     return typeFileName(path);
-}
-
-// A drag that enters the window and is dropped, as the platform delivers it.
-void dropOnto(QWidget *window, const QString &file)
-{
-    QMimeData mime;
-    mime.setUrls({QUrl::fromLocalFile(file)});
-    const QPoint at(window->width() / 2, window->height() / 2);
-    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window, &enter);
-    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window, &drop);
 }
 
 QByteArray readAll(const QString &path)

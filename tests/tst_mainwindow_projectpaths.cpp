@@ -26,6 +26,7 @@
 #include "WindowTestSupport.h"
 
 using TestSupport::waitUntil;
+using WindowTestSupport::dropOnto;
 using WindowTestSupport::findAction;
 using WindowTestSupport::pressButton;
 using WindowTestSupport::rejectDialog;
@@ -47,17 +48,6 @@ bool writeProject(const QString &path, const QString &audioFile)
     QFile file(path);
     const QByteArray bytes = QJsonDocument(root).toJson();
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-void dropOnto(QWidget *window, const QString &file)
-{
-    QMimeData mime;
-    mime.setUrls({QUrl::fromLocalFile(file)});
-    const QPoint at(window->width() / 2, window->height() / 2);
-    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window, &enter);
-    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window, &drop);
 }
 
 QMenu *recentProjectsMenu(QWidget *window)

@@ -134,28 +134,6 @@ QList<int> columnHeights(WaveformWidget &view)
     return heights;
 }
 
-// Children of this process by their command name, from /proc: running or not yet reaped.
-int childrenNamed(const QByteArray &name)
-{
-    const QByteArray self = QByteArray::number(QCoreApplication::applicationPid());
-    int count = 0;
-    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        QFile file(QStringLiteral("/proc/%1/stat").arg(entry));
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray stat = file.readAll();
-        const qsizetype open = stat.indexOf('(');
-        const qsizetype close = stat.lastIndexOf(')');
-        if (open < 0 || close < open)
-            continue;
-        const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
-        if (stat.mid(open + 1, close - open - 1) == name && fields.size() > 1 &&
-            fields.at(1) == self)
-            ++count;
-    }
-    return count;
-}
-
 struct LoadedPeaks
 {
     QList<float> peaks;
@@ -480,11 +458,13 @@ void WaveformPeaksTest::engine_openingAnotherFile_reapsRunningSegments()
     QVERIFY(!path.isEmpty() && !other.isEmpty());
     AudioEngine engine;
     QVERIFY(engine.loadFile(path));
-    QVERIFY(TestSupport::waitUntil([] { return childrenNamed("ffmpeg") > 1; }, 20000));
+    QVERIFY(
+        TestSupport::waitUntil([] { return TestSupport::childProcesses("ffmpeg") > 1; }, 20000));
     QVERIFY(engine.loadFile(other));
-    QCOMPARE(childrenNamed("ffmpeg"), 0);
+    QCOMPARE(TestSupport::childProcesses("ffmpeg"), 0);
     QVERIFY(TestSupport::waitUntil([&] { return !engine.isWaveformPending(); }, 20000));
-    QVERIFY(TestSupport::waitUntil([] { return childrenNamed("ffmpeg") == 0; }, 5000));
+    QVERIFY(
+        TestSupport::waitUntil([] { return TestSupport::childProcesses("ffmpeg") == 0; }, 5000));
 }
 
 void WaveformPeaksTest::engine_fallsBackToQtDecoder_withoutWorkingFfmpeg_data()
