@@ -28,8 +28,8 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "AudioEngine.h"
-#include "AudioFormatProbe.h"
+#include "gui/playback/AudioEngine.h"
+#include "core/audio/AudioFormatProbe.h"
 
 namespace {
 

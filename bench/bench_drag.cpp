@@ -9,10 +9,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "AudioEngine.h"
-#include "ClipModel.h"
-#include "MainWindow.h"
-#include "WaveformWidget.h"
+#include "gui/playback/AudioEngine.h"
+#include "core/clips/ClipModel.h"
+#include "gui/app/MainWindow.h"
+#include "gui/waveform/WaveformWidget.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 // FFmpeg runs), and through ExportManager's default (hybrid seeking, parallel runs). Prints the
 // times, the ratios and whether the decoded samples of both ways are the same.
 // Usage: bench_export [source.mp3] [rounds] [mp3|original]
-#include "ClipRegion.h"
-#include "ExportJob.h"
-#include "ExportManager.h"
-#include "ExportSettings.h"
-#include "FfmpegCommand.h"
+#include "core/clips/ClipRegion.h"
+#include "core/export/ExportJob.h"
+#include "core/export/ExportManager.h"
+#include "core/export/ExportSettings.h"
+#include "core/export/FfmpegCommand.h"
 
 #include <cstdio>
 

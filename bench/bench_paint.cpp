@@ -12,9 +12,9 @@
 #include <QImage>
 #include <QProcess>
 
-#include "ClipModel.h"
-#include "PeakAccumulator.h"
-#include "WaveformWidget.h"
+#include "core/clips/ClipModel.h"
+#include "core/audio/PeakAccumulator.h"
+#include "gui/waveform/WaveformWidget.h"
 
 namespace {
 

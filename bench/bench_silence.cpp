@@ -11,12 +11,12 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 
-#include "ClipEditor.h"
-#include "ClipModel.h"
-#include "LoudnessLevel.h"
-#include "SilenceDetector.h"
-#include "SilenceSettingsDialog.h"
-#include "WaveformWidget.h"
+#include "core/clips/ClipEditor.h"
+#include "core/clips/ClipModel.h"
+#include "core/analysis/LoudnessLevel.h"
+#include "core/analysis/SilenceDetector.h"
+#include "gui/app/SilenceSettingsDialog.h"
+#include "gui/waveform/WaveformWidget.h"
 
 namespace {
 

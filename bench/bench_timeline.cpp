@@ -22,7 +22,7 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "AudioEngine.h"
+#include "gui/playback/AudioEngine.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <QByteArray>
 
-#include "ClipListFile.h"
+#include "core/interchange/ClipListFile.h"
 
 namespace {
 

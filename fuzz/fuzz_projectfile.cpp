@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QJsonObject>
 
-#include "ProjectFile.h"
+#include "core/project/ProjectFile.h"
 
 // Feeds arbitrary bytes to the project reader. Besides crashes and sanitizer reports it checks
 // that whatever was read writes out as a file that reads back to the same text.

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ClipModel.h"
-#include "ExportPanel.h"
-#include "MainWindow.h"
-#include "ProjectSession.h"
-#include "RecentFilesMenu.h"
-#include "TransportController.h"
-#include "ViewMenu.h"
+#include "core/clips/ClipModel.h"
+#include "gui/export/ExportPanel.h"
+#include "gui/app/MainWindow.h"
+#include "gui/app/ProjectSession.h"
+#include "gui/app/RecentFilesMenu.h"
+#include "gui/app/TransportController.h"
+#include "gui/app/ViewMenu.h"
 
 // The tests' view of the window's private state; the only friend MainWindow has.
 struct MainWindowTestAccess

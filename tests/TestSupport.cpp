@@ -10,8 +10,8 @@
 #include <QProcess>
 #include <QTimer>
 
-#include "AudioEngine.h"
-#include "ClipRegionStore.h"
+#include "gui/playback/AudioEngine.h"
+#include "core/clips/ClipRegionStore.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <QtGlobal>
 
-#include "ClipModel.h"
-#include "WaveformWidget.h"
+#include "core/clips/ClipModel.h"
+#include "gui/waveform/WaveformWidget.h"
 
 // The real view the waveform tests drive and paint.
 namespace WaveformFixture {

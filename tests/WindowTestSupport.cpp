@@ -20,10 +20,10 @@
 #include <QUrl>
 #include <QWindow>
 
-#include "AudioEngine.h"
-#include "ClipItemWidget.h"
-#include "ClipListWidget.h"
-#include "WaveformWidget.h"
+#include "gui/playback/AudioEngine.h"
+#include "gui/cliplist/ClipItemWidget.h"
+#include "gui/cliplist/ClipListWidget.h"
+#include "gui/waveform/WaveformWidget.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "AudioFormatProbe.h"
+#include "core/audio/AudioFormatProbe.h"
 #include "TestSupport.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "AudioEngine.h"
+#include "gui/playback/AudioEngine.h"
 #include "TestSupport.h"
 
 #include <functional>

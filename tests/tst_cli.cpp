@@ -1,5 +1,5 @@
 #include "CliRun.h"
-#include "ProjectFile.h"
+#include "core/project/ProjectFile.h"
 #include "TestSupport.h"
 
 #include <unistd.h>

@@ -9,9 +9,9 @@
 #include <QTest>
 #include <QWindow>
 
-#include "ClipItemWidget.h"
-#include "ClipListWidget.h"
-#include "ClipModel.h"
+#include "gui/cliplist/ClipItemWidget.h"
+#include "gui/cliplist/ClipListWidget.h"
+#include "core/clips/ClipModel.h"
 #include "WindowTestSupport.h"
 
 using WindowTestSupport::clickAt;

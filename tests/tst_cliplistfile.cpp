@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "ClipListFile.h"
+#include "core/interchange/ClipListFile.h"
 #include "FileSizeLimit.h"
 #include "TestSupport.h"
 

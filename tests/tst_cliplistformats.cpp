@@ -1,9 +1,9 @@
 #include <QTest>
 
-#include "ChapterMetadataFormat.h"
-#include "ClipListFile.h"
-#include "CsvClipFormat.h"
-#include "CueSheetFormat.h"
+#include "core/interchange/ChapterMetadataFormat.h"
+#include "core/interchange/ClipListFile.h"
+#include "core/interchange/CsvClipFormat.h"
+#include "core/interchange/CueSheetFormat.h"
 
 Q_DECLARE_METATYPE(ClipListFormat)
 

@@ -2,9 +2,9 @@
 #include <QTest>
 #include <QUndoStack>
 
-#include "ClipEditor.h"
-#include "ClipModel.h"
-#include "LoudnessLevel.h"
+#include "core/clips/ClipEditor.h"
+#include "core/clips/ClipModel.h"
+#include "core/analysis/LoudnessLevel.h"
 
 // The clip model's signals and the editor's undo steps, without any widget.
 class ClipModelTest : public QObject

@@ -1,5 +1,5 @@
-#include "ClipRegionStore.h"
-#include "TimeFormat.h"
+#include "core/clips/ClipRegionStore.h"
+#include "core/clips/TimeFormat.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -1,7 +1,7 @@
-#include "ClipRegion.h"
-#include "ExportManager.h"
-#include "ExportPlanner.h"
-#include "ExportSettings.h"
+#include "core/clips/ClipRegion.h"
+#include "core/export/ExportManager.h"
+#include "core/export/ExportPlanner.h"
+#include "core/export/ExportSettings.h"
 #include "TestSupport.h"
 
 #include <cstring>

@@ -1,7 +1,7 @@
-#include "ExportJob.h"
-#include "ExportManager.h"
-#include "FileNamePattern.h"
-#include "OutputPathPlanner.h"
+#include "core/export/ExportJob.h"
+#include "core/export/ExportManager.h"
+#include "core/export/FileNamePattern.h"
+#include "core/export/OutputPathPlanner.h"
 
 #include <limits>
 

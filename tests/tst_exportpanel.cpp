@@ -1,12 +1,12 @@
 #include "MainWindowTestAccess.h"
 
-#include "AudioEngine.h"
-#include "ExportManager.h"
-#include "ExportSettings.h"
+#include "gui/playback/AudioEngine.h"
+#include "core/export/ExportManager.h"
+#include "core/export/ExportSettings.h"
 #include "ModalScript.h"
-#include "ProjectFile.h"
+#include "core/project/ProjectFile.h"
 #include "TestSupport.h"
-#include "WaveformWidget.h"
+#include "gui/waveform/WaveformWidget.h"
 #include "WindowTestSupport.h"
 
 #include <QAction>

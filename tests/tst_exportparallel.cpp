@@ -1,8 +1,8 @@
-#include "ClipRegion.h"
-#include "ExportManager.h"
-#include "ExportRunner.h"
-#include "FfmpegLocator.h"
-#include "FfmpegProbe.h"
+#include "core/clips/ClipRegion.h"
+#include "core/export/ExportManager.h"
+#include "core/export/ExportRunner.h"
+#include "core/export/FfmpegLocator.h"
+#include "core/export/FfmpegProbe.h"
 #include "TestSupport.h"
 
 #include <unistd.h>

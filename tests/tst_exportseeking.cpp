@@ -1,5 +1,5 @@
-#include "ExportJob.h"
-#include "FfmpegCommand.h"
+#include "core/export/ExportJob.h"
+#include "core/export/FfmpegCommand.h"
 #include "TestSupport.h"
 
 #include <memory>

@@ -1,5 +1,5 @@
-#include "ClipRegionStore.h"
-#include "ExportManager.h"
+#include "core/clips/ClipRegionStore.h"
+#include "core/export/ExportManager.h"
 #include "TestSupport.h"
 
 #include <memory>

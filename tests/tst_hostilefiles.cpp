@@ -32,15 +32,15 @@
 #include <QTest>
 #include <QUrl>
 
-#include "AppSettings.h"
-#include "AudioEngine.h"
-#include "ClipItemWidget.h"
-#include "ClipListWidget.h"
-#include "ClipModel.h"
+#include "core/common/AppSettings.h"
+#include "gui/playback/AudioEngine.h"
+#include "gui/cliplist/ClipItemWidget.h"
+#include "gui/cliplist/ClipListWidget.h"
+#include "core/clips/ClipModel.h"
 #include "ModalScript.h"
-#include "ProjectFile.h"
+#include "core/project/ProjectFile.h"
 #include "TestSupport.h"
-#include "WaveformWidget.h"
+#include "gui/waveform/WaveformWidget.h"
 #include "WindowTestSupport.h"
 
 using WindowTestSupport::dropOnto;

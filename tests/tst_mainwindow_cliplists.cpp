@@ -1,10 +1,10 @@
 #include "MainWindowTestAccess.h"
 
-#include "AudioEngine.h"
-#include "ClipListWidget.h"
+#include "gui/playback/AudioEngine.h"
+#include "gui/cliplist/ClipListWidget.h"
 #include "ModalScript.h"
 #include "TestSupport.h"
-#include "WaveformWidget.h"
+#include "gui/waveform/WaveformWidget.h"
 #include "WindowTestSupport.h"
 
 #include <cstdlib>

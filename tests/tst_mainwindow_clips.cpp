@@ -16,14 +16,14 @@
 #include <QTest>
 #include <QUndoStack>
 
-#include "Appearance.h"
-#include "AudioEngine.h"
-#include "ClipItemWidget.h"
-#include "ClipListWidget.h"
+#include "gui/app/Appearance.h"
+#include "gui/playback/AudioEngine.h"
+#include "gui/cliplist/ClipItemWidget.h"
+#include "gui/cliplist/ClipListWidget.h"
 #include "ModalAnswer.h"
 #include "TestSupport.h"
-#include "TimeFormat.h"
-#include "WaveformWidget.h"
+#include "core/clips/TimeFormat.h"
+#include "gui/waveform/WaveformWidget.h"
 #include "WindowTestSupport.h"
 
 using TestSupport::waitUntil;

@@ -1,11 +1,11 @@
 #include "MainWindowTestAccess.h"
 
-#include "AudioEngine.h"
-#include "ClipItemWidget.h"
-#include "ClipListWidget.h"
-#include "ExportManager.h"
+#include "gui/playback/AudioEngine.h"
+#include "gui/cliplist/ClipItemWidget.h"
+#include "gui/cliplist/ClipListWidget.h"
+#include "core/export/ExportManager.h"
 #include "TestSupport.h"
-#include "WaveformWidget.h"
+#include "gui/waveform/WaveformWidget.h"
 #include "WindowTestSupport.h"
 
 #include <memory>

@@ -25,11 +25,11 @@
 #include <QTest>
 #include <QUrl>
 
-#include "AudioEngine.h"
+#include "gui/playback/AudioEngine.h"
 #include "ModalAnswer.h"
 #include "TestSupport.h"
-#include "TimeFormat.h"
-#include "WaveformWidget.h"
+#include "core/clips/TimeFormat.h"
+#include "gui/waveform/WaveformWidget.h"
 #include "WindowTestSupport.h"
 
 using TestSupport::waitUntil;

@@ -1,11 +1,11 @@
 #include "MainWindowTestAccess.h"
 
-#include "AudioEngine.h"
-#include "ClipItemWidget.h"
-#include "ClipListWidget.h"
+#include "gui/playback/AudioEngine.h"
+#include "gui/cliplist/ClipItemWidget.h"
+#include "gui/cliplist/ClipListWidget.h"
 #include "ModalScript.h"
 #include "TestSupport.h"
-#include "WaveformWidget.h"
+#include "gui/waveform/WaveformWidget.h"
 #include "WindowTestSupport.h"
 
 #include <memory>
@@ -33,8 +33,8 @@
 
 using TestSupport::idsOf;
 using WindowTestSupport::Answer;
-using WindowTestSupport::escapeKey;
 using WindowTestSupport::dropOnto;
+using WindowTestSupport::escapeKey;
 using WindowTestSupport::findAction;
 using WindowTestSupport::LoadTimeoutMs;
 using WindowTestSupport::pressButton;

@@ -19,10 +19,10 @@
 #include <QTest>
 #include <QUrl>
 
-#include "AudioEngine.h"
+#include "gui/playback/AudioEngine.h"
 #include "ModalScript.h"
 #include "TestSupport.h"
-#include "WaveformWidget.h"
+#include "gui/waveform/WaveformWidget.h"
 #include "WindowTestSupport.h"
 
 using TestSupport::waitUntil;

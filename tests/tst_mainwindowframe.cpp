@@ -1,6 +1,6 @@
 #include "MainWindowTestAccess.h"
 
-#include "Appearance.h"
+#include "gui/app/Appearance.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,4 +1,4 @@
-#include "ProjectFile.h"
+#include "core/project/ProjectFile.h"
 
 #include <cerrno>
 #include <limits>

@@ -3,8 +3,8 @@
 #include <QImage>
 #include <QTest>
 
-#include "SilenceDetector.h"
-#include "WaveformWidget.h"
+#include "core/analysis/SilenceDetector.h"
+#include "gui/waveform/WaveformWidget.h"
 
 // Scanning the peaks list for quiet stretches of at least half a second, and the clips of
 // sound between them.
@@ -91,8 +91,7 @@ void SilenceDetectionTest::clipsBetween_keepsSoundLongerThanTheMinimum_data()
     // A 10 s file.
     QTest::newRow("three sounds between two silences")
         << Runs{2000, 3000, 6000, 8000} << Runs{0, 2000, 3000, 6000, 8000, 10000};
-    QTest::newRow("a silence from 0 makes no clip before it")
-        << Runs{0, 1000} << Runs{1000, 10000};
+    QTest::newRow("a silence from 0 makes no clip before it") << Runs{0, 1000} << Runs{1000, 10000};
     QTest::newRow("100 ms between silences is no clip")
         << Runs{1000, 2000, 2100, 3000} << Runs{0, 1000, 3000, 10000};
     QTest::newRow("101 ms between silences is a clip")

@@ -3,8 +3,8 @@
 
 #include <QTest>
 
-#include "LoudnessLevel.h"
-#include "SilenceDetector.h"
+#include "core/analysis/LoudnessLevel.h"
+#include "core/analysis/SilenceDetector.h"
 
 // Detection on fine loudness levels: recordings of known sound and pauses, generated as the
 // 4 ms levels a decoder gives, short and an hour long. Every pause must be found and every

@@ -6,11 +6,11 @@
 #include <QTest>
 #include <QUndoStack>
 
-#include "ClipEditor.h"
-#include "ClipModel.h"
-#include "SilencePreferences.h"
-#include "SilenceSettingsDialog.h"
-#include "WaveformWidget.h"
+#include "core/clips/ClipEditor.h"
+#include "core/clips/ClipModel.h"
+#include "core/analysis/SilencePreferences.h"
+#include "gui/app/SilenceSettingsDialog.h"
+#include "gui/waveform/WaveformWidget.h"
 #include "WindowTestSupport.h"
 
 using WindowTestSupport::part;

@@ -8,12 +8,12 @@
 #include <QTest>
 #include <QUndoStack>
 
-#include "ClipEditor.h"
-#include "ClipItemWidget.h"
-#include "ClipListWidget.h"
-#include "ClipModel.h"
-#include "ClipRegionCommand.h"
-#include "RemoveClipCommand.h"
+#include "core/clips/ClipEditor.h"
+#include "gui/cliplist/ClipItemWidget.h"
+#include "gui/cliplist/ClipListWidget.h"
+#include "core/clips/ClipModel.h"
+#include "core/clips/ClipRegionCommand.h"
+#include "core/clips/RemoveClipCommand.h"
 #include "WindowTestSupport.h"
 
 using WindowTestSupport::laidOutRows;
@@ -42,7 +42,8 @@ public:
     UndoBench()
     {
         list.setModel(&model);
-        for (auto signal : {&ClipModel::clipAdded, &ClipModel::clipRemoved, &ClipModel::clipChanged})
+        for (auto signal :
+             {&ClipModel::clipAdded, &ClipModel::clipRemoved, &ClipModel::clipChanged})
             QObject::connect(&model, signal, &view, [this] { view.update(); });
         QObject::connect(&model, &ClipModel::reset, &view, [this] { view.update(); });
     }

@@ -1,6 +1,6 @@
-#include "ClipRegionStore.h"
+#include "core/clips/ClipRegionStore.h"
 #include "WaveformFixture.h"
-#include "WaveformWidget.h"
+#include "gui/waveform/WaveformWidget.h"
 
 #include <cmath>
 

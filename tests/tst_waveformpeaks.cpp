@@ -1,11 +1,11 @@
-#include "AudioEngine.h"
-#include "FfmpegPeakSource.h"
-#include "MonoResampler.h"
-#include "PeakAccumulator.h"
-#include "PeakPyramid.h"
-#include "PeakReducer.h"
+#include "gui/playback/AudioEngine.h"
+#include "core/audio/FfmpegPeakSource.h"
+#include "core/audio/MonoResampler.h"
+#include "core/audio/PeakAccumulator.h"
+#include "core/audio/PeakPyramid.h"
+#include "core/audio/PeakReducer.h"
 #include "TestSupport.h"
-#include "WaveformWidget.h"
+#include "gui/waveform/WaveformWidget.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "ClipRegionStore.h"
-#include "WaveShape.h"
+#include "core/clips/ClipRegionStore.h"
+#include "gui/waveform/WaveShape.h"
 #include "WaveformFixture.h"
-#include "WaveformWidget.h"
+#include "gui/waveform/WaveformWidget.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "ClipModel.h"
-#include "PeakAccumulator.h"
+#include "core/clips/ClipModel.h"
+#include "core/audio/PeakAccumulator.h"
 #include "WaveformFixture.h"
-#include "WaveformWidget.h"
+#include "gui/waveform/WaveformWidget.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "WaveformWidget.h"
+#include "gui/waveform/WaveformWidget.h"
 
 #include <cstdlib>
 #include <limits>

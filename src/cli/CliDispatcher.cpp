@@ -1,15 +1,15 @@
-#include "CliDispatcher.h"
+#include "cli/CliDispatcher.h"
 
 #include <QCoreApplication>
 
-#include "CliExitStatus.h"
-#include "ClipsArguments.h"
-#include "ClipsCommand.h"
-#include "Console.h"
-#include "DetectArguments.h"
-#include "DetectCommand.h"
-#include "ExportArguments.h"
-#include "ExportCommand.h"
+#include "cli/CliExitStatus.h"
+#include "cli/ClipsArguments.h"
+#include "cli/ClipsCommand.h"
+#include "cli/Console.h"
+#include "cli/DetectArguments.h"
+#include "cli/DetectCommand.h"
+#include "cli/ExportArguments.h"
+#include "cli/ExportCommand.h"
 
 int CliDispatcher::run(const QStringList &arguments)
 {

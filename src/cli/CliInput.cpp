@@ -1,12 +1,12 @@
-#include "CliInput.h"
+#include "cli/CliInput.h"
 
 #include <QByteArray>
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QString>
 
-#include "Console.h"
-#include "ProjectFile.h"
+#include "cli/Console.h"
+#include "core/project/ProjectFile.h"
 
 bool CliInput::readProject(const QString &path, ProjectData *project)
 {

@@ -1,9 +1,9 @@
-#include "ClipsArguments.h"
+#include "cli/ClipsArguments.h"
 
 #include <QCommandLineOption>
 
-#include "ClipListFile.h"
-#include "SubcommandParser.h"
+#include "core/interchange/ClipListFile.h"
+#include "cli/SubcommandParser.h"
 
 bool ClipsArguments::parse(const QStringList &arguments, ClipsOptions *options, int *status)
 {

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "ClipsOptions.h"
+#include "cli/ClipsOptions.h"
 
 // The arguments of "tarnwick-cli clips".
 class ClipsArguments

@@ -1,4 +1,4 @@
-#include "ClipsCommand.h"
+#include "cli/ClipsCommand.h"
 
 #include <cmath>
 
@@ -7,15 +7,15 @@
 #include <QJsonObject>
 #include <QProcess>
 
-#include "AudioChapterReader.h"
-#include "CliExitStatus.h"
-#include "ClipEditor.h"
-#include "ClipListFile.h"
-#include "ClipModel.h"
-#include "CliInput.h"
-#include "Console.h"
-#include "ExportManager.h"
-#include "ProjectFile.h"
+#include "core/interchange/AudioChapterReader.h"
+#include "cli/CliExitStatus.h"
+#include "core/clips/ClipEditor.h"
+#include "core/interchange/ClipListFile.h"
+#include "core/clips/ClipModel.h"
+#include "cli/CliInput.h"
+#include "cli/Console.h"
+#include "core/export/ExportManager.h"
+#include "core/project/ProjectFile.h"
 
 namespace {
 

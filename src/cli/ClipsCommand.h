@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "ClipsOptions.h"
+#include "cli/ClipsOptions.h"
 
 class ClipModel;
 struct ClipListReadResult;

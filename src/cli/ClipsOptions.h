@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "ClipListFormat.h"
+#include "core/interchange/ClipListFormat.h"
 
 // What one "tarnwick-cli clips" run was asked to do: write a project's clips as a clip list,
 // or read a clip list into a new project.

@@ -1,9 +1,9 @@
-#include "DetectArguments.h"
+#include "cli/DetectArguments.h"
 
 #include <QCommandLineOption>
 
-#include "SilenceText.h"
-#include "SubcommandParser.h"
+#include "core/analysis/SilenceText.h"
+#include "cli/SubcommandParser.h"
 
 namespace {
 

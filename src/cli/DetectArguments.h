@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "DetectOptions.h"
+#include "cli/DetectOptions.h"
 
 // The arguments of "tarnwick-cli detect".
 class DetectArguments

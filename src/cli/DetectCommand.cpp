@@ -1,4 +1,4 @@
-#include "DetectCommand.h"
+#include "cli/DetectCommand.h"
 
 #include <algorithm>
 
@@ -6,17 +6,17 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "BlockLoudness.h"
-#include "CliExitStatus.h"
-#include "ClipEditor.h"
-#include "ClipModel.h"
-#include "CliInput.h"
-#include "Console.h"
-#include "ExportManager.h"
-#include "FfmpegSampleDecoder.h"
-#include "ProgressReporter.h"
-#include "ProjectFile.h"
-#include "TimeFormat.h"
+#include "core/analysis/BlockLoudness.h"
+#include "cli/CliExitStatus.h"
+#include "core/clips/ClipEditor.h"
+#include "core/clips/ClipModel.h"
+#include "cli/CliInput.h"
+#include "cli/Console.h"
+#include "core/export/ExportManager.h"
+#include "cli/FfmpegSampleDecoder.h"
+#include "cli/ProgressReporter.h"
+#include "core/project/ProjectFile.h"
+#include "core/clips/TimeFormat.h"
 
 DetectCommand::DetectCommand(const DetectOptions &options)
     : m_options(options)

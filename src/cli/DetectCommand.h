@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "DetectOptions.h"
+#include "cli/DetectOptions.h"
 
 class ClipRegionStore;
 class FfmpegSampleDecoder;

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "SilenceSettings.h"
+#include "core/analysis/SilenceSettings.h"
 
 // What one detection run was asked to do.
 struct DetectOptions

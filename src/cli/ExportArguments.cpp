@@ -1,11 +1,11 @@
-#include "ExportArguments.h"
+#include "cli/ExportArguments.h"
 
 #include <QCommandLineOption>
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "ExportManager.h"
-#include "SubcommandParser.h"
+#include "core/export/ExportManager.h"
+#include "cli/SubcommandParser.h"
 
 namespace {
 

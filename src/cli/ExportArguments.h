@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "ExportOptions.h"
+#include "cli/ExportOptions.h"
 
 // The arguments of "tarnwick-cli export", with the window's export defaults.
 class ExportArguments

@@ -1,4 +1,4 @@
-#include "ExportCommand.h"
+#include "cli/ExportCommand.h"
 
 #include <algorithm>
 
@@ -7,11 +7,11 @@
 #include <QJsonObject>
 #include <QTemporaryFile>
 
-#include "CliExitStatus.h"
-#include "CliInput.h"
-#include "Console.h"
-#include "ExportManager.h"
-#include "ProjectFile.h"
+#include "cli/CliExitStatus.h"
+#include "cli/CliInput.h"
+#include "cli/Console.h"
+#include "core/export/ExportManager.h"
+#include "core/project/ProjectFile.h"
 
 namespace {
 

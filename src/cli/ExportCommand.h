@@ -5,10 +5,10 @@
 #include <QObject>
 #include <QString>
 
-#include "ClipModel.h"
-#include "ExportOptions.h"
-#include "ExportResult.h"
-#include "ProgressReporter.h"
+#include "core/clips/ClipModel.h"
+#include "cli/ExportOptions.h"
+#include "core/export/ExportResult.h"
+#include "cli/ProgressReporter.h"
 
 class ExportManager;
 

@@ -1,4 +1,4 @@
-#include "FfmpegSampleDecoder.h"
+#include "cli/FfmpegSampleDecoder.h"
 
 #include <cmath>
 

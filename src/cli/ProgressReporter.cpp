@@ -1,8 +1,8 @@
-#include "ProgressReporter.h"
+#include "cli/ProgressReporter.h"
 
 #include <algorithm>
 
-#include "Console.h"
+#include "cli/Console.h"
 
 namespace {
 

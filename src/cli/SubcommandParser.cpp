@@ -1,7 +1,7 @@
-#include "SubcommandParser.h"
+#include "cli/SubcommandParser.h"
 
-#include "CliExitStatus.h"
-#include "Console.h"
+#include "cli/CliExitStatus.h"
+#include "cli/Console.h"
 
 SubcommandParser::SubcommandParser(const QString &command, const QString &synopsis,
                                    const QString &description)

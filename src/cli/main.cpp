@@ -1,6 +1,6 @@
 #include <QCoreApplication>
 
-#include "CliDispatcher.h"
+#include "cli/CliDispatcher.h"
 
 int main(int argc, char **argv)
 {

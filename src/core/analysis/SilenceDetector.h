@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QList>
+
+#include "core/analysis/LoudnessLevel.h"
+#include "core/analysis/SilenceSettings.h"
+#include "core/analysis/SilentRegion.h"
+
+// Finds the pauses in a loudness level and the clips of sound between them. Pure functions:
+// the view shades the pauses, the editor turns the clips into clip regions.
+class SilenceDetector
+{
+public:
+    struct Span
+    {
+        qint64 startMs = 0;
+        qint64 endMs = 0;
+        bool operator==(const Span &other) const
+        {
+            return startMs == other.startMs && endMs == other.endMs;
+        }
+    };
+    struct Detection
+    {
+        QList<SilentRegion> silences;
+        QList<Span> clips;
+    };
+
+    // Value i stands for the time trunc(msPerValue x i); a run still open closes at the end.
+    static QList<SilentRegion> findSilences(const LoudnessLevel &level,
+                                            const SilenceSettings &settings = {});
+    // The overview peaks, one per equal slice of the file.
+    static QList<SilentRegion> findSilences(const QList<float> &peaks, qint64 durationMs,
+                                            const SilenceSettings &settings = {});
+    // The sound before, between and after the pauses, in time order, padded.
+    static QList<Span> clipsBetween(const QList<SilentRegion> &silences, qint64 durationMs,
+                                    const SilenceSettings &settings = {});
+    static Detection detect(const LoudnessLevel &level, const SilenceSettings &settings);
+
+private:
+    static void pad(QList<Span> &clips, qint64 durationMs, qint64 paddingMs);
+};

@@ -1,0 +1,166 @@
+#include "core/clips/ClipModel.h"
+
+#include <algorithm>
+
+#include <QHash>
+#include <QSet>
+#include <QUndoStack>
+
+ClipModel::ClipModel(QObject *parent)
+    : QObject(parent)
+    , m_undoStack(new QUndoStack(this))
+{
+}
+
+ClipModel::~ClipModel() = default;
+
+int ClipModel::indexOf(const QString &id) const
+{
+    for (int i = 0; i < m_clips.size(); ++i) {
+        if (m_clips.at(i).id == id)
+            return i;
+    }
+    return -1;
+}
+
+const ClipRegion *ClipModel::clipAt(qint64 ms) const
+{
+    for (const ClipRegion &clip : m_clips) {
+        if (clip.startMs < ms && clip.endMs > ms)
+            return &clip;
+    }
+    return nullptr;
+}
+
+// After every clip that starts no later, so clips with equal starts keep their order.
+int ClipModel::insertionIndex(qint64 startMs) const
+{
+    const auto it =
+        std::upper_bound(m_clips.begin(), m_clips.end(), startMs,
+                         [](qint64 value, const ClipRegion &clip) { return value < clip.startMs; });
+    return static_cast<int>(it - m_clips.begin());
+}
+
+void ClipModel::addClip(ClipRegion clip)
+{
+    m_clips.insert(insertionIndex(clip.startMs), clip);
+    emit clipAdded(clip.id);
+}
+
+void ClipModel::removeClip(QString id)
+{
+    const int index = indexOf(id);
+    if (index < 0)
+        return;
+    m_clips.removeAt(index);
+    emit clipRemoved(id);
+    if (m_selectedId == id) {
+        m_selectedId.clear();
+        emit selectionChanged(QString());
+    }
+}
+
+void ClipModel::setClipTimes(QString id, qint64 startMs, qint64 endMs)
+{
+    const int index = indexOf(id);
+    if (index < 0)
+        return;
+    ClipRegion &clip = m_clips[index];
+    if (clip.startMs == startMs && clip.endMs == endMs)
+        return;
+    clip.startMs = startMs;
+    clip.endMs = endMs;
+    reposition(index);
+    emit clipChanged(id);
+}
+
+void ClipModel::setClipName(QString id, const QString &name)
+{
+    const int index = indexOf(id);
+    if (index < 0 || m_clips.at(index).customName == name)
+        return;
+    m_clips[index].customName = name;
+    emit clipChanged(id);
+}
+
+void ClipModel::reposition(int index)
+{
+    const ClipRegion clip = m_clips.at(index);
+    m_clips.removeAt(index);
+    m_clips.insert(insertionIndex(clip.startMs), clip);
+}
+
+void ClipModel::restore(const ClipRegionStore &snapshot)
+{
+    QHash<QString, const ClipRegion *> wanted;
+    for (const ClipRegion &clip : snapshot)
+        wanted.insert(clip.id, &clip);
+    QStringList gone;
+    for (const ClipRegion &clip : m_clips) {
+        if (!wanted.contains(clip.id))
+            gone.append(clip.id);
+    }
+    QSet<QString> present;
+    QStringList changed;
+    for (const ClipRegion &clip : m_clips) {
+        const ClipRegion *target = wanted.value(clip.id);
+        if (!target)
+            continue;
+        present.insert(clip.id);
+        if (target->startMs != clip.startMs || target->endMs != clip.endMs ||
+            target->customName != clip.customName || target->color != clip.color)
+            changed.append(clip.id);
+    }
+    m_clips = snapshot;
+    m_clips.sortByStart();
+    const bool selectionGone = !m_selectedId.isEmpty() && !wanted.contains(m_selectedId);
+    if (selectionGone)
+        m_selectedId.clear();
+    for (const QString &id : std::as_const(gone))
+        emit clipRemoved(id);
+    if (selectionGone)
+        emit selectionChanged(QString());
+    for (const QString &id : std::as_const(changed))
+        emit clipChanged(id);
+    for (const ClipRegion &clip : snapshot) {
+        if (!present.contains(clip.id))
+            emit clipAdded(clip.id);
+    }
+}
+
+void ClipModel::resetClips(const ClipRegionStore &clips)
+{
+    m_clips = clips;
+    m_clips.sortByStart();
+    m_selectedId.clear();
+    m_undoStack->clear();
+    emit reset();
+}
+
+void ClipModel::setSelectedClip(QString id)
+{
+    const QString next = id.isEmpty() || indexOf(id) < 0 ? QString() : id;
+    if (next == m_selectedId)
+        return;
+    m_selectedId = next;
+    emit selectionChanged(next);
+}
+
+void ClipModel::setMarkIn(qint64 ms)
+{
+    setMarks(ms, m_markOut);
+}
+
+void ClipModel::setMarkOut(qint64 ms)
+{
+    setMarks(m_markIn, ms);
+}
+
+void ClipModel::setMarks(std::optional<qint64> in, std::optional<qint64> out)
+{
+    if (in == m_markIn && out == m_markOut)
+        return;
+    m_markIn = in;
+    m_markOut = out;
+    emit marksChanged();
+}

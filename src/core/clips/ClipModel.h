@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+#include "core/clips/ClipRegionStore.h"
+
+class QUndoStack;
+
+// The clips of the loaded file, the selection and the In/Out marks, with the undo stack that
+// records clip edits. Views observe it and update only what a signal names.
+class ClipModel : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ClipModel)
+
+public:
+    explicit ClipModel(QObject *parent = nullptr);
+    ~ClipModel() override;
+
+    // Kept in start order; valid until the next change.
+    const ClipRegionStore &clips() const { return m_clips; }
+    int size() const { return m_clips.size(); }
+    bool isEmpty() const { return m_clips.isEmpty(); }
+    const ClipRegion &at(int index) const { return m_clips.at(index); }
+    const ClipRegion *find(const QString &id) const { return m_clips.findById(id); }
+    int indexOf(const QString &id) const;
+    // The first clip whose inside (edges excluded) holds the time.
+    const ClipRegion *clipAt(qint64 ms) const;
+
+    QUndoStack *undoStack() const { return m_undoStack; }
+
+    // Plain changes, no undo step: the undo commands and live drags call these. Ids are taken
+    // by value: a caller may pass a reference into the very list that changes.
+    void addClip(ClipRegion clip);
+    void removeClip(QString id);
+    void setClipTimes(QString id, qint64 startMs, qint64 endMs);
+    void setClipName(QString id, const QString &name);
+    // Brings the clips to the snapshot, telling only what differs.
+    void restore(const ClipRegionStore &snapshot);
+    // A new list altogether (a project, a new file): one reset, selection and undo history gone.
+    void resetClips(const ClipRegionStore &clips = {});
+
+    QString selectedClipId() const { return m_selectedId; }
+    void setSelectedClip(QString id);
+    void clearSelection() { setSelectedClip(QString()); }
+
+    std::optional<qint64> markIn() const { return m_markIn; }
+    std::optional<qint64> markOut() const { return m_markOut; }
+    void setMarkIn(qint64 ms);
+    void setMarkOut(qint64 ms);
+    void setMarks(std::optional<qint64> in, std::optional<qint64> out);
+    void clearMarks() { setMarks(std::nullopt, std::nullopt); }
+
+signals:
+    void clipAdded(const QString &id);
+    void clipRemoved(const QString &id);
+    void clipChanged(const QString &id);
+    void reset();
+    void selectionChanged(const QString &id);
+    void marksChanged();
+
+private:
+    int insertionIndex(qint64 startMs) const;
+    void reposition(int index);
+
+    ClipRegionStore m_clips;
+    QString m_selectedId;
+    std::optional<qint64> m_markIn;
+    std::optional<qint64> m_markOut;
+    QUndoStack *m_undoStack = nullptr;
+};

@@ -1,0 +1,41 @@
+#include "core/clips/ClipRegion.h"
+
+#include "core/clips/TimeFormat.h"
+
+#include <QUuid>
+
+#include <array>
+#include <limits>
+
+namespace {
+
+const QColor &nextPaletteColor()
+{
+    static const std::array<QColor, 8> palette = {
+        QColor(66, 165, 245), QColor(102, 187, 106), QColor(255, 167, 38), QColor(171, 71, 188),
+        QColor(239, 83, 80),  QColor(38, 198, 218),  QColor(255, 238, 88), QColor(141, 110, 99),
+    };
+    // Never reset while the program runs, so colors keep rotating across files and projects.
+    static qint32 counter = 0;
+    const auto &color = palette[static_cast<size_t>(counter % 8)];
+    counter = counter == std::numeric_limits<qint32>::max() ? 0 : counter + 1;
+    return color;
+}
+
+} // namespace
+
+ClipRegion::ClipRegion(qint64 startMs, qint64 endMs, const QString &customName)
+    : id(QUuid::createUuid().toString(QUuid::WithoutBraces))
+    , startMs(startMs)
+    , endMs(endMs)
+    , customName(customName)
+    , color(nextPaletteColor())
+{
+}
+
+QString ClipRegion::displayName() const
+{
+    if (!customName.isEmpty())
+        return customName;
+    return QStringLiteral("Clip %1").arg(formatTime(startMs));
+}

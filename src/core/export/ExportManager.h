@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/export/ExportJob.h"
+#include "core/export/ExportResult.h"
+#include "core/export/ExportSettings.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class ClipRegionStore;
+class ExportRunner;
+struct ClipRegion;
+
+// Exports every clip to its own file: plans the jobs once (FFmpeg looked up once, names,
+// formats, tags), then lets an ExportRunner run several FFmpeg processes at once.
+class ExportManager : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ExportManager)
+
+public:
+    explicit ExportManager(QObject *parent = nullptr);
+    ~ExportManager() override;
+
+    void setOutputDirectory(const QString &directory) { m_settings.outputDirectory = directory; }
+    void setFormat(const QString &format) { m_settings.format = format; }
+    void setBitrate(int bitrate) { m_settings.bitrate = bitrate; }
+    void setNamingPattern(const QString &pattern) { m_settings.namingPattern = pattern; }
+    // 0 is automatic: the core count, at most 8 unless the stream is copied; 1 runs one clip
+    // at a time, whatever the format.
+    void setParallelRuns(int processes) { m_settings.parallelRuns = processes; }
+    void setSettings(const ExportSettings &settings) { m_settings = settings; }
+    // Used for the next export instead of a lookup of its own; empty looks it up again.
+    void setFfmpegProgram(const QString &program) { m_ffmpegProgram = program; }
+
+    QString outputDirectory() const { return m_settings.outputDirectory; }
+    QString format() const { return m_settings.format; }
+    int bitrate() const { return m_settings.bitrate; }
+    QString namingPattern() const { return m_settings.namingPattern; }
+    ExportSettings settings() const { return m_settings; }
+
+    bool isExporting() const;
+    int finishedCount() const;
+
+    void startExport(const ClipRegionStore &clips, const QString &inputFile,
+                     const QString &baseName);
+    void startExport(const QList<ClipRegion> &clips, const QString &inputFile,
+                     const QString &baseName);
+    void cancelExport();
+
+    // The program to run as FFmpeg (an absolute path), or empty when there is none.
+    static QString findFFmpeg();
+    static QStringList ffmpegCandidates();
+    // The clip's file name from the pattern, without folder and extension.
+    static QString generateFileName(const QString &pattern, const QString &baseName, int number,
+                                    qint64 startMs, qint64 endMs,
+                                    const QString &clipName = QString());
+    static QStringList buildArguments(const ExportJob &job);
+    // "hh:mm:ss.zzz", the time form FFmpeg reads.
+    static QString ffmpegTimeText(qint64 ms);
+
+signals:
+    void exportStarted(int totalClips);
+    void clipExportStarted(int index, const QString &outputFile);
+    void clipExportFinished(int index, const ExportResult &result);
+    void exportProgress(int percent);
+    void exportFinished(const QList<ExportResult> &results);
+    void exportCancelled();
+    void exportError(const QString &error);
+
+private:
+    ExportSettings m_settings;
+    QString m_ffmpegProgram;
+    ExportRunner *m_runner = nullptr;
+};

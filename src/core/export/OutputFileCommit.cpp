@@ -1,0 +1,64 @@
+#include "core/export/OutputFileCommit.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <QFile>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+#ifdef Q_OS_LINUX
+bool renameNoReplace(const QByteArray &from, const QByteArray &to)
+{
+    return ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0;
+}
+#endif
+
+#ifdef Q_OS_UNIX
+// link() fails when the target exists, link or not, which makes the move atomic everywhere.
+bool linkThenUnlink(const QByteArray &from, const QByteArray &to)
+{
+    if (::link(from.constData(), to.constData()) != 0)
+        return false;
+    ::unlink(from.constData());
+    return true;
+}
+#endif
+
+} // namespace
+
+bool OutputFileCommit::moveIntoPlace(const QString &from, const QString &to, QString *errorString)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+#ifdef Q_OS_LINUX
+    if (renameNoReplace(source, target))
+        return true;
+    // File systems without the flag say so; anything else is the real reason.
+    if (errno != EINVAL && errno != ENOSYS && errno != EPERM) {
+        if (errorString)
+            *errorString = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+#endif
+    if (linkThenUnlink(source, target))
+        return true;
+    if (errorString)
+        *errorString = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
+#else
+    QFile file(from);
+    if (file.rename(to))
+        return true;
+    if (errorString)
+        *errorString = file.errorString();
+    return false;
+#endif
+}

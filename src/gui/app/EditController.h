@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "core/clips/ClipEditor.h"
+
+class AudioEngine;
+class ClipModel;
+class WaveformWidget;
+
+// The clip edits a user starts from the view, the list, the menus or the keys, each with the
+// status text it leaves. Questions stay with the window; this only acts.
+class EditController : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(EditController)
+
+public:
+    EditController(ClipModel *model, ClipEditor *editor, AudioEngine *engine, WaveformWidget *view,
+                   QObject *parent = nullptr);
+
+    void createClip(qint64 startMs, qint64 endMs);
+    void selectClip(const QString &id);
+    void splitClip(const QString &id, qint64 atMs);
+    void splitAtPlayhead();
+    void renameClip(const QString &id, const QString &name);
+    void deleteClip(const QString &id);
+    void deleteSelectedClip();
+    void previewClip(const QString &id);
+    void clearAllClips();
+    void markIn();
+    void markOut();
+    void createClipFromMarks();
+    // With the saved detection settings, on the finest loudness the view has.
+    void detectSilence();
+    // What a detection did, run here or from the settings dialog.
+    void showSilenceOutcome(const ClipEditor::SilenceOutcome &outcome);
+    void jumpToNextClip() { jumpAcrossClips(true); }
+    void jumpToPreviousClip() { jumpAcrossClips(false); }
+    void clearSelectionAndMarks();
+    // Called right after the undo stack stepped back or forward.
+    void reportUndone();
+    void reportRedone();
+
+signals:
+    void statusMessage(const QString &text);
+    // The clips changed in a way that a save would record.
+    void modified();
+    void silenceDetected();
+
+private:
+    void showSplit(qint64 atMs);
+    void showMarkStatus(const QString &singleMarkText);
+    void jumpAcrossClips(bool forward);
+    void jumpToClip(int index, const QString &statusTemplate);
+
+    ClipModel *m_model;
+    ClipEditor *m_editor;
+    AudioEngine *m_engine;
+    WaveformWidget *m_view;
+};

@@ -1,0 +1,78 @@
+#include "gui/app/MainToolBar.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+
+MainToolBar::MainToolBar(QWidget *parent)
+    : QToolBar(tr("Main Toolbar"), parent)
+{
+    setMovable(false);
+    setIconSize(QSize(24, 24));
+
+    auto makeButton = [this](const QString &text, const QString &objectName,
+                             const QString &toolTip) {
+        auto *button = new QPushButton(text, this);
+        if (!objectName.isEmpty())
+            button->setObjectName(objectName);
+        button->setToolTip(toolTip);
+        return button;
+    };
+
+    m_openButton =
+        makeButton(tr(" Open"), QStringLiteral("openButton"), tr("Open audio file (Ctrl+O)"));
+    addWidget(m_openButton);
+    addSeparator();
+
+    m_playPauseButton =
+        makeButton(tr("  Play"), QStringLiteral("playPauseButton"), tr("Play/Pause (Space)"));
+    m_stopButton = makeButton(tr(" Stop"), QStringLiteral("stopButton"), tr("Stop"));
+    addWidget(m_playPauseButton);
+    addWidget(m_stopButton);
+    addSeparator();
+
+    addWidget(new QLabel(tr(" Vol:"), this));
+    m_volumeSlider = new QSlider(Qt::Horizontal, this);
+    m_volumeSlider->setObjectName(QStringLiteral("volumeSlider"));
+    m_volumeSlider->setRange(0, 100);
+    m_volumeSlider->setValue(100);
+    m_volumeSlider->setFixedWidth(100);
+    m_volumeSlider->setToolTip(tr("Volume"));
+    addWidget(m_volumeSlider);
+    addSeparator();
+
+    m_timeLabel = new QLabel(QStringLiteral("00:00.000 / 00:00.000"), this);
+    m_timeLabel->setObjectName(QStringLiteral("timeLabel"));
+    addWidget(m_timeLabel);
+    addSeparator();
+
+    // The global button rule's minimum width and padding would override the fixed width of 30.
+    const QString narrowButtonStyle =
+        QStringLiteral("QPushButton { min-width: 28px; max-width: 28px; padding: 4px 0px; }");
+    m_zoomOutButton = makeButton(QStringLiteral("-"), QString(), tr("Zoom out"));
+    m_zoomOutButton->setFixedWidth(30);
+    m_zoomOutButton->setStyleSheet(narrowButtonStyle);
+    m_zoomFitButton = makeButton(tr("Fit"), QString(), tr("Fit to window"));
+    m_zoomInButton = makeButton(QStringLiteral("+"), QString(), tr("Zoom in"));
+    m_zoomInButton->setFixedWidth(30);
+    m_zoomInButton->setStyleSheet(narrowButtonStyle);
+    addWidget(m_zoomOutButton);
+    addWidget(m_zoomFitButton);
+    addWidget(m_zoomInButton);
+    addSeparator();
+
+    m_followCheckBox = new QCheckBox(tr("Follow"), this);
+    m_followCheckBox->setToolTip(tr("Auto-scroll to follow playhead"));
+    m_followCheckBox->setChecked(true);
+    addWidget(m_followCheckBox);
+    addSeparator();
+
+    m_clipsToggleButton = makeButton(tr("Clips"), QString(), tr("Show/Hide Clips Panel (Tab)"));
+    m_clipsToggleButton->setCheckable(true);
+    m_clipsToggleButton->setChecked(true);
+    m_clipsToggleButton->setStyleSheet(
+        QStringLiteral("QPushButton { padding: 4px 8px; }"
+                       "QPushButton:checked { background-color: #3a7ca5; }"));
+    addWidget(m_clipsToggleButton);
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "core/audio/AudioInfo.h"
+
+#include <QList>
+#include <QMainWindow>
+
+#include <memory>
+
+class AudioEngine;
+class ClipEditor;
+class ClipListActions;
+class ClipListWidget;
+class ClipModel;
+class EditController;
+class ExportPanel;
+class FileOpener;
+class KeyRouter;
+class ProjectSession;
+class QCheckBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QSlider;
+class QSplitter;
+class RecentFilesMenu;
+class SilenceSettingsOpener;
+class TransportController;
+class ViewMenu;
+class WaveformLoadingStatus;
+class WaveformWidget;
+
+// The one top-level window: owns the engine, the view, the clip list, the clip model and the
+// export runner, and is the switchboard between them.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(MainWindow)
+
+public:
+    MainWindow();
+    ~MainWindow() override;
+
+    void openPath(const QString &path);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private slots:
+    void onFileLoaded(const AudioInfo &info);
+    void onLoadError(const QString &error);
+    void newProject();
+    void onPlaybackStateChanged(bool playing);
+    void onPositionChanged(qint64 positionMs);
+    void onWaveformReady(const QList<float> &data);
+    void deleteAllClips();
+
+private:
+    friend struct MainWindowTestAccess;
+
+    void createMenus();
+    void createFileMenu();
+    void createEditMenu();
+    void createViewMenu();
+    void createToolBar();
+    void createStatusBar();
+    void createCentralArea();
+    void connectSignals();
+
+    // A busy bar beside the text until the audio has loaded or failed to.
+    void showLoading(const QString &text);
+    void showLoadedAudio(const AudioInfo &info);
+    void enablePlaybackControls(bool enabled);
+    void updateExportButton();
+
+    void onVolumeChanged(int value);
+
+    ClipModel *clipModel = nullptr;
+    std::unique_ptr<ClipEditor> clipEditor;
+    ProjectSession *session = nullptr;
+    FileOpener *opener = nullptr;
+    ClipListActions *clipListActions = nullptr;
+    SilenceSettingsOpener *silenceSettings = nullptr;
+    QAction *undoAction = nullptr;
+    QAction *redoAction = nullptr;
+    RecentFilesMenu *recentFiles = nullptr;
+    RecentFilesMenu *recentProjects = nullptr;
+    QLabel *statusLabel = nullptr;
+    QProgressBar *progressBar = nullptr;
+    QPushButton *openButton = nullptr;
+    QPushButton *playPauseButton = nullptr;
+    QPushButton *stopButton = nullptr;
+    QSlider *volumeSlider = nullptr;
+    QLabel *timeLabel = nullptr;
+    QPushButton *zoomOutButton = nullptr;
+    QPushButton *zoomFitButton = nullptr;
+    QPushButton *zoomInButton = nullptr;
+    QCheckBox *followCheckBox = nullptr;
+    QPushButton *clipsToggleButton = nullptr;
+    QSplitter *mainSplitter = nullptr;
+    QWidget *clipsPanel = nullptr;
+    ExportPanel *exportPanel = nullptr;
+
+    AudioEngine *audioEngine = nullptr;
+    WaveformWidget *waveformWidget = nullptr;
+    ClipListWidget *clipListWidget = nullptr;
+    TransportController *transport = nullptr;
+    EditController *edits = nullptr;
+    KeyRouter *keys = nullptr;
+
+    QList<int> savedSplitterSizes;
+    // The status text that "Loading waveform..." stands in for until the peaks are final.
+    // Apart from the export's bar: an export may start while the waveform still loads.
+    WaveformLoadingStatus *waveformLoading = nullptr;
+    ViewMenu *viewMenu = nullptr;
+};

@@ -1,0 +1,74 @@
+#include "gui/app/RecentFilesMenu.h"
+
+#include <algorithm>
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+
+#include "core/common/AppSettings.h"
+
+RecentFilesMenu::RecentFilesMenu(QMenu *menu, const QString &settingsKey, bool numberShortcuts,
+                                 QObject *parent)
+    : QObject(parent)
+    , m_menu(menu)
+    , m_key(settingsKey)
+    , m_numberShortcuts(numberShortcuts)
+{
+    // A list grown elsewhere would cost a check and a menu entry per path.
+    m_files = AppSettings::open().value(m_key).toStringList().mid(0, MaxEntries);
+    // Gone files drop out of the menu; the stored list is left as it is until written again.
+    m_files.erase(std::remove_if(m_files.begin(), m_files.end(),
+                                 [](const QString &path) { return !QFileInfo::exists(path); }),
+                  m_files.end());
+    rebuild();
+}
+
+void RecentFilesMenu::add(const QString &path)
+{
+    m_files.removeAll(path);
+    m_files.prepend(path);
+    while (m_files.size() > MaxEntries)
+        m_files.removeLast();
+    store();
+}
+
+void RecentFilesMenu::remove(const QString &path)
+{
+    m_files.removeAll(path);
+    store();
+}
+
+void RecentFilesMenu::clear()
+{
+    m_files.clear();
+    store();
+    emit cleared();
+}
+
+void RecentFilesMenu::store()
+{
+    AppSettings::open().setValue(m_key, m_files);
+    rebuild();
+}
+
+void RecentFilesMenu::rebuild()
+{
+    m_menu->clear();
+    if (m_files.isEmpty()) {
+        m_menu->addAction(tr("(No recent files)"))->setEnabled(false);
+        return;
+    }
+    for (int i = 0; i < m_files.size(); ++i) {
+        const QString path = m_files.at(i);
+        QAction *action =
+            m_menu->addAction(QStringLiteral("%1. %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+        action->setData(path);
+        action->setStatusTip(path);
+        if (m_numberShortcuts && i < 9)
+            action->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | (Qt::Key_1 + i)));
+        connect(action, &QAction::triggered, this, [this, path] { emit fileChosen(path); });
+    }
+    m_menu->addSeparator();
+    m_menu->addAction(tr("&Clear Recent Files"), this, &RecentFilesMenu::clear);
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QDialog>
+
+#include <optional>
+
+#include "core/clips/ClipEditor.h"
+#include "core/analysis/LoudnessLevel.h"
+#include "core/analysis/SilenceSettings.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class WaveformWidget;
+
+// The silence detection settings, tried out live: every valid change redraws the pauses and
+// the clips they would give on the waveform and counts them. "Create Clips" keeps the values
+// and makes the clips in one undo step; Cancel leaves clips and settings as they were.
+class SilenceSettingsDialog : public QDialog
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SilenceSettingsDialog)
+public:
+    SilenceSettingsDialog(WaveformWidget *view, ClipEditor *editor, QWidget *parent = nullptr);
+    ~SilenceSettingsDialog() override;
+
+    // Detection reads the view's finest level; a caller with a finer one hands it in here.
+    void setLevel(const LoudnessLevel &level);
+    // The values as last valid in the fields.
+    const SilenceSettings &settings() const { return m_settings; }
+    // Set once "Create Clips" ran.
+    const std::optional<ClipEditor::SilenceOutcome> &outcome() const { return m_outcome; }
+
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    struct Row
+    {
+        QString label;
+        QLineEdit *edit = nullptr;
+        QWidget *unit = nullptr;
+        QLabel *problem = nullptr;
+    };
+
+    void buildForm();
+    Row makeRow(const QString &label, const char *name, QWidget *unit);
+    void showSettings(const SilenceSettings &settings);
+    void onEdited();
+    bool readThreshold(SilenceSettings *candidate);
+    bool readDuration(const Row &row, SilenceSettings::Field field, qint64 *target,
+                      SilenceSettings *candidate);
+    void preview();
+    void saveOnly();
+    void createClips();
+    void resetToDefaults();
+
+    WaveformWidget *m_view;
+    ClipEditor *m_editor;
+    LoudnessLevel m_level;
+    SilenceSettings m_settings;
+    std::optional<ClipEditor::SilenceOutcome> m_outcome;
+    Row m_threshold;
+    Row m_minSilence;
+    Row m_minClip;
+    Row m_padding;
+    QComboBox *m_thresholdMode = nullptr;
+    QComboBox *m_existingClips = nullptr;
+    QLabel *m_summary = nullptr;
+    QPushButton *m_createButton = nullptr;
+    QPushButton *m_saveButton = nullptr;
+};

@@ -1,0 +1,320 @@
+#include "gui/cliplist/ClipListWidget.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "core/common/AppSettings.h"
+#include "gui/cliplist/ClipItemWidget.h"
+#include "core/clips/ClipModel.h"
+
+namespace {
+
+// Rows made beyond each edge of the visible part, so that scrolling a little shows rows at once.
+constexpr int kRowsBeyondView = 12;
+// A row's height plus the layout spacing, until a real row tells.
+constexpr int kDefaultRowPitch = 66;
+constexpr int kRowSpacing = 6;
+const QString kCompactKey = QStringLiteral("compactClipList");
+
+} // namespace
+
+ClipListWidget::ClipListWidget(QWidget *parent)
+    : QWidget(parent)
+{
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(8);
+    buildHeader(outer);
+    buildList(outer);
+    updateEmptyState();
+    m_compact = AppSettings::open().value(kCompactKey, false).toBool();
+}
+
+void ClipListWidget::setCompact(bool compact)
+{
+    if (compact == m_compact)
+        return;
+    m_compact = compact;
+    AppSettings::open().setValue(kCompactKey, compact);
+    // Rows of the other height would give the spacers a wrong pitch.
+    const QString selected = m_model ? m_model->selectedClipId() : QString();
+    rebuild();
+    if (!selected.isEmpty())
+        scrollToClip(selected);
+}
+
+void ClipListWidget::focusSelectedName()
+{
+    if (m_model && !m_model->selectedClipId().isEmpty())
+        focusNameOf(m_model->selectedClipId(), 3);
+}
+
+// The scroll range grows with the spacers only when the layouts run in the event loop, so a
+// jump far down may need another round or two.
+void ClipListWidget::focusNameOf(const QString &clipId, int roundsLeft)
+{
+    ClipItemWidget *row = scrollToClip(clipId);
+    if (row)
+        row->focusName();
+    if (roundsLeft > 0 && (!row || !isInView(row)))
+        QTimer::singleShot(0, this,
+                           [this, clipId, roundsLeft] { focusNameOf(clipId, roundsLeft - 1); });
+}
+
+bool ClipListWidget::isInView(const QWidget *row) const
+{
+    const QWidget *viewport = m_scrollArea->viewport();
+    return viewport->rect().contains(QRect(row->mapTo(viewport, QPoint(0, 0)), row->size()));
+}
+
+ClipItemWidget *ClipListWidget::scrollToClip(const QString &clipId)
+{
+    const int index = m_model->indexOf(clipId);
+    if (index < 0)
+        return nullptr;
+    // Placed by arithmetic, not by the row's geometry: a row made just now has none yet. The
+    // scroll range follows the spacers once the pending layouts have run, and a jump far away
+    // may change the range again, so it settles in a few rounds.
+    QScrollBar *bar = m_scrollArea->verticalScrollBar();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const int pitch = rowPitch();
+        const int top = index * pitch;
+        const int visible = m_scrollArea->viewport()->height();
+        if (top < bar->value())
+            bar->setValue(top);
+        else if (top + pitch > bar->value() + visible)
+            bar->setValue(top + pitch - visible);
+        else if (m_rowById.contains(clipId))
+            break;
+    }
+    return m_rowById.value(clipId);
+}
+
+void ClipListWidget::setModel(ClipModel *model)
+{
+    if (m_model)
+        disconnect(m_model, nullptr, this, nullptr);
+    m_model = model;
+    if (model) {
+        connect(model, &ClipModel::clipAdded, this, &ClipListWidget::syncRows);
+        connect(model, &ClipModel::clipRemoved, this, &ClipListWidget::syncRows);
+        connect(model, &ClipModel::clipChanged, this, &ClipListWidget::onClipChanged);
+        connect(model, &ClipModel::reset, this, &ClipListWidget::rebuild);
+        connect(model, &ClipModel::selectionChanged, this, &ClipListWidget::onSelectionChanged);
+    }
+    rebuild();
+}
+
+void ClipListWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    syncRows();
+}
+
+void ClipListWidget::rebuild()
+{
+    for (ClipItemWidget *row : std::as_const(m_rows))
+        discardRow(row);
+    m_rows.clear();
+    m_rowById.clear();
+    m_range = {};
+    m_highlightedId.clear();
+    m_scrollArea->verticalScrollBar()->setValue(0);
+    syncRows();
+    if (m_model)
+        onSelectionChanged(m_model->selectedClipId());
+}
+
+// Makes the rows of the wanted range exist, in order, and showing their clip's current state.
+void ClipListWidget::syncRows()
+{
+    // Resizing the spacers moves the scroll bar, which asks for this again.
+    if (m_syncing)
+        return;
+    const QScopedValueRollback<bool> guard(m_syncing, true);
+    const Range range = wantedRange();
+    QHash<QString, ClipItemWidget *> kept;
+    for (ClipItemWidget *row : std::as_const(m_rows)) {
+        const int index = m_model ? m_model->indexOf(row->clipId()) : -1;
+        if (index >= range.first && index < range.last)
+            kept.insert(row->clipId(), row);
+        else
+            discardRow(row);
+    }
+    m_rows.clear();
+    m_rowById.clear();
+    for (int i = range.first; i < range.last; ++i) {
+        const ClipRegion &clip = m_model->at(i);
+        ClipItemWidget *row = kept.value(clip.id);
+        if (row)
+            row->showClip(clip, i);
+        else
+            row = makeRow(i);
+        m_rows.append(row);
+        m_rowById.insert(clip.id, row);
+    }
+    m_range = range;
+    placeRows(range);
+    updateEmptyState();
+}
+
+ClipListWidget::Range ClipListWidget::wantedRange() const
+{
+    const int count = m_model ? m_model->size() : 0;
+    const int pitch = rowPitch();
+    const int top = m_scrollArea->verticalScrollBar()->value();
+    const int visible = std::max(m_scrollArea->viewport()->height(), 10 * pitch) / pitch + 1;
+    const int first = std::clamp(top / pitch - kRowsBeyondView, 0, count);
+    const int last = std::min(count, first + visible + 2 * kRowsBeyondView);
+    return {std::min(first, last), last};
+}
+
+int ClipListWidget::rowPitch() const
+{
+    if (m_rows.isEmpty())
+        return kDefaultRowPitch;
+    // The size hint, not the height: it is the same before and after the layout has run, so
+    // the spacers and the visible range always agree.
+    const ClipItemWidget *row = m_rows.constFirst();
+    return std::max(row->sizeHint().height(), row->minimumHeight()) + kRowSpacing;
+}
+
+// The spacers stand in for the rows before and after the range.
+void ClipListWidget::placeRows(const Range &range)
+{
+    const int count = m_model ? m_model->size() : 0;
+    const int pitch = rowPitch();
+    m_topSpacer->setFixedHeight(range.first * pitch);
+    m_topSpacer->setVisible(range.first > 0);
+    m_bottomSpacer->setFixedHeight((count - range.last) * pitch);
+    m_bottomSpacer->setVisible(count > range.last);
+    const int base = m_listLayout->indexOf(m_topSpacer) + 1;
+    for (int i = 0; i < m_rows.size(); ++i) {
+        ClipItemWidget *row = m_rows.at(i);
+        if (m_listLayout->indexOf(row) == base + i)
+            continue;
+        m_listLayout->removeWidget(row);
+        m_listLayout->insertWidget(base + i, row);
+    }
+}
+
+void ClipListWidget::onClipChanged(const QString &clipId)
+{
+    ClipItemWidget *row = m_rowById.value(clipId);
+    const int index = m_model->indexOf(clipId);
+    const bool outOfView = index < m_range.first || index >= m_range.last;
+    if (!row && outOfView)
+        return; // neither shown before nor now
+    if (!row || index < 0 || m_rows.value(index - m_range.first) != row) {
+        syncRows(); // moved within or across the range
+        return;
+    }
+    row->showClip(m_model->at(index), index);
+    ++m_rowsUpdated;
+}
+
+void ClipListWidget::onSelectionChanged(const QString &clipId)
+{
+    if (ClipItemWidget *previous = m_rowById.value(m_highlightedId))
+        previous->setHighlighted(false);
+    m_highlightedId = clipId;
+    if (ClipItemWidget *current = m_rowById.value(clipId))
+        current->setHighlighted(true);
+}
+
+void ClipListWidget::updateEmptyState()
+{
+    const bool empty = !m_model || m_model->isEmpty();
+    m_emptyLabel->setVisible(empty);
+    m_clearAllButton->setEnabled(!empty);
+}
+
+void ClipListWidget::buildHeader(QVBoxLayout *outer)
+{
+    auto *header = new QHBoxLayout;
+    auto *title = new QLabel(tr("Clips"), this);
+    title->setObjectName(QStringLiteral("titleLabel"));
+    title->setStyleSheet(QStringLiteral("font-size: 14px; font-weight: bold; color: #d4d4d4;"));
+    header->addWidget(title);
+    header->addStretch();
+
+    m_clearAllButton = new QPushButton(tr("Clear All"), this);
+    m_clearAllButton->setObjectName(QStringLiteral("clearAllButton"));
+    m_clearAllButton->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: #5a2d2d; padding: 4px 12px; }"
+                       "QPushButton:hover { background-color: #7a3d3d; }"));
+    connect(m_clearAllButton, &QPushButton::clicked, this, &ClipListWidget::deleteAllRequested);
+    header->addWidget(m_clearAllButton);
+    outer->addLayout(header);
+}
+
+void ClipListWidget::buildList(QVBoxLayout *outer)
+{
+    auto *content = new QWidget;
+    m_listLayout = new QVBoxLayout(content);
+    m_listLayout->setContentsMargins(0, 0, 8, 0);
+    m_listLayout->setSpacing(kRowSpacing);
+
+    m_emptyLabel = new QLabel(tr("No clips yet.\nDrag on the waveform to create clips."));
+    m_emptyLabel->setObjectName(QStringLiteral("emptyLabel"));
+    m_emptyLabel->setAlignment(Qt::AlignCenter);
+    m_emptyLabel->setStyleSheet(QStringLiteral("color: #888; font-style: italic;"));
+    m_listLayout->addWidget(m_emptyLabel);
+    m_topSpacer = new QWidget(content);
+    m_topSpacer->hide();
+    m_listLayout->addWidget(m_topSpacer);
+    m_bottomSpacer = new QWidget(content);
+    m_bottomSpacer->hide();
+    m_listLayout->addWidget(m_bottomSpacer);
+    m_listLayout->addStretch();
+
+    m_scrollArea = new QScrollArea(this);
+    m_scrollArea->setWidgetResizable(true);
+    m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scrollArea->setStyleSheet(
+        QStringLiteral("QScrollArea { border: none; background-color: transparent; }"));
+    m_scrollArea->setWidget(content);
+    outer->addWidget(m_scrollArea);
+    connect(m_scrollArea->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { syncRows(); });
+}
+
+void ClipListWidget::discardRow(ClipItemWidget *row)
+{
+    // Deferred: a removal often runs while the row's own signal (its delete button) is delivered.
+    m_listLayout->removeWidget(row);
+    row->hide();
+    row->deleteLater();
+    if (m_highlightedId == row->clipId())
+        m_highlightedId.clear();
+}
+
+ClipItemWidget *ClipListWidget::makeRow(int index)
+{
+    auto *row =
+        new ClipItemWidget(m_model->at(index), index, m_compact, m_listLayout->parentWidget());
+    connect(row, &ClipItemWidget::clicked, this, &ClipListWidget::clipSelected);
+    connect(row, &ClipItemWidget::nameChanged, this, &ClipListWidget::clipNameChanged);
+    connect(row, &ClipItemWidget::deleteRequested, this, &ClipListWidget::clipDeleteRequested);
+    connect(row, &ClipItemWidget::playRequested, this, &ClipListWidget::clipPlayRequested);
+    // The style sheets decide the row's size hint, which gives the pitch of the spacers.
+    row->ensurePolished();
+    ++m_rowsBuilt;
+    if (row->clipId() == m_model->selectedClipId()) {
+        row->setHighlighted(true);
+        m_highlightedId = row->clipId();
+    }
+    return row;
+}

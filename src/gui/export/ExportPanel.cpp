@@ -1,0 +1,474 @@
+#include "gui/export/ExportPanel.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+#include "core/common/AppSettings.h"
+#include "core/clips/ClipRegion.h"
+#include "core/export/ExportManager.h"
+#include "core/export/ExportPlanner.h"
+#include "core/export/ExportSettings.h"
+#include "core/export/FfmpegProbe.h"
+#include "core/export/FileNamePattern.h"
+
+namespace {
+
+constexpr int StatusLineChars = 160;
+
+// One line of what FFmpeg said: its last, which says why it stopped.
+QString statusLine(const QString &message)
+{
+    const QStringList lines = message.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QString line = lines.isEmpty() ? message : lines.constLast().trimmed();
+    return line.size() > StatusLineChars ? line.left(StatusLineChars) + QChar(0x2026) : line;
+}
+
+const QStringList &namingPresets()
+{
+    static const QStringList presets = {
+        QStringLiteral("{name}_clip{num}"), QStringLiteral("{name}_{num:03d}"),
+        QStringLiteral("clip_{num}_{time}"), QStringLiteral("{name}_{start}-{end}")};
+    return presets;
+}
+
+} // namespace
+
+ExportPanel::ExportPanel(QLabel *statusLabel, QProgressBar *progressBar, QWidget *parent)
+    : QGroupBox(tr("Export Settings"), parent)
+    , m_statusLabel(statusLabel)
+    , m_progressBar(progressBar)
+    , m_manager(new ExportManager(this))
+    , m_probe(new FfmpegProbe(this))
+{
+    buildControls();
+    ExportSettings defaults;
+    defaults.outputDirectory = defaultOutputDirectory();
+    QSettings settings = AppSettings::open();
+    applySettings(ExportSettings::load(settings, defaults));
+    connectControls();
+    exportButton->setEnabled(false);
+}
+
+ExportPanel::~ExportPanel() = default;
+
+void ExportPanel::buildControls()
+{
+    auto *layout = new QVBoxLayout(this);
+
+    auto *outputRow = new QHBoxLayout;
+    outputRow->addWidget(new QLabel(tr("Output:"), this));
+    outputDirLabel = new QLabel(QString(), this);
+    outputDirLabel->setObjectName(QStringLiteral("outputDirLabel"));
+    outputDirLabel->setStyleSheet(QStringLiteral("color: #aaa;"));
+    outputDirLabel->setWordWrap(true);
+    outputRow->addWidget(outputDirLabel, 1);
+    browseButton = new QPushButton(tr("Browse..."), this);
+    browseButton->setStyleSheet(QStringLiteral("padding: 4px 8px;"));
+    outputRow->addWidget(browseButton);
+    layout->addLayout(outputRow);
+
+    auto *formatRow = new QHBoxLayout;
+    formatRow->addWidget(new QLabel(tr("Format:"), this));
+    formatCombo = new QComboBox(this);
+    for (const char *format : {"mp3", "wav", "flac", "aac", "ogg", "m4a"})
+        formatCombo->addItem(QLatin1String(format), QLatin1String(format));
+    formatCombo->addItem(tr("Original (no re-encoding)"), ExportPlanner::OriginalFormat);
+    formatCombo->setItemData(
+        formatCombo->count() - 1,
+        tr("Keeps the source's own audio. WAV and FLAC are cut at the exact sample. MP3, AAC, "
+           "M4A, Ogg and WMA are copied as they are, cut at the codec's frame boundaries: a clip "
+           "may start up to a few tens of milliseconds off (M4A clips start on time), and its "
+           "first frame may sound rough."),
+        Qt::ToolTipRole);
+    formatRow->addWidget(formatCombo);
+    formatRow->addSpacing(16);
+    formatRow->addWidget(new QLabel(tr("Bitrate:"), this));
+    bitrateSpin = new QSpinBox(this);
+    bitrateSpin->setRange(64, 320);
+    bitrateSpin->setValue(192);
+    bitrateSpin->setSuffix(tr(" kbps"));
+    formatRow->addWidget(bitrateSpin);
+    formatRow->addStretch();
+    layout->addLayout(formatRow);
+
+    auto *namingRow = new QHBoxLayout;
+    namingRow->addWidget(new QLabel(tr("Naming:"), this));
+    namingCombo = new QComboBox(this);
+    for (const QString &preset : namingPresets())
+        namingCombo->addItem(tr(preset.toUtf8().constData()), preset);
+    namingCombo->addItem(tr("Custom..."), QStringLiteral("custom"));
+    namingCombo->setToolTip(tr("Available patterns:\n"
+                               "  {name} - Source file name\n"
+                               "  {clip} - Clip name\n"
+                               "  {num} - Clip number (1, 2, 3...)\n"
+                               "  {num:03d} - Padded number (001, 002...)\n"
+                               "  {time} - Timestamp (HH-MM-SS)\n"
+                               "  {start} - Start time\n"
+                               "  {end} - End time\n"
+                               "  {date} - Current date"));
+    namingRow->addWidget(namingCombo);
+    customPatternEdit = new QLineEdit(this);
+    customPatternEdit->setPlaceholderText(tr("Enter pattern..."));
+    customPatternEdit->hide();
+    namingRow->addWidget(customPatternEdit);
+    namingRow->addStretch();
+    layout->addLayout(namingRow);
+
+    namePreviewLabel = new QLabel(this);
+    namePreviewLabel->setObjectName(QStringLiteral("namePreview"));
+    namePreviewLabel->setStyleSheet(QStringLiteral("color: #aaa;"));
+    // A long name must not widen the panel.
+    namePreviewLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    layout->addWidget(namePreviewLabel);
+
+    exportButton = new QPushButton(tr(" Export All Clips"), this);
+    exportButton->setObjectName(QStringLiteral("exportButton"));
+    exportButton->setMinimumHeight(44);
+    layout->addWidget(exportButton);
+}
+
+void ExportPanel::connectControls()
+{
+    connect(browseButton, &QPushButton::clicked, this, &ExportPanel::browseOutputDirectory);
+    connect(formatCombo, &QComboBox::currentIndexChanged, this, &ExportPanel::onFormatChanged);
+    connect(bitrateSpin, &QSpinBox::valueChanged, this, [this](int value) {
+        m_manager->setBitrate(value);
+        rememberSettings();
+    });
+    connect(namingCombo, &QComboBox::currentIndexChanged, this, &ExportPanel::onNamingChanged);
+    connect(customPatternEdit, &QLineEdit::textChanged, this, [this](const QString &text) {
+        m_manager->setNamingPattern(text);
+        rememberSettings();
+        refreshPreview();
+    });
+    connect(exportButton, &QPushButton::clicked, this, &ExportPanel::onExportButton);
+    connect(m_probe, &FfmpegProbe::finished, this, &ExportPanel::onFfmpegProbed);
+    connect(m_manager, &ExportManager::exportStarted, this, &ExportPanel::onExportStarted);
+    connect(m_manager, &ExportManager::clipExportFinished, this,
+            &ExportPanel::onClipExportFinished);
+    connect(m_manager, &ExportManager::exportFinished, this, &ExportPanel::onExportFinished);
+    connect(m_manager, &ExportManager::exportCancelled, this, &ExportPanel::onExportCancelled);
+    connect(m_manager, &ExportManager::exportError, this, &ExportPanel::onExportError);
+}
+
+void ExportPanel::applySettings(const ExportSettings &settings)
+{
+    m_restoring = true;
+    ExportSettings applied = settings;
+    // A folder that is gone would be created again at export; the default is the safer guess.
+    if (applied.outputDirectory.isEmpty() || !QFileInfo(applied.outputDirectory).isDir())
+        applied.outputDirectory = defaultOutputDirectory();
+    const int formatIndex = formatCombo->findData(applied.format);
+    if (formatIndex < 0)
+        applied.format = formatCombo->currentData().toString();
+    if (formatIndex >= 0)
+        formatCombo->setCurrentIndex(formatIndex);
+    bitrateSpin->setValue(applied.bitrate);
+    applied.bitrate = bitrateSpin->value();
+    const int preset = namingCombo->findData(applied.namingPattern);
+    if (preset >= 0) {
+        namingCombo->setCurrentIndex(preset);
+    } else {
+        namingCombo->setCurrentIndex(namingCombo->findData(QStringLiteral("custom")));
+        customPatternEdit->setText(applied.namingPattern);
+    }
+    customPatternEdit->setVisible(preset < 0);
+    const QString format = formatKey();
+    bitrateSpin->setEnabled(format != QLatin1String("wav") && format != QLatin1String("flac") &&
+                            format != ExportPlanner::OriginalFormat);
+    m_manager->setSettings(applied);
+    setOutputDirectory(applied.outputDirectory);
+    m_restoring = false;
+    refreshPreview();
+}
+
+void ExportPanel::rememberSettings() const
+{
+    if (m_restoring)
+        return;
+    QSettings settings = AppSettings::open();
+    m_manager->settings().save(settings);
+}
+
+QString ExportPanel::defaultOutputDirectory()
+{
+    const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+    return music.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)
+                           : music;
+}
+
+void ExportPanel::setOutputDirectory(const QString &directory)
+{
+    m_outputDirectory = directory;
+    outputDirLabel->setText(directory);
+    m_manager->setOutputDirectory(directory);
+    rememberSettings();
+}
+
+void ExportPanel::setClipProvider(ClipProvider provider)
+{
+    m_clips = std::move(provider);
+    refreshPreview();
+}
+
+void ExportPanel::setAudioFile(const QString &path, const QString &baseName)
+{
+    m_audioFile = path;
+    m_baseName = baseName;
+    refreshPreview();
+}
+
+void ExportPanel::setExportEnabled(bool enabled)
+{
+    m_exportEnabled = enabled;
+    if (!isExporting())
+        exportButton->setEnabled(enabled);
+    refreshPreview();
+}
+
+void ExportPanel::refreshPreview()
+{
+    const QList<ClipRegion> clips = m_clips ? m_clips() : QList<ClipRegion>();
+    const QString baseName = m_baseName.isEmpty() ? tr("audio") : m_baseName;
+    const QString name =
+        clips.isEmpty()
+            ? FileNamePattern::clipFileName(m_manager->namingPattern(), baseName, 1, 0, 0, {})
+            : FileNamePattern::clipFileName(m_manager->namingPattern(), baseName, 1,
+                                            clips.constFirst().startMs, clips.constFirst().endMs,
+                                            clips.constFirst().customName);
+    namePreviewLabel->setText(tr("First file: %1").arg(name + QLatin1Char('.') + fileSuffix()));
+}
+
+bool ExportPanel::isExporting() const
+{
+    return m_manager->isExporting();
+}
+
+void ExportPanel::cancelExport()
+{
+    m_cancelRequested = false;
+    m_manager->cancelExport();
+}
+
+QJsonObject ExportPanel::projectValues() const
+{
+    return m_manager->settings().toJson();
+}
+
+void ExportPanel::applyProjectValues(const QJsonObject &values)
+{
+    if (values.isEmpty())
+        return;
+    applySettings(ExportSettings::fromJson(values, m_manager->settings()));
+    rememberSettings();
+}
+
+void ExportPanel::browseOutputDirectory()
+{
+    const QString directory = QFileDialog::getExistingDirectory(
+        this, tr("Select Output Directory"), m_outputDirectory, QFileDialog::ShowDirsOnly);
+    if (!directory.isEmpty())
+        setOutputDirectory(directory);
+}
+
+void ExportPanel::onFormatChanged()
+{
+    const QString format = formatKey();
+    m_manager->setFormat(format);
+    bitrateSpin->setEnabled(format != QLatin1String("wav") && format != QLatin1String("flac") &&
+                            format != ExportPlanner::OriginalFormat);
+    rememberSettings();
+    refreshPreview();
+}
+
+void ExportPanel::onNamingChanged()
+{
+    const QString pattern = namingCombo->currentData().toString();
+    if (pattern == QLatin1String("custom")) {
+        customPatternEdit->show();
+        return;
+    }
+    customPatternEdit->hide();
+    m_manager->setNamingPattern(pattern);
+    rememberSettings();
+    refreshPreview();
+}
+
+void ExportPanel::onExportButton()
+{
+    if (isExporting()) {
+        m_cancelRequested = true;
+        m_manager->cancelExport();
+        return;
+    }
+    exportClips();
+}
+
+void ExportPanel::exportClips()
+{
+    if (!m_clips || m_clips().isEmpty()) {
+        QMessageBox::information(this, tr("No Clips"),
+                                 tr("Create some clips first by dragging on the waveform."));
+        return;
+    }
+    if (m_outputDirectory.isEmpty()) {
+        QMessageBox::warning(this, tr("No Output Directory"),
+                             tr("Please select an output directory first."));
+        return;
+    }
+    if (m_probe->isRunning())
+        return;
+    // The answer comes through the event loop, so an FFmpeg that never answers freezes nothing.
+    if (!isExporting())
+        exportButton->setEnabled(false);
+    m_statusBeforeProbe = m_statusLabel->text();
+    m_statusLabel->setText(tr("Looking for FFmpeg..."));
+    m_probe->start();
+}
+
+void ExportPanel::onFfmpegProbed(const QString &program)
+{
+    if (!isExporting())
+        exportButton->setEnabled(m_exportEnabled);
+    m_statusLabel->setText(m_statusBeforeProbe);
+    if (program.isEmpty()) {
+        QMessageBox::critical(
+            this, tr("FFmpeg Not Found"),
+            tr("FFmpeg is required for exporting audio clips but was not found.\n\n"
+               "Please install FFmpeg and add it to your system PATH:\n1. Download from: ") +
+                QStringLiteral(TARNWICK_FFMPEG_DOWNLOAD_URL) +
+                tr("\n2. Extract to a folder (e.g., C:\\ffmpeg)\n3. Add the 'bin' folder to your "
+                   "system PATH\n4. Restart Tarnwick"));
+        return;
+    }
+    confirmAndStart(program);
+}
+
+void ExportPanel::confirmAndStart(const QString &program)
+{
+    const QList<ClipRegion> clips = m_clips ? m_clips() : QList<ClipRegion>();
+    const QString format = formatKey() == ExportPlanner::OriginalFormat
+                               ? formatCombo->currentText()
+                               : formatCombo->currentText().toUpper();
+    const auto answer = QMessageBox::question(this, tr("Export Clips"),
+                                              tr("Export %1 clips to:\n%2\n\nFormat: %3")
+                                                  .arg(clips.size())
+                                                  .arg(m_outputDirectory, format),
+                                              QMessageBox::Yes | QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+    m_manager->setFfmpegProgram(program);
+    m_manager->startExport(clips, m_audioFile, m_baseName);
+}
+
+void ExportPanel::onExportStarted(int totalClips)
+{
+    m_total = totalClips;
+    m_failures.clear();
+    m_cancelRequested = false;
+    m_progressBar->setRange(0, totalClips);
+    m_progressBar->setValue(0);
+    m_progressBar->show();
+    exportButton->setText(tr("Cancel Export"));
+    exportButton->setEnabled(true);
+    m_statusLabel->setText(tr("Exporting %1 clips...").arg(totalClips));
+}
+
+void ExportPanel::onClipExportFinished(int, const ExportResult &result)
+{
+    m_progressBar->setValue(m_manager->finishedCount());
+    if (result.success) {
+        m_statusLabel->setText(tr("Exported: %1").arg(QFileInfo(result.outputFile).fileName()));
+        return;
+    }
+    m_failures.append(result);
+    m_statusLabel->setText(tr("Failed: %1").arg(statusLine(result.errorMessage)));
+}
+
+void ExportPanel::onExportFinished(const QList<ExportResult> &results)
+{
+    showIdle();
+    const auto succeeded = std::count_if(results.cbegin(), results.cend(),
+                                         [](const ExportResult &result) { return result.success; });
+    QMessageBox box(QMessageBox::Information, tr("Export Complete"),
+                    tr("Export complete!\n\n%1 of %2 clips exported successfully to:\n%3")
+                        .arg(succeeded)
+                        .arg(results.size())
+                        .arg(m_outputDirectory),
+                    QMessageBox::Ok, this);
+    box.setDetailedText(failureDetails());
+    box.exec();
+    m_statusLabel->setText(tr("Export complete: %1/%2 clips").arg(succeeded).arg(results.size()));
+}
+
+void ExportPanel::onExportCancelled()
+{
+    showIdle();
+    const int finished = m_manager->finishedCount();
+    m_statusLabel->setText(
+        tr("Export cancelled: %1 of %2 clips finished").arg(finished).arg(m_total));
+    if (!std::exchange(m_cancelRequested, false))
+        return;
+    QMessageBox box(QMessageBox::Information, tr("Export Cancelled"),
+                    tr("Export cancelled.\n\n%1 of %2 clips were finished and kept in:\n%3")
+                        .arg(finished)
+                        .arg(m_total)
+                        .arg(m_outputDirectory),
+                    QMessageBox::Ok, this);
+    box.setDetailedText(failureDetails());
+    box.exec();
+}
+
+void ExportPanel::onExportError(const QString &error)
+{
+    // A refused second start leaves the running export, and its Cancel button, alone.
+    if (!isExporting())
+        showIdle();
+    QMessageBox::critical(this, tr("Export Error"), error);
+}
+
+void ExportPanel::showIdle()
+{
+    m_progressBar->hide();
+    exportButton->setText(tr(" Export All Clips"));
+    exportButton->setEnabled(m_exportEnabled);
+}
+
+QString ExportPanel::formatKey() const
+{
+    return formatCombo->currentData().toString();
+}
+
+QString ExportPanel::fileSuffix() const
+{
+    const QString format = formatKey();
+    if (format != ExportPlanner::OriginalFormat)
+        return format;
+    const QString original = ExportPlanner::originalFormat(m_audioFile);
+    return original.isEmpty() ? QStringLiteral("*") : original;
+}
+
+QString ExportPanel::failureDetails() const
+{
+    QStringList details;
+    for (const ExportResult &failure : m_failures)
+        details << QFileInfo(failure.outputFile).fileName() + QLatin1Char('\n') +
+                       failure.errorMessage;
+    return details.join(QStringLiteral("\n\n"));
+}

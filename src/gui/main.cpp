@@ -1,0 +1,73 @@
+#include "gui/app/Appearance.h"
+#include "gui/app/MainWindow.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMetaObject>
+#include <QStringList>
+
+namespace {
+
+constexpr int usageExitCode = 2;
+
+int printUsage()
+{
+    std::fputs("Usage: tarnwick [AUDIO-FILE | PROJECT.tarnwick]\n", stderr);
+    return usageExitCode;
+}
+
+// Checked before Qt starts, so that asking for help works without a display.
+bool asksForHelp(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
+            return true;
+    }
+    return false;
+}
+
+// Qt has already taken out the options it understands; anything still looking like an option
+// is unknown. Sets file to the one path argument, if there is one.
+bool takeFileArgument(const QStringList &arguments, QString *file)
+{
+    for (const QString &argument : arguments.mid(1)) {
+        if (argument.isEmpty() || argument.startsWith(QLatin1Char('-')) || !file->isEmpty())
+            return false;
+        *file = QFileInfo(argument).absoluteFilePath();
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (asksForHelp(argc, argv))
+        return printUsage();
+
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    QApplication app(argc, argv);
+    Appearance::apply(app);
+
+    QString file;
+    if (!takeFileArgument(QCoreApplication::arguments(), &file))
+        return printUsage();
+
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tarnwick.svg")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("tarnwick"));
+
+    MainWindow window;
+    window.show();
+    // Queued, so that any error box about the file comes up over the shown window.
+    if (!file.isEmpty()) {
+        QMetaObject::invokeMethod(
+            &window, [&window, file] { window.openPath(file); }, Qt::QueuedConnection);
+    }
+    return app.exec();
+}
