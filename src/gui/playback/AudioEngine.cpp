@@ -11,17 +11,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMediaDevices>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
 
-#include "gui/playback/DecoderPreference.h"
-#include "core/export/ExportManager.h"
-#include "core/export/FfmpegLocator.h"
-#include "core/audio/FfmpegPeakSource.h"
+#include "core/audio/WaveformLoader.h"
 #include "core/common/LogCategories.h"
-#include "core/audio/PeakReducer.h"
 #include "core/common/RegularFile.h"
+#include "core/export/FfmpegLocator.h"
+#include "gui/playback/DecoderPreference.h"
 #include "gui/playback/TimelineProbe.h"
 
 namespace {
@@ -58,10 +55,10 @@ AudioEngine::AudioEngine(QObject *parent)
 
     createDecoder();
 
-    peakSource = new FfmpegPeakSource(this);
-    connect(peakSource, &FfmpegPeakSource::progress, this, &AudioEngine::onPeakSourceProgress);
-    connect(peakSource, &FfmpegPeakSource::finished, this, &AudioEngine::onPeakSourceFinished);
-    connect(peakSource, &FfmpegPeakSource::failed, this, &AudioEngine::onPeakSourceFailed);
+    waveform = new WaveformLoader(this);
+    connect(waveform, &WaveformLoader::programProgress, this, &AudioEngine::onPeakSourceProgress);
+    connect(waveform, &WaveformLoader::finished, this, &AudioEngine::onWaveformFinished);
+    connect(waveform, &WaveformLoader::programFailed, this, &AudioEngine::onPeakSourceFailed);
 
     timelineProbe = new TimelineProbe(this);
     connect(timelineProbe, &TimelineProbe::found, this, &AudioEngine::onTimelineProbed);
@@ -77,8 +74,8 @@ AudioEngine::~AudioEngine()
     // Nothing may be emitted from a half-destroyed engine.
     disconnect(player, nullptr, this, nullptr);
     disconnect(decoder, nullptr, this, nullptr);
-    disconnect(peakSource, nullptr, this, nullptr);
-    peakSource->stop();
+    disconnect(waveform, nullptr, this, nullptr);
+    waveform->stopProgram();
     player->stop();
     if (decoder->isDecoding())
         decoder->stop();
@@ -181,7 +178,7 @@ bool AudioEngine::loadFile(const QString &path)
         retirePlayer();
         createPlayer();
     }
-    peakSource->stop();
+    waveform->stopProgram();
     timelineProbe->stop();
     if (!decoder->source().isEmpty()) {
         retireDecoder();
@@ -208,18 +205,10 @@ bool AudioEngine::loadFile(const QString &path)
     loadWatchdog->start();
     emit waveformProgress(5);
     // FFmpeg splits the file by its duration, so it starts once the player knows that.
-    ffmpegProgram = waveformProgram();
+    ffmpegProgram = WaveformLoader::program();
     if (ffmpegProgram.isEmpty())
         startQtDecoder();
     return true;
-}
-
-QString AudioEngine::waveformProgram()
-{
-    const QString found = ExportManager::findFFmpeg();
-    if (found.isEmpty() || !QFileInfo(found).isRelative())
-        return found;
-    return QStandardPaths::findExecutable(found);
 }
 
 void AudioEngine::startQtDecoder()
@@ -228,8 +217,8 @@ void AudioEngine::startQtDecoder()
         retireDecoder();
         createDecoder();
     }
-    decodedPeaks.clear();
-    resampler.reset(0, 0);
+    waveform->beginSamples();
+    feedingSamples = true;
     decoder->setAudioFormat(fastDecodeFormat(sourceFormat));
     decoder->setSource(QUrl::fromLocalFile(QFileInfo(info.filePath).absoluteFilePath()));
     qCDebug(lcAudio) << "Starting waveform decoding...";
@@ -241,8 +230,7 @@ void AudioEngine::startFfmpegSource()
     if (ffmpegProgram.isEmpty() || ffmpegStarted || decoderDone)
         return;
     ffmpegStarted = true;
-    qCDebug(lcAudio) << "Starting waveform decoding with" << ffmpegProgram;
-    peakSource->start(ffmpegProgram, QFileInfo(info.filePath).absoluteFilePath(), info.durationMs);
+    waveform->startProgram(ffmpegProgram, info.filePath, info.durationMs);
 }
 
 void AudioEngine::onPeakSourceProgress(int percent)
@@ -256,25 +244,20 @@ void AudioEngine::onPeakSourceProgress(int percent)
     emit waveformProgress(mapped);
 }
 
-void AudioEngine::onPeakSourceFinished()
+void AudioEngine::onWaveformFinished()
 {
-    if (decoderDone)
-        return;
-    if (peakSource->result().sampleCount() == 0) {
-        onPeakSourceFailed(tr("FFmpeg decoded no samples"));
-        return;
-    }
-    decodedPeaks = peakSource->takeResult();
     decoderDone = true;
     decodingComplete = true;
     finalizeWaveform();
-    probeTimeline();
+    if (!feedingSamples)
+        probeTimeline();
 }
 
 // The waveform and the export are on FFmpeg's timeline, the player on Qt's; the first clear
 // onset of sound in both decodes tells how far apart they are.
 void AudioEngine::probeTimeline()
 {
+    const PeakPyramid &levels = waveform->detailLevels();
     if (levels.isEmpty())
         return;
     const qsizetype window = std::min<qsizetype>(levels.valueCount(0), kTimelineSearchMs);
@@ -330,13 +313,14 @@ void AudioEngine::onLoadWatchdog()
         return;
     // Still working on a file of unknown length: give it more time. FFmpeg always comes to an
     // end on a regular file, so while it runs, a slow (busy) machine is no reason to give up.
-    const bool decoding = decoder->isDecoding() || peakSource->isRunning();
-    if (peakSource->isRunning() || (decoding && (mediaLoaded || decodedPeaks.sampleCount() > 0))) {
+    const bool decoding = decoder->isDecoding() || waveform->isProgramRunning();
+    if (waveform->isProgramRunning() ||
+        (decoding && (mediaLoaded || waveform->collectedCount() > 0))) {
         loadWatchdog->start();
         return;
     }
     qCDebug(lcAudio) << "No duration and no samples in time, giving up";
-    peakSource->stop();
+    waveform->stopProgram();
     if (decoder->isDecoding())
         decoder->stop();
     decoderDone = true;
@@ -349,8 +333,8 @@ void AudioEngine::resetLoadState()
     info = AudioInfo();
     sourceFormat = AudioFormatProbe::Format();
     peaks.clear();
-    decodedPeaks.clear();
-    levels = PeakPyramid();
+    waveform->clear();
+    feedingSamples = false;
     ffmpegProgram.clear();
     ffmpegStarted = false;
     timelineOffset = 0;
@@ -390,7 +374,7 @@ void AudioEngine::onLoadedMedia()
     qCDebug(lcAudio) << "Media loaded, duration:" << info.durationMs << "ms";
     qCDebug(lcAudio) << "Decoder is decoding:" << decoder->isDecoding();
     qCDebug(lcAudio) << "Decoding complete:" << decodingComplete;
-    qCDebug(lcAudio) << "Raw samples collected:" << decodedPeaks.sampleCount();
+    qCDebug(lcAudio) << "Raw samples collected:" << waveform->collectedCount();
 
     audioOutput->setVolume(1.0f);
     audioOutput->setMuted(false);
@@ -597,24 +581,18 @@ void AudioEngine::appendBuffer(const QAudioBuffer &buffer)
     const QAudioFormat format = buffer.format();
     const qsizetype frames = buffer.frameCount();
     const int channels = std::max(format.channelCount(), 1);
-    if (format.sampleFormat() == QAudioFormat::Float && channels == 1 &&
-        format.sampleRate() == DecodeSampleRate) {
-        decodedPeaks.append(buffer.constData<float>(), frames);
-        return;
-    }
-    if (resampler.sourceRate() != format.sampleRate() || resampler.channels() != channels)
-        resampler.reset(format.sampleRate(), channels);
+    const int rate = format.sampleRate();
     if (format.sampleFormat() == QAudioFormat::Float) {
-        resampler.feed(buffer.constData<float>(), frames, decodedPeaks);
+        waveform->appendSamples(buffer.constData<float>(), frames, rate, channels);
     } else if (format.sampleFormat() == QAudioFormat::Int16) {
-        resampler.feed(buffer.constData<qint16>(), frames, decodedPeaks);
+        waveform->appendSamples(buffer.constData<qint16>(), frames, rate, channels);
     } else {
         std::vector<float> values(std::size_t(frames * channels));
         const auto *bytes = buffer.constData<char>();
         for (std::size_t i = 0; i < values.size(); ++i)
             values[i] =
                 format.normalizedSampleValue(bytes + i * std::size_t(format.bytesPerSample()));
-        resampler.feed(values.data(), frames, decodedPeaks);
+        waveform->appendSamples(values.data(), frames, rate, channels);
     }
 }
 
@@ -634,10 +612,10 @@ void AudioEngine::onDecoderFinished()
 {
     if (decoderDone)
         return;
-    qCDebug(lcAudio) << "Decoder finished, raw samples:" << decodedPeaks.sampleCount();
+    qCDebug(lcAudio) << "Decoder finished, raw samples:" << waveform->collectedCount();
     decoderDone = true;
     decodingComplete = true;
-    finalizeWaveform();
+    waveform->finishSamples();
 }
 
 void AudioEngine::onDecoderError(QAudioDecoder::Error error)
@@ -646,14 +624,14 @@ void AudioEngine::onDecoderError(QAudioDecoder::Error error)
         return;
     decoderDone = true;
     qCDebug(lcAudio) << "Decoder error:" << error << decoder->errorString();
-    if (decodedPeaks.sampleCount() > 0) {
-        qCDebug(lcAudio) << "Decoder error but have" << decodedPeaks.sampleCount()
+    if (waveform->collectedCount() > 0) {
+        qCDebug(lcAudio) << "Decoder error but have" << waveform->collectedCount()
                          << "samples, finalizing...";
         decodingComplete = true;
-        finalizeWaveform();
+        waveform->finishSamples();
         return;
     }
-    decodedPeaks.clear();
+    waveform->beginSamples();
     peaks = fallbackWave();
     waveformPending = false;
     if (failsWithoutDuration())
@@ -665,19 +643,9 @@ void AudioEngine::onDecoderError(QAudioDecoder::Error error)
 
 void AudioEngine::finalizeWaveform()
 {
-    decodedSampleCount = decodedPeaks.sampleCount();
-    if (decodedSampleCount == 0) {
-        qCDebug(lcAudio) << "No raw samples available, creating placeholder waveform";
-        peaks = fallbackWave();
-        levels = PeakPyramid();
-    } else {
-        qCDebug(lcAudio) << "Processing" << decodedSampleCount << "raw samples into waveform";
-        peaks = decodedPeaks.overview();
-        levels = decodedPeaks.takeDetailLevels();
-    }
-    decodedPeaks.clear();
+    decodedSampleCount = waveform->sampleCount();
+    peaks = waveform->peaks();
     waveformPending = false;
-    qCDebug(lcAudio) << "Waveform finalized with" << peaks.size() << "samples";
     if (decodedSampleCount == 0 && failsWithoutDuration())
         return;
 
@@ -697,34 +665,6 @@ bool AudioEngine::failsWithoutDuration()
         return false;
     reportLoadError(tr("No audio could be read from this file"));
     return true;
-}
-
-QList<float> AudioEngine::reducePeaks(const QList<float> &rawSamples)
-{
-    return PeakReducer::reduce(rawSamples);
-}
-
-QList<float> AudioEngine::loadingPlaceholder()
-{
-    QList<float> values;
-    values.reserve(PeakCount);
-    for (int i = 0; i < PeakCount; ++i) {
-        const float t = float(i) / float(PeakCount);
-        const float envelope = std::sin(5.0f * t) * 0.5f + 0.5f;
-        float value = std::fabs(envelope * (std::sin(80.0f * t) * 0.3f) + 0.2f);
-        value = std::min(value, 0.8f);
-        values.append(std::max(value, 0.05f));
-    }
-    return values;
-}
-
-QList<float> AudioEngine::fallbackWave()
-{
-    QList<float> values;
-    values.reserve(PeakCount);
-    for (int i = 0; i < PeakCount; ++i)
-        values.append(0.3f * std::sin(0.1f * float(i)) + 0.1f);
-    return values;
 }
 
 QAudioFormat AudioEngine::waveformDecodeFormat()

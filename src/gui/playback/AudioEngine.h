@@ -7,19 +7,15 @@
 
 #include "core/audio/AudioFormatProbe.h"
 #include "core/audio/AudioInfo.h"
-#include "core/audio/MonoResampler.h"
-#include "core/audio/PeakAccumulator.h"
-#include "core/audio/PeakPyramid.h"
-#include "core/audio/PeakReducer.h"
+#include "core/audio/WaveformLoader.h"
 
-class FfmpegPeakSource;
 class TimelineProbe;
 class QAudioBuffer;
 class QAudioOutput;
 class QTimer;
 
-// Plays the loaded file and decodes it a second time into the waveform peaks list and its detail
-// levels: with the FFmpeg program where it is found, else with Qt Multimedia's decoder.
+// Plays the loaded file and has its waveform built (WaveformLoader): with the FFmpeg program where
+// it is found, else from Qt Multimedia's decoder.
 class AudioEngine : public QObject
 {
     Q_OBJECT
@@ -27,9 +23,9 @@ class AudioEngine : public QObject
 
 public:
     // Length of every finished peaks list and of both placeholders.
-    static constexpr int PeakCount = PeakReducer::PeakCount;
+    static constexpr int PeakCount = WaveformLoader::PeakCount;
     // The decoder delivers mono float samples at this rate.
-    static constexpr int DecodeSampleRate = PeakAccumulator::SampleRate;
+    static constexpr int DecodeSampleRate = WaveformLoader::SampleRate;
     // A file that gives neither a duration nor samples within this time fails to load.
     static constexpr int LoadTimeoutMs = 6000;
 
@@ -51,9 +47,9 @@ public:
     bool isPlayingRegion() const { return playingRegion; }
     const AudioInfo &audioInfo() const { return info; }
     // Memory still held for raw samples, in values; zero once the waveform is finished.
-    qsizetype rawSampleCapacity() const { return decodedPeaks.rawCapacity(); }
+    qsizetype rawSampleCapacity() const { return waveform->rawSampleCapacity(); }
     // The finished waveform at finer resolutions; empty while decoding and for placeholders.
-    const PeakPyramid &detailLevels() const { return levels; }
+    const PeakPyramid &detailLevels() const { return waveform->detailLevels(); }
     // True from loadFile until the waveform of the file is final (or a placeholder for good).
     bool isWaveformPending() const { return waveformPending; }
     // How much later the player's timeline runs than the waveform's (FFmpeg's, the export's).
@@ -62,11 +58,14 @@ public:
     bool isTimelineMeasured() const { return timelineMeasured; }
 
     // Raw sample magnitudes to at most PeakCount loudness values (0.7 max + 0.3 mean per slice).
-    static QList<float> reducePeaks(const QList<float> &rawSamples);
+    static QList<float> reducePeaks(const QList<float> &rawSamples)
+    {
+        return WaveformLoader::reducePeaks(rawSamples);
+    }
     // Shown while the decoder is still running.
-    static QList<float> loadingPlaceholder();
+    static QList<float> loadingPlaceholder() { return WaveformLoader::loadingPlaceholder(); }
     // Shown when the decoder produced no sample at all.
-    static QList<float> fallbackWave();
+    static QList<float> fallbackWave() { return WaveformLoader::fallbackWave(); }
     // What the waveform decoder is asked for: mono float at DecodeSampleRate.
     static QAudioFormat waveformDecodeFormat();
 
@@ -91,7 +90,7 @@ private slots:
     void onDecoderError(QAudioDecoder::Error error);
     void onDurationChanged(qint64 durationMs);
     void onPeakSourceProgress(int percent);
-    void onPeakSourceFinished();
+    void onWaveformFinished();
     void onPeakSourceFailed(const QString &reason);
     void onLoadWatchdog();
     void onTimelineProbed(double streamMs);
@@ -115,7 +114,6 @@ private:
     qint64 fromPlayerTime(qint64 ms) const;
     void startQtDecoder();
     void startFfmpegSource();
-    static QString waveformProgram();
     void reportProgress(qint64 bufferStartUs);
     void reportLoadError(const QString &message);
     void traceBeforePlay() const;
@@ -123,20 +121,19 @@ private:
     QMediaPlayer *player = nullptr;
     QAudioOutput *audioOutput = nullptr;
     QAudioDecoder *decoder = nullptr;
-    FfmpegPeakSource *peakSource = nullptr;
+    WaveformLoader *waveform = nullptr;
     TimelineProbe *timelineProbe = nullptr;
     QTimer *loadWatchdog = nullptr;
 
     AudioInfo info;
     // Read from the file's headers: the decoder only knows the format it converts to.
     AudioFormatProbe::Format sourceFormat;
+    // What was handed out last: the loader's peaks or a placeholder.
     QList<float> peaks;
-    // Collects the decoded samples as peaks; no whole-file sample list is kept.
-    PeakAccumulator decodedPeaks;
-    MonoResampler resampler;
-    PeakPyramid levels;
     QString ffmpegProgram;
     bool ffmpegStarted = false;
+    // Qt's decoder feeds the loader: the program failed or was not found.
+    bool feedingSamples = false;
     bool waveformPending = false;
     qint64 timelineOffset = 0;
     bool timelineMeasured = false;
