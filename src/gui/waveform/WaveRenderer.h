@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+
+#include "core/audio/PeakPyramid.h"
+#include "gui/waveform/WaveformTheme.h"
+#include "gui/waveform/WaveformViewport.h"
+
+// The wave layer and the loudness it is drawn from. The layer is the one costly, position-free
+// picture of the view, so it is kept and redrawn only when the view's zoom, size, peaks or
+// colours change; a scroll by whole columns moves it and draws only the uncovered columns.
+class WaveRenderer
+{
+public:
+    void setPeaks(const QList<float> &peaks);
+    // Finer loudness for deep zoom; empty to draw from the peaks alone.
+    void setLevels(const PeakPyramid &levels);
+    // While true the layer is a neutral band: the peaks are only a stand-in.
+    bool setPending(bool pending);
+    void clear();
+    // The next layer is drawn anew.
+    void invalidate() { m_dirty = true; }
+
+    const QList<float> &peaks() const { return m_peaks; }
+    const PeakPyramid &levels() const { return m_levels; }
+    bool isPending() const { return m_pending; }
+
+    const QImage &layer(const WaveformViewport &view, qreal ratio, const WaveformTheme &theme);
+
+private:
+    bool isCurrent(const WaveformViewport &view, qreal ratio) const;
+    void rebuild();
+    bool scroll();
+    void redrawColumns(int from, int to);
+    void store(QImage image);
+    bool drawsDetailLevels() const;
+    void drawCentreLine(QImage &strip, int from) const;
+    void drawStrip(QImage &strip, int from) const;
+    QList<int> columnHeights(const WaveformViewport::PeakRange &range, int maxHeight) const;
+    QList<int> detailColumnHeights(int maxHeight, int from, int to) const;
+
+    QList<float> m_peaks;
+    PeakPyramid m_levels;
+    bool m_pending = false;
+    QImage m_cache;
+    bool m_dirty = true;
+    // The view, scale and colours of the layer being drawn.
+    WaveformViewport m_view;
+    qreal m_ratio = 1.0;
+    WaveformTheme m_theme;
+    // The offset the cache shows and the column heights it was drawn from.
+    double m_cacheOffset = 0.0;
+    QList<int> m_cacheHeights;
+};
