@@ -15,6 +15,7 @@ private slots:
     void unchangedValues_emitNothing();
     void timeChange_keepsStartOrder();
     void restore_tellsOnlyTheDifferences();
+    void bulkRestore_isOneReset();
     void selection_followsRemovalAndReset();
     void marks_emitOnChangeOnly();
     void undoRedo_emitTheInverseChanges();
@@ -167,6 +168,37 @@ void ClipModelTest::restore_tellsOnlyTheDifferences()
     model.restore(target);
     QCOMPARE(rec.take(), (QStringList{"removed B", "selected -", "changed A", "added C"}));
     QCOMPARE(spans(model), "1000-2500, 5000-6000");
+}
+
+// Undoing Clear All of thousands of clips must not tell the views once per clip.
+void ClipModelTest::bulkRestore_isOneReset()
+{
+    ClipModel model;
+    ClipEditor editor(&model);
+    ClipRegionStore clips;
+    for (int i = 0; i < 1000; ++i)
+        clips.append(clip(i * 100, i * 100 + 50));
+    model.resetClips(clips);
+    editor.clearAll();
+    Recorder rec(model);
+    model.undoStack()->undo();
+    QCOMPARE(rec.take(), QStringList{"reset"});
+    const QString selected = model.at(500).id;
+    model.setSelectedClip(selected);
+    rec.take();
+    model.undoStack()->redo();
+    rec.nameClip(selected, "S");
+    QCOMPARE(rec.take(), (QStringList{"reset", "selected -"}));
+    model.undoStack()->undo();
+
+    // Look-ups by id follow every change of order.
+    const QString last = model.at(999).id;
+    model.setClipTimes(last, 0, 10);
+    QCOMPARE(model.indexOf(last), 1); // after the clip that already started at 0
+    QCOMPARE(model.find(model.at(500).id)->startMs, 499 * 100);
+    model.removeClip(model.at(0).id);
+    QCOMPARE(model.indexOf(last), 0);
+    QVERIFY(!model.find(QStringLiteral("no such clip")));
 }
 
 void ClipModelTest::selection_followsRemovalAndReset()

@@ -6,6 +6,14 @@
 #include <QSet>
 #include <QUndoStack>
 
+namespace {
+
+// More differences than this and the views are told once to start over: one signal per clip
+// makes each of them look the clip up and lay out again, thousands of times.
+constexpr int kBulkChange = 32;
+
+} // namespace
+
 ClipModel::ClipModel(QObject *parent)
     : QObject(parent)
     , m_undoStack(new QUndoStack(this))
@@ -16,11 +24,21 @@ ClipModel::~ClipModel() = default;
 
 int ClipModel::indexOf(const QString &id) const
 {
-    for (int i = 0; i < m_clips.size(); ++i) {
-        if (m_clips.at(i).id == id)
-            return i;
+    if (m_indexStale) {
+        m_indexById.clear();
+        m_indexById.reserve(m_clips.size());
+        // Backwards, so that of two clips sharing an id the first one is found.
+        for (int i = m_clips.size() - 1; i >= 0; --i)
+            m_indexById.insert(m_clips.at(i).id, i);
+        m_indexStale = false;
     }
-    return -1;
+    return m_indexById.value(id, -1);
+}
+
+const ClipRegion *ClipModel::find(const QString &id) const
+{
+    const int index = indexOf(id);
+    return index < 0 ? nullptr : &m_clips.at(index);
 }
 
 const ClipRegion *ClipModel::clipAt(qint64 ms) const
@@ -44,6 +62,7 @@ int ClipModel::insertionIndex(qint64 startMs) const
 void ClipModel::addClip(ClipRegion clip)
 {
     m_clips.insert(insertionIndex(clip.startMs), clip);
+    positionsMoved();
     emit clipAdded(clip.id);
 }
 
@@ -53,6 +72,7 @@ void ClipModel::removeClip(QString id)
     if (index < 0)
         return;
     m_clips.removeAt(index);
+    positionsMoved();
     emit clipRemoved(id);
     if (m_selectedId == id) {
         m_selectedId.clear();
@@ -87,7 +107,10 @@ void ClipModel::reposition(int index)
 {
     const ClipRegion clip = m_clips.at(index);
     m_clips.removeAt(index);
-    m_clips.insert(insertionIndex(clip.startMs), clip);
+    const int target = insertionIndex(clip.startMs);
+    m_clips.insert(target, clip);
+    if (target != index)
+        positionsMoved();
 }
 
 void ClipModel::restore(const ClipRegionStore &snapshot)
@@ -113,9 +136,17 @@ void ClipModel::restore(const ClipRegionStore &snapshot)
     }
     m_clips = snapshot;
     m_clips.sortByStart();
+    positionsMoved();
     const bool selectionGone = !m_selectedId.isEmpty() && !wanted.contains(m_selectedId);
     if (selectionGone)
         m_selectedId.clear();
+    const qsizetype added = snapshot.size() - present.size();
+    if (gone.size() + changed.size() + added > kBulkChange) {
+        emit reset();
+        if (selectionGone)
+            emit selectionChanged(QString());
+        return;
+    }
     for (const QString &id : std::as_const(gone))
         emit clipRemoved(id);
     if (selectionGone)
@@ -132,6 +163,7 @@ void ClipModel::resetClips(const ClipRegionStore &clips)
 {
     m_clips = clips;
     m_clips.sortByStart();
+    positionsMoved();
     m_selectedId.clear();
     m_undoStack->clear();
     emit reset();

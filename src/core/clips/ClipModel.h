@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -25,7 +26,8 @@ public:
     int size() const { return m_clips.size(); }
     bool isEmpty() const { return m_clips.isEmpty(); }
     const ClipRegion &at(int index) const { return m_clips.at(index); }
-    const ClipRegion *find(const QString &id) const { return m_clips.findById(id); }
+    // Constant time: a hash of the positions, made again after the order changed.
+    const ClipRegion *find(const QString &id) const;
     int indexOf(const QString &id) const;
     // The first clip whose inside (edges excluded) holds the time.
     const ClipRegion *clipAt(qint64 ms) const;
@@ -38,7 +40,7 @@ public:
     void removeClip(QString id);
     void setClipTimes(QString id, qint64 startMs, qint64 endMs);
     void setClipName(QString id, const QString &name);
-    // Brings the clips to the snapshot, telling only what differs.
+    // Brings the clips to the snapshot, telling only what differs; when much differs, one reset.
     void restore(const ClipRegionStore &snapshot);
     // A new list altogether (a project, a new file): one reset, selection and undo history gone.
     void resetClips(const ClipRegionStore &clips = {});
@@ -65,8 +67,11 @@ signals:
 private:
     int insertionIndex(qint64 startMs) const;
     void reposition(int index);
+    void positionsMoved() { m_indexStale = true; }
 
     ClipRegionStore m_clips;
+    mutable QHash<QString, int> m_indexById;
+    mutable bool m_indexStale = true;
     QString m_selectedId;
     std::optional<qint64> m_markIn;
     std::optional<qint64> m_markOut;

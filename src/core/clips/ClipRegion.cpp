@@ -5,6 +5,7 @@
 #include <QUuid>
 
 #include <array>
+#include <atomic>
 #include <limits>
 
 namespace {
@@ -16,10 +17,14 @@ const QColor &nextPaletteColor()
         QColor(239, 83, 80),  QColor(38, 198, 218),  QColor(255, 238, 88), QColor(141, 110, 99),
     };
     // Never reset while the program runs, so colors keep rotating across files and projects.
-    static qint32 counter = 0;
-    const auto &color = palette[static_cast<size_t>(counter % 8)];
-    counter = counter == std::numeric_limits<qint32>::max() ? 0 : counter + 1;
-    return color;
+    // Atomic: projects are read into clips off the GUI thread.
+    static std::atomic<qint32> counter = 0;
+    qint32 current = counter.load(std::memory_order_relaxed);
+    while (!counter.compare_exchange_weak(
+        current, current == std::numeric_limits<qint32>::max() ? 0 : current + 1,
+        std::memory_order_relaxed)) {
+    }
+    return palette[static_cast<size_t>(current % 8)];
 }
 
 } // namespace
