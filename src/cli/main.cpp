@@ -1,10 +1,12 @@
 #include <QCoreApplication>
 
 #include "cli/CliDispatcher.h"
+#include "core/common/Translations.h"
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    Translations::install(app);
     // The window's names, so that both programs share one settings file.
     QCoreApplication::setApplicationName(QStringLiteral("Tarnwick"));
     QCoreApplication::setOrganizationName(QStringLiteral("Tarnwick"));

@@ -1,3 +1,4 @@
+#include "core/common/Translations.h"
 #include "gui/app/Appearance.h"
 #include "gui/app/MainWindow.h"
 
@@ -53,6 +54,7 @@ int main(int argc, char **argv)
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication app(argc, argv);
+    Translations::install(app);
     Appearance::apply(app);
 
     QString file;
