@@ -124,6 +124,13 @@ Answer typeFileName(const QString &name)
     };
 }
 
+QString shownTitle(const QWidget &window)
+{
+    QString title = window.windowTitle();
+    return title.replace(QLatin1String("[*]"),
+                         window.isWindowModified() ? QStringLiteral("*") : QString());
+}
+
 QAction *findAction(QWidget *root, const QString &text)
 {
     for (QAction *action : root->findChildren<QAction *>())

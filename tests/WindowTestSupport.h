@@ -37,6 +37,9 @@ Answer typeFileName(const QString &name);
 
 QAction *findAction(QWidget *root, const QString &text);
 
+// The title as the desktop shows it: the modified mark in place of "[*]".
+QString shownTitle(const QWidget &window);
+
 // The named child; a test cannot go on without it.
 template<typename T> T *part(const QWidget *parent, const char *name)
 {

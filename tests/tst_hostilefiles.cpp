@@ -351,7 +351,7 @@ void HostileFilesTest::projectFile_notRegularOrTooLarge_isRefused()
     MainWindowTestAccess access(*window);
     QVERIFY(openAudio(*window, m_song));
     emit access.waveform()->regionCreated(100, 900);
-    const QString title = window->windowTitle();
+    const QString title = WindowTestSupport::shownTitle(*window);
     const QString status = access.statusLabel()->text();
 
     ModalScript modals;
@@ -364,7 +364,7 @@ void HostileFilesTest::projectFile_notRegularOrTooLarge_isRefused()
     if (guard)
         QCOMPARE(guard->readers(), 0);
     QCOMPARE(access.store().size(), 1);
-    QCOMPARE(window->windowTitle(), title);
+    QCOMPARE(WindowTestSupport::shownTitle(*window), title);
     QCOMPARE(access.statusLabel()->text(), status);
     QVERIFY(access.currentProjectPath().isEmpty());
 }

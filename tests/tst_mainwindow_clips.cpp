@@ -251,7 +251,7 @@ void MainWindowClipsTest::verifyListShowsStore()
 void MainWindowClipsTest::dragOnWaveform_createsNumberedRows_statusAndUnsavedMark()
 {
     WaveformWidget *view = access->waveform();
-    QCOMPARE(window->windowTitle(), QStringLiteral("Tarnwick - long.wav"));
+    QCOMPARE(WindowTestSupport::shownTitle(*window), QStringLiteral("long.wav \u2014 Tarnwick"));
     QVERIFY(!access->exportButton()->isEnabled());
 
     dragOnWaveform(400, 600);
@@ -262,7 +262,7 @@ void MainWindowClipsTest::dragOnWaveform_createsNumberedRows_statusAndUnsavedMar
     QCOMPARE(access->statusLabel()->text(),
              QStringLiteral("Created clip: %1 - %2")
                  .arg(formatTime(later.startMs), formatTime(later.endMs)));
-    QCOMPARE(window->windowTitle(), QStringLiteral("Tarnwick - long.wav *"));
+    QCOMPARE(WindowTestSupport::shownTitle(*window), QStringLiteral("long.wav* \u2014 Tarnwick"));
     QVERIFY(access->exportButton()->isEnabled());
     QCOMPARE(access->undoAction()->text(), QStringLiteral("&Undo Add clip ") + later.displayName());
 
@@ -328,7 +328,7 @@ void MainWindowClipsTest::marksAndX_createClipThroughKeys()
     key(Qt::Key_X);
     QCOMPARE(access->statusLabel()->text(), createStatus);
     QCOMPARE(access->store().size(), creates ? 1 : 0);
-    QCOMPARE(window->windowTitle().endsWith(QStringLiteral(" *")), creates);
+    QCOMPARE(window->isWindowModified(), creates);
     // A made clip takes the marks away; a refused one leaves them drawn.
     QCOMPARE(access->model().markIn().has_value(), !creates && inMs >= 0);
     QCOMPARE(access->model().markOut().has_value(), !creates && outMs >= 0);
@@ -441,8 +441,7 @@ void MainWindowClipsTest::runStep(const QStringList &step,
         access->isModified() = false;
     } else if (op == QLatin1String("unsaved")) {
         QVERIFY(access->isModified());
-        QVERIFY2(window->windowTitle().endsWith(QStringLiteral(" *")),
-                 qPrintable(window->windowTitle()));
+        QVERIFY2(window->isWindowModified(), qPrintable(WindowTestSupport::shownTitle(*window)));
     } else if (op == QLatin1String("export")) {
         QCOMPARE(access->exportButton()->isEnabled(), step.at(1) == QLatin1String("on"));
     } else if (op == QLatin1String("canRedo")) {
@@ -558,7 +557,7 @@ void MainWindowClipsTest::clearAll_onEmptyStore_asksNothing()
     QVERIFY(!answer.answered);
     QCOMPARE(access->undoStack()->count(), 0);
     QCOMPARE(access->statusLabel()->text(), status);
-    QCOMPARE(window->windowTitle(), QStringLiteral("Tarnwick - long.wav"));
+    QCOMPARE(WindowTestSupport::shownTitle(*window), QStringLiteral("long.wav \u2014 Tarnwick"));
 }
 
 void MainWindowClipsTest::removingEveryClip_disablesExport_data()
@@ -586,7 +585,7 @@ void MainWindowClipsTest::removingEveryClip_disablesExport()
     }
     QVERIFY(access->store().isEmpty());
     QVERIFY(!access->exportButton()->isEnabled());
-    QCOMPARE(window->windowTitle(), QStringLiteral("Tarnwick - long.wav *"));
+    QCOMPARE(WindowTestSupport::shownTitle(*window), QStringLiteral("long.wav* \u2014 Tarnwick"));
     QCOMPARE(access->statusLabel()->text(), status);
     QVERIFY(access->clipList()->findChild<QLabel *>(QStringLiteral("emptyLabel"))->isVisible());
 
@@ -614,7 +613,7 @@ void MainWindowClipsTest::rename_changesStoreAtEveryKeystroke_withoutRebuild()
     QVERIFY(edit->hasFocus());
     QCOMPARE(edit->cursorPosition(), 2);
     QCOMPARE(access->undoStack()->count(), commands);
-    QCOMPARE(window->windowTitle(), QStringLiteral("Tarnwick - long.wav *"));
+    QCOMPARE(WindowTestSupport::shownTitle(*window), QStringLiteral("long.wav* \u2014 Tarnwick"));
 
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClick(edit, Qt::Key_Backspace);

@@ -203,7 +203,7 @@ void MainWindowOpenTest::openRecent_loadsFile_andShowsItsDetailsAndWaveform()
                  .arg(info.sampleRate)
                  .arg(info.channelCount));
     QCOMPARE(access->timeLabel()->text(), QStringLiteral("00:00.000 / 00:04.000"));
-    QCOMPARE(window->windowTitle(), QStringLiteral("Tarnwick - tone.wav"));
+    QCOMPARE(WindowTestSupport::shownTitle(*window), QStringLiteral("tone.wav \u2014 Tarnwick"));
     QCOMPARE(access->waveform()->durationMs(), 4000);
     QVERIFY(access->waveform()->isEnabled());
     QVERIFY(access->playPauseButton()->isEnabled());
@@ -279,10 +279,10 @@ void MainWindowOpenTest::title_namesTheAudioAfterOpeningIt_data()
     QTest::addColumn<QString>("projectPath");
     QTest::addColumn<QString>("title");
     QTest::newRow("audio file only") << ""
-                                     << "Tarnwick - tone.wav";
+                                     << "tone.wav \u2014 Tarnwick";
     // Other audio starts new work: the project left behind is no longer named nor saved to.
     QTest::newRow("project open") << "/somewhere/work.tarnwick"
-                                  << "Tarnwick - tone.wav";
+                                  << "tone.wav \u2014 Tarnwick";
 }
 
 void MainWindowOpenTest::title_namesTheAudioAfterOpeningIt()
@@ -290,10 +290,10 @@ void MainWindowOpenTest::title_namesTheAudioAfterOpeningIt()
     QFETCH(QString, projectPath);
     QFETCH(QString, title);
     makeWindow({tone});
-    QCOMPARE(window->windowTitle(), QStringLiteral("Tarnwick"));
+    QCOMPARE(WindowTestSupport::shownTitle(*window), QStringLiteral("Tarnwick"));
     access->currentProjectPath() = projectPath;
     QVERIFY(openRecent(0));
-    QCOMPARE(window->windowTitle(), title);
+    QCOMPARE(WindowTestSupport::shownTitle(*window), title);
     QVERIFY(access->currentProjectPath().isEmpty());
 }
 
@@ -351,7 +351,7 @@ void MainWindowOpenTest::ctrlAlt1_opensNewestRecentFile()
     QTest::keyClick(window.get(), Qt::Key_1, Qt::ControlModifier | Qt::AltModifier);
     QVERIFY(waitLoaded(mp3, loaded));
     QCOMPARE(access->currentAudioFile(), mp3);
-    QCOMPARE(window->windowTitle(), QStringLiteral("Tarnwick - Song.MP3"));
+    QCOMPARE(WindowTestSupport::shownTitle(*window), QStringLiteral("Song.MP3 \u2014 Tarnwick"));
     QCOMPARE(storedRecentFiles(), (QStringList{mp3, tone}));
 }
 
@@ -416,7 +416,7 @@ void MainWindowOpenTest::viewControls_driveTheWaveformView_data()
                               << "";
     QTest::newRow("Peak Indicators") << "Show &Peak Indicators" << 1.0 << 1.0 << "peaks"
                                      << "";
-    QTest::newRow("Silent Regions") << "Highlight &Silent Regions" << 1.0 << 1.0 << "silent"
+    QTest::newRow("Silent Regions") << "&Highlight Silent Regions" << 1.0 << 1.0 << "silent"
                                     << "";
     QTest::newRow("Snap to Grid") << "Snap to &Grid" << 1.0 << 1.0 << "snap"
                                   << "";
@@ -537,7 +537,7 @@ void MainWindowOpenTest::drop_opensFirstFileOnly_withoutLoadingText()
 
     QVERIFY(waitLoaded(mp3, loaded));
     QCOMPARE(loaded.count(), 1);
-    QCOMPARE(window->windowTitle(), QStringLiteral("Tarnwick - Song.MP3"));
+    QCOMPARE(WindowTestSupport::shownTitle(*window), QStringLiteral("Song.MP3 \u2014 Tarnwick"));
     QCOMPARE(storedRecentFiles(), QStringList{mp3});
 }
 

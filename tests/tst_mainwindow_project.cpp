@@ -179,7 +179,8 @@ void MainWindowProjectTest::saveAndReopen_restoresClipsMarksViewAndPosition()
         findAction(window.get(), "&Save Project")->trigger();
         QCOMPARE(script.titles(), QStringList{"Save Project"});
         QCOMPARE(access.statusLabel()->text(), QStringLiteral("Project saved: roundtrip.tarnwick"));
-        QCOMPARE(window->windowTitle(), QStringLiteral("Tarnwick - roundtrip.tarnwick"));
+        QCOMPARE(WindowTestSupport::shownTitle(*window),
+                 QStringLiteral("roundtrip.tarnwick \u2014 Tarnwick"));
         QVERIFY(!access.isModified());
         saved = access.store().clips();
     }
@@ -215,7 +216,8 @@ void MainWindowProjectTest::saveAndReopen_restoresClipsMarksViewAndPosition()
     QTRY_COMPARE(access.audioEngine()->position(), qint64(1234));
     QTRY_COMPARE(access.waveform()->playheadMs(), qint64(1234));
 
-    QCOMPARE(window.windowTitle(), QStringLiteral("Tarnwick - roundtrip.tarnwick"));
+    QCOMPARE(WindowTestSupport::shownTitle(window),
+             QStringLiteral("roundtrip.tarnwick \u2014 Tarnwick"));
     QVERIFY(!access.isModified());
     QCOMPARE(access.currentProjectPath(), projectPath);
     QCOMPARE(access.currentAudioFile(), m_song);
@@ -304,7 +306,7 @@ void MainWindowProjectTest::saveDialog_suggestsAndCompletesTheName()
     QCOMPARE(access.currentProjectPath(), folder.filePath(written));
     QVERIFY(QFileInfo(folder.filePath(written)).isFile());
     QCOMPARE(access.statusLabel()->text(), QStringLiteral("Project saved: ") + written);
-    QCOMPARE(window->windowTitle(), QStringLiteral("Tarnwick - ") + written);
+    QCOMPARE(WindowTestSupport::shownTitle(*window), written + QStringLiteral(" \u2014 Tarnwick"));
 }
 
 void MainWindowProjectTest::open_refusedInput_leavesTheWorkUntouched_data()
@@ -359,9 +361,9 @@ void MainWindowProjectTest::open_refusedInput_leavesTheWorkUntouched()
     emit access.waveform()->regionCreated(100, 900);
     emit access.waveform()->regionCreated(1200, 2000);
     const QStringList ids = idsOf(access.store());
-    const QString title = window->windowTitle();
+    const QString title = WindowTestSupport::shownTitle(*window);
     const QString status = access.statusLabel()->text();
-    QCOMPARE(title, QStringLiteral("Tarnwick - song.wav *"));
+    QCOMPARE(title, QStringLiteral("song.wav* \u2014 Tarnwick"));
 
     QList<Answer> script{pressButton(QMessageBox::Discard), chooseFile(projectPath)};
     for (int answer : answers)
@@ -374,7 +376,7 @@ void MainWindowProjectTest::open_refusedInput_leavesTheWorkUntouched()
     QCOMPARE(idsOf(access.store()), ids);
     QCOMPARE(visibleRows(access.clipList()), 2);
     QVERIFY(access.isModified());
-    QCOMPARE(window->windowTitle(), title);
+    QCOMPARE(WindowTestSupport::shownTitle(*window), title);
     QCOMPARE(access.statusLabel()->text(), status);
     QVERIFY(access.currentProjectPath().isEmpty());
     QCOMPARE(access.currentAudioFile(), m_song);
@@ -416,7 +418,7 @@ void MainWindowProjectTest::open_unloadableAudio_dropsThePendingProject()
     QCOMPARE(access.statusLabel()->text(), QStringLiteral("Error loading file"));
     QVERIFY(access.progressBar()->isHidden());
     QVERIFY(access.currentProjectPath().isEmpty());
-    QVERIFY(!window->windowTitle().contains(QStringLiteral("bad.tarnwick")));
+    QVERIFY(!WindowTestSupport::shownTitle(*window).contains(QStringLiteral("bad.tarnwick")));
     QVERIFY(access.store().isEmpty());
     QCOMPARE(visibleRows(access.clipList()), 0);
     QVERIFY(!access.exportButton()->isEnabled());
@@ -435,7 +437,7 @@ void MainWindowProjectTest::open_unloadableAudio_dropsThePendingProject()
     QTRY_VERIFY_WITH_TIMEOUT(access.statusLabel()->text().startsWith("Loaded: other.wav"),
                              LoadTimeoutMs);
     QVERIFY(access.store().isEmpty());
-    QVERIFY(window->windowTitle().startsWith(QStringLiteral("Tarnwick - other.wav")));
+    QVERIFY(WindowTestSupport::shownTitle(*window).startsWith(QStringLiteral("other.wav")));
 }
 
 void MainWindowProjectTest::open_missingAudioLocated_loadsTheProject()
@@ -458,7 +460,8 @@ void MainWindowProjectTest::open_missingAudioLocated_loadsTheProject()
     QCOMPARE(access.currentAudioFile(), m_song);
     QCOMPARE(access.audioEngine()->audioInfo().filePath, m_song);
     QCOMPARE(access.store().at(0).customName, QStringLiteral("a"));
-    QCOMPARE(window.windowTitle(), QStringLiteral("Tarnwick - moved.tarnwick"));
+    QCOMPARE(WindowTestSupport::shownTitle(window),
+             QStringLiteral("moved.tarnwick \u2014 Tarnwick"));
     QCOMPARE(readAll(projectPath), contents);
 }
 
@@ -672,7 +675,7 @@ void MainWindowProjectTest::guard_asksAndStopsOrGoesOn()
     if (!goesOn) {
         QCOMPARE(idsOf(access.store()), ids);
         QVERIFY(access.isModified());
-        QVERIFY(window.windowTitle().endsWith(QStringLiteral(" *")));
+        QVERIFY(window.isWindowModified());
         QVERIFY(!access.statusLabel()->text().startsWith(QStringLiteral("Project saved")));
     }
     if (situation == Situation::SaveSucceeds) {
@@ -718,7 +721,8 @@ void MainWindowProjectTest::clipChange_setsModified()
         QVERIFY(none.seen.isEmpty());
     }
     QVERIFY(!access.isModified());
-    QCOMPARE(window->windowTitle(), QStringLiteral("Tarnwick - changes.tarnwick"));
+    QCOMPARE(WindowTestSupport::shownTitle(*window),
+             QStringLiteral("changes.tarnwick \u2014 Tarnwick"));
 
     ModalScript modals(change == ClipChange::ClearAll ? QList<Answer>{pressButton(QMessageBox::Yes)}
                                                       : QList<Answer>{});
@@ -748,7 +752,8 @@ void MainWindowProjectTest::clipChange_setsModified()
     }
     QCOMPARE(access.store().size(), clipsAfter);
     QVERIFY(access.isModified());
-    QCOMPARE(window->windowTitle(), QStringLiteral("Tarnwick - changes.tarnwick *"));
+    QCOMPARE(WindowTestSupport::shownTitle(*window),
+             QStringLiteral("changes.tarnwick* \u2014 Tarnwick"));
 }
 
 QTEST_MAIN(MainWindowProjectTest)

@@ -149,7 +149,8 @@ void MainWindowProjectPathsTest::otherAudio_startsUntitledWork_soSaveAsks()
 {
     QFETCH(QString, route);
     openProject(m_project);
-    QCOMPARE(window->windowTitle(), QStringLiteral("Tarnwick - saved.tarnwick"));
+    QCOMPARE(WindowTestSupport::shownTitle(*window),
+             QStringLiteral("saved.tarnwick \u2014 Tarnwick"));
     const QByteArray saved = readAll(m_project);
 
     reactivate();
@@ -168,7 +169,7 @@ void MainWindowProjectPathsTest::otherAudio_startsUntitledWork_soSaveAsks()
         dropOnto(window.get(), m_other);
     }
     waitLoaded(QStringLiteral("Loaded: other.wav"));
-    QCOMPARE(window->windowTitle(), QStringLiteral("Tarnwick - other.wav"));
+    QCOMPARE(WindowTestSupport::shownTitle(*window), QStringLiteral("other.wav \u2014 Tarnwick"));
 
     WaveformWidget *view = access->waveform();
     const int y = view->height() / 3;

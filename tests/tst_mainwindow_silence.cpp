@@ -123,7 +123,7 @@ void MainWindowSilenceTest::autoDetect_onRealFile()
     QCOMPARE(view->durationMs(), duration);
     QCOMPARE(view->peaks().size(), qsizetype(AudioEngine::PeakCount));
 
-    findAction(window.get(), "Highlight &Silent Regions")->trigger();
+    findAction(window.get(), "&Highlight Silent Regions")->trigger();
     QVERIFY(view->showSilentRegions());
     QCOMPARE(view->silentRegions().size(), qsizetype(silences));
 
@@ -146,7 +146,7 @@ void MainWindowSilenceTest::autoDetect_onRealFile()
     QCOMPARE(access.exportButton()->isEnabled(), !access.store().isEmpty());
     const bool created = !access.store().isEmpty();
     QCOMPARE(access.isModified(), created);
-    QCOMPARE(window->windowTitle().endsWith(QStringLiteral(" *")), created);
+    QCOMPARE(window->isWindowModified(), created);
     QCOMPARE(access.undoStack()->count(), created ? 1 : 0);
 }
 

@@ -47,14 +47,14 @@ read -r wave_left wave_w < <(longest_run "$shot" "${win_w}x1+0+$((wave_top + 8))
 e2e_log "waveform view: ${wave_w}x${wave_h} at $wave_left,$wave_top"
 
 e2e_key "$win" ctrl+alt+1
-e2e_wait_title "$win" '^Tarnwick - song\.wav$' 20
+e2e_wait_title "$win" '^song\.wav — Tarnwick$' 20
 
 # Away from the playhead at 0, inside the wave band.
 x1=$((wave_left + wave_w * 20 / 100))
 x2=$((wave_left + wave_w * 55 / 100))
 y=$((wave_top + wave_h / 2))
 e2e_drag "$win" "$x1" "$y" "$x2" "$y"
-e2e_wait_title "$win" '^Tarnwick - song\.wav \*$' 5
+e2e_wait_title "$win" '^song\.wav\* — Tarnwick$' 5
 e2e_screenshot clip.png "$win" >/dev/null
 
 e2e_key "$win" ctrl+e

@@ -61,14 +61,14 @@ clip_gone() {
 e2e_start_app "$binary"
 win=$(e2e_wait_window '^Tarnwick$' 15)
 e2e_key "$win" ctrl+alt+1
-e2e_wait_title "$win" '^Tarnwick - song\.wav$' 20
+e2e_wait_title "$win" '^song\.wav — Tarnwick$' 20
 e2e_wait_for -t 20 final_waveform_shown || e2e_fail "the final waveform never appeared ($shot)"
 at_least "$(share "${clip_top[@]}" "$background")" 0.8 || e2e_fail "a clip is drawn before any was made"
 e2e_log "screenshot: $shot"
 
 # Drag across the middle of the view.
 e2e_drag "$win" 180 340 360 340
-e2e_wait_title "$win" '^Tarnwick - song\.wav \*$' 10
+e2e_wait_title "$win" '^song\.wav\* — Tarnwick$' 10
 e2e_wait_for -t 10 clip_shown || e2e_fail "the clip is missing on the waveform or in the list ($shot)"
 e2e_log "screenshot: $shot"
 

@@ -44,7 +44,7 @@ expect_clean_exit() {
 # ---- an audio file ----
 e2e_start_app "$binary" "$song"
 win=$(e2e_wait_window '^Tarnwick' 10)
-e2e_wait_title "$win" '^Tarnwick - song\.mp3$' 20
+e2e_wait_title "$win" '^song\.mp3 — Tarnwick$' 20
 # Read xprop's answer whole: with pipefail, grep -q quitting early can kill xprop and fail the pipe.
 icon=$(xprop -id "$win" _NET_WM_ICON) || e2e_fail "xprop could not read the window's icon"
 [[ $icon == *'Icon ('* ]] || e2e_fail "the window has no icon"
@@ -56,7 +56,7 @@ expect_clean_exit "opening an audio file"
 # ---- a project, with a blank in its name as file managers pass it ----
 e2e_start_app "$binary" "$project"
 win=$(e2e_wait_window '^Tarnwick' 10)
-e2e_wait_title "$win" '^Tarnwick - two clips\.tarnwick$' 20
+e2e_wait_title "$win" '^two clips\.tarnwick — Tarnwick$' 20
 e2e_wait_for -t 10 second_clip_listed || e2e_fail "the project's second clip is not listed"
 e2e_log "screenshot: $(e2e_screenshot project.png "$win")"
 e2e_quit "$win" 10

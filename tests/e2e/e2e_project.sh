@@ -93,10 +93,10 @@ clips_drawn() {
 e2e_start_app "$binary"
 win=$(e2e_wait_window '^Tarnwick$' 10)
 e2e_key "$win" ctrl+alt+1
-e2e_wait_title "$win" '^Tarnwick - song\.wav$' 20
+e2e_wait_title "$win" '^song\.wav — Tarnwick$' 20
 e2e_wait_for -t 20 final_waveform || e2e_fail "the decoded waveform does not appear"
 e2e_drag "$win" 150 350 300 350
-e2e_wait_title "$win" '^Tarnwick - song\.wav \*$' 5
+e2e_wait_title "$win" '^song\.wav\* — Tarnwick$' 5
 e2e_drag "$win" 400 350 550 350
 before_shot=$E2E_TMP/clips.png
 e2e_wait_for -t 5 clips_drawn "$before_shot" || e2e_fail "the two clips are not drawn"
@@ -105,7 +105,7 @@ keep_screenshot "$before_shot"
 e2e_key "$win" ctrl+s
 answer_file_dialog 'Save Project' "$projects/clips"
 e2e_focus "$win"
-e2e_wait_title "$win" '^Tarnwick - clips\.tarnwick$' 5
+e2e_wait_title "$win" '^clips\.tarnwick — Tarnwick$' 5
 [ -f "$project" ] || e2e_fail "no project file at $project"
 cp "$project" "$E2E_TMP/saved-first.json"
 clips=$(grep -c '"startMs"' "$project") || true
@@ -122,7 +122,7 @@ win=$(e2e_wait_window '^Tarnwick$' 10)
 e2e_key "$win" ctrl+shift+o
 answer_file_dialog 'Open Project' "$project"
 e2e_focus "$win"
-e2e_wait_title "$win" '^Tarnwick - clips\.tarnwick$' 20
+e2e_wait_title "$win" '^clips\.tarnwick — Tarnwick$' 20
 # The final peaks may follow the loaded file: wait until the view looks as it did when it was saved.
 after_shot=$E2E_TMP/reopened.png
 e2e_wait_for -t 10 view_as_before "$after_shot" ||

@@ -55,13 +55,13 @@ win=$(e2e_wait_window '^Tarnwick$' 10)
 e2e_key "$win" ctrl+shift+o
 answer_file_dialog 'Open Project' "$project"
 e2e_focus "$win"
-e2e_wait_title "$win" '^Tarnwick - saved\.tarnwick$' 20
+e2e_wait_title "$win" '^saved\.tarnwick — Tarnwick$' 20
 
 # The recent audio list starts with the other file: the project's own audio was added after it.
 e2e_key "$win" ctrl+alt+2
-e2e_wait_title "$win" '^Tarnwick - other\.wav$' 20
+e2e_wait_title "$win" '^other\.wav — Tarnwick$' 20
 e2e_drag "$win" 150 350 400 350
-e2e_wait_title "$win" '^Tarnwick - other\.wav \*$' 5
+e2e_wait_title "$win" '^other\.wav\* — Tarnwick$' 5
 
 e2e_key "$win" ctrl+s
 dialog=$(e2e_wait_window '^Save Project$' 10)

@@ -83,7 +83,7 @@ MainWindow::MainWindow()
     volumeSlider->setEnabled(false);
     waveformWidget->setEnabled(false);
 
-    setWindowTitle(session->windowTitle());
+    showTitle();
     const QString settingsProblem = AppSettings::problem();
     if (!settingsProblem.isEmpty())
         statusLabel->setText(tr("Settings not used: %1. Changes are kept until Tarnwick closes.")
@@ -285,7 +285,7 @@ void MainWindow::connectSignals()
     connect(opener, &FileOpener::loading, this, &MainWindow::showLoading);
 
     connect(session, &ProjectSession::statusMessage, statusLabel, &QLabel::setText);
-    connect(session, &ProjectSession::titleChanged, this, &QWidget::setWindowTitle);
+    connect(session, &ProjectSession::titleChanged, this, &MainWindow::showTitle);
     connect(session, &ProjectSession::projectLoading, this, &MainWindow::showLoading);
     connect(session, &ProjectSession::projectFileInUse, recentProjects, &RecentFilesMenu::add);
     connect(session, &ProjectSession::audioOpening, waveformLoading, &WaveformLoadingStatus::drop);
@@ -378,7 +378,7 @@ void MainWindow::showLoadedAudio(const AudioInfo &info)
     enablePlaybackControls(true);
     exportPanel->setAudioFile(session->audioFile(), info.baseName);
     updateExportButton();
-    setWindowTitle(session->windowTitle());
+    showTitle();
     waveformWidget->setDuration(info.durationMs);
     timeLabel->setText(QStringLiteral("00:00.000 / %1").arg(formatTime(info.durationMs)));
     qCDebug(lcApp) << "Waveform widget duration set, forcing update";
@@ -400,6 +400,12 @@ void MainWindow::onWaveformReady(const QList<float> &data)
     waveformWidget->setDetailLevels(audioEngine->detailLevels());
     waveformWidget->setWaveformData(data);
     waveformWidget->setWaveformPending(audioEngine->isWaveformPending());
+}
+
+void MainWindow::showTitle()
+{
+    setWindowTitle(session->windowTitle());
+    setWindowModified(session->isModified());
 }
 
 void MainWindow::enablePlaybackControls(bool enabled)

@@ -73,6 +73,7 @@ private:
     // A busy bar beside the text until the audio has loaded or failed to.
     void showLoading(const QString &text);
     void showLoadedAudio(const AudioInfo &info);
+    void showTitle();
     void enablePlaybackControls(bool enabled);
     void updateExportButton();
 

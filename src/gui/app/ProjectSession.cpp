@@ -40,14 +40,11 @@ ProjectSession::ProjectSession(const ProjectState &state, ClipModel *model, Audi
 
 QString ProjectSession::windowTitle() const
 {
-    QString title = QStringLiteral("Tarnwick");
-    if (!m_projectPath.isEmpty())
-        title += QStringLiteral(" - ") + QFileInfo(m_projectPath).fileName();
-    else if (!m_audioFile.isEmpty())
-        title += QStringLiteral(" - ") + QFileInfo(m_audioFile).fileName();
-    if (m_modified)
-        title += QStringLiteral(" *");
-    return title;
+    // The document first, as desktops show it; the window puts its modified mark at [*].
+    const QString document = !m_projectPath.isEmpty() ? m_projectPath : m_audioFile;
+    if (document.isEmpty())
+        return QStringLiteral("Tarnwick");
+    return QFileInfo(document).fileName() + QStringLiteral("[*] \u2014 Tarnwick");
 }
 
 void ProjectSession::markModified()

@@ -32,6 +32,7 @@ public:
     QString lastOpenDirectory() const { return m_lastOpenDirectory; }
     bool isProjectLoading() const { return m_pendingProject.has_value(); }
     QString windowTitle() const;
+    bool isModified() const { return m_modified; }
 
     void markModified();
     // False when the user cancels or the save fails: the work must then stay.
