@@ -415,7 +415,7 @@ void MainWindowWorkflowTest::compactList_showsManyMoreRows_andIsRemembered()
         return count;
     };
     const int normal = rowsInView();
-    QAction *compact = findAction(window.get(), QStringLiteral("Compact Clip List"));
+    QAction *compact = findAction(window.get(), QStringLiteral("Compact Clip &List"));
     QVERIFY(compact && compact->isCheckable() && !compact->isChecked());
     compact->trigger();
     QVERIFY(list->isCompact());
@@ -439,7 +439,7 @@ void MainWindowWorkflowTest::compactList_showsManyMoreRows_andIsRemembered()
     MainWindow again;
     MainWindowTestAccess next(again);
     QVERIFY(next.clipList()->isCompact());
-    QVERIFY(findAction(&again, QStringLiteral("Compact Clip List"))->isChecked());
+    QVERIFY(findAction(&again, QStringLiteral("Compact Clip &List"))->isChecked());
 }
 
 QTEST_MAIN(MainWindowWorkflowTest)

@@ -1,6 +1,9 @@
 #include "MainWindowTestAccess.h"
+#include "WindowTestSupport.h"
 
 #include "gui/app/Appearance.h"
+#include "gui/waveform/WaveformTheme.h"
+#include "gui/waveform/WaveformWidget.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -36,6 +39,7 @@ class MainWindowFrameTest : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void init();
     void appearance_setsDarkPaletteWithDisabledOverrides();
     void startup_enablesOnlyWhatWorksWithoutAFile();
     void startup_titleSizeAndStatus();
@@ -43,6 +47,8 @@ private slots:
     void menus_haveTheirShortcutsAndCheckStates();
     void snapAndThemeChoices_areExclusive_data();
     void snapAndThemeChoices_areExclusive();
+    void themeSetting_bringsBackTheChosenTheme_data();
+    void themeSetting_bringsBackTheChosenTheme();
     void clipsToggle_restoresSplitterSizes();
     void undoRedoActions_followTheStack();
     void exportPanel_hasItsItemsAndData();
@@ -53,6 +59,11 @@ private slots:
 void MainWindowFrameTest::initTestCase()
 {
     Appearance::apply(*qApp);
+}
+
+void MainWindowFrameTest::init()
+{
+    WindowTestSupport::resetSettings();
 }
 
 void MainWindowFrameTest::appearance_setsDarkPaletteWithDisabledOverrides()
@@ -161,7 +172,7 @@ void MainWindowFrameTest::menus_haveTheirShortcutsAndCheckStates_data()
     QTest::newRow("center") << "&Center on Playhead" << QKeySequence("C") << false << false;
     QTest::newRow("mini-map") << "Show &Mini-Map" << QKeySequence("M") << true << true;
     QTest::newRow("peaks") << "Show &Peak Indicators" << QKeySequence() << true << true;
-    QTest::newRow("silence") << "Highlight &Silent Regions" << QKeySequence() << true << false;
+    QTest::newRow("silence") << "&Highlight Silent Regions" << QKeySequence() << true << false;
 }
 
 void MainWindowFrameTest::menus_haveTheirShortcutsAndCheckStates()
@@ -186,8 +197,8 @@ void MainWindowFrameTest::snapAndThemeChoices_areExclusive_data()
                           << QStringList{"Snap &Off", "Snap to &Grid", "Snap to &Regions",
                                          "Snap to &Both"};
     QTest::newRow("theme") << false
-                           << QStringList{"&Dark (Default)", "&Classic Blue", "&Premiere Pro",
-                                          "&Logic Pro",      "&Audacity",     "&High Contrast",
+                           << QStringList{"&Dark (Default)", "&Classic Blue", "&Teal",
+                                          "&Graphite",       "&Light",        "&High Contrast",
                                           "&Sunset",         "&Ocean"};
 }
 
@@ -211,6 +222,38 @@ void MainWindowFrameTest::snapAndThemeChoices_areExclusive()
     actions.last()->trigger();
     QVERIFY(!actions.at(2)->isChecked());
     QVERIFY(actions.last()->isChecked());
+}
+
+void MainWindowFrameTest::themeSetting_bringsBackTheChosenTheme_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("index");
+    QTest::newRow("name") << "Graphite" << 3;
+    QTest::newRow("other case") << "high contrast" << 5;
+    QTest::newRow("former name 2") << "Premiere Pro" << 2;
+    QTest::newRow("former name 3") << "Logic Pro" << 3;
+    QTest::newRow("former name 4") << "Audacity" << 4;
+    QTest::newRow("unknown") << "Solarized" << 0;
+}
+
+void MainWindowFrameTest::themeSetting_bringsBackTheChosenTheme()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, index);
+    WindowTestSupport::resetSettings({{QStringLiteral("colorTheme"), stored}});
+    {
+        MainWindow window;
+        MainWindowTestAccess access(window);
+        QCOMPARE(access.themeGroup()->checkedAction()->data().toInt(), index);
+        QCOMPARE(access.waveform()->backgroundColor(),
+                 WaveformTheme::byIndex(index)->backgroundColor);
+        // A choice is stored by its present name.
+        access.themeGroup()->actions().at(4)->trigger();
+    }
+    MainWindow again;
+    MainWindowTestAccess access(again);
+    QCOMPARE(access.themeGroup()->checkedAction()->data().toInt(), 4);
+    QCOMPARE(access.waveform()->backgroundColor(), QColor(200, 200, 200));
 }
 
 void MainWindowFrameTest::clipsToggle_restoresSplitterSizes()

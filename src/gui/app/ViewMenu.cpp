@@ -4,9 +4,18 @@
 #include <QActionGroup>
 #include <QMenu>
 
-#include "gui/cliplist/ClipListWidget.h"
+#include "core/common/AppSettings.h"
 #include "gui/app/TransportController.h"
+#include "gui/cliplist/ClipListWidget.h"
+#include "gui/waveform/WaveformTheme.h"
 #include "gui/waveform/WaveformWidget.h"
+
+namespace {
+
+// The theme by its English name, so that a reordered menu keeps the user's choice.
+const char *const themeKey = "colorTheme";
+
+} // namespace
 
 ViewMenu::ViewMenu(QMenu *menu, TransportController *transport, WaveformWidget *view)
     : QObject(menu)
@@ -25,7 +34,7 @@ ViewMenu::ViewMenu(QMenu *menu, TransportController *transport, WaveformWidget *
 void ViewMenu::addClipListOption(ClipListWidget *list)
 {
     m_menu->addSeparator();
-    QAction *compact = m_menu->addAction(tr("Compact Clip List"));
+    QAction *compact = m_menu->addAction(tr("Compact Clip &List"));
     compact->setCheckable(true);
     compact->setChecked(list->isCompact());
     connect(compact, &QAction::toggled, list, &ClipListWidget::setCompact);
@@ -55,7 +64,7 @@ void ViewMenu::addDisplayOptions()
     addToggle(tr("Show &Mini-Map"), true, &WaveformWidget::setShowMiniMap)
         ->setShortcut(QKeySequence(Qt::Key_M));
     addToggle(tr("Show &Peak Indicators"), true, &WaveformWidget::setShowPeakIndicators);
-    addToggle(tr("Highlight &Silent Regions"), false, &WaveformWidget::setShowSilentRegions);
+    addToggle(tr("&Highlight Silent Regions"), false, &WaveformWidget::setShowSilentRegions);
 }
 
 void ViewMenu::addSnapMenu()
@@ -82,24 +91,30 @@ void ViewMenu::addThemeMenu()
     QMenu *themeMenu = m_menu->addMenu(tr("Color &Theme"));
     m_themeGroup = new QActionGroup(this);
     m_themeGroup->setExclusive(true);
-    const QStringList texts = {tr("&Dark (Default)"), tr("&Classic Blue"), tr("&Premiere Pro"),
-                               tr("&Logic Pro"),      tr("&Audacity"),     tr("&High Contrast"),
+    const QStringList texts = {tr("&Dark (Default)"), tr("&Classic Blue"), tr("&Teal"),
+                               tr("&Graphite"),       tr("&Light"),        tr("&High Contrast"),
                                tr("&Sunset"),         tr("&Ocean")};
+    const int stored =
+        WaveformTheme::indexOfName(AppSettings::open().value(QLatin1String(themeKey)).toString());
+    const int chosen = stored < 0 ? 0 : stored;
     for (int index = 0; index < texts.size(); ++index) {
         QAction *action = themeMenu->addAction(texts.at(index));
         action->setCheckable(true);
-        action->setChecked(index == 0);
+        action->setChecked(index == chosen);
         action->setData(index);
         m_themeGroup->addAction(action);
     }
+    if (chosen != 0)
+        m_view->setColorTheme(chosen);
     connect(m_themeGroup, &QActionGroup::triggered, this, [this](QAction *action) {
         static const char *const statusTexts[] = {
-            QT_TR_NOOP("Theme: Dark"),         QT_TR_NOOP("Theme: Classic Blue"),
-            QT_TR_NOOP("Theme: Premiere Pro"), QT_TR_NOOP("Theme: Logic Pro"),
-            QT_TR_NOOP("Theme: Audacity"),     QT_TR_NOOP("Theme: High Contrast"),
-            QT_TR_NOOP("Theme: Sunset"),       QT_TR_NOOP("Theme: Ocean")};
+            QT_TR_NOOP("Theme: Dark"),   QT_TR_NOOP("Theme: Classic Blue"),
+            QT_TR_NOOP("Theme: Teal"),   QT_TR_NOOP("Theme: Graphite"),
+            QT_TR_NOOP("Theme: Light"),  QT_TR_NOOP("Theme: High Contrast"),
+            QT_TR_NOOP("Theme: Sunset"), QT_TR_NOOP("Theme: Ocean")};
         const int index = action->data().toInt();
         m_view->setColorTheme(index);
+        AppSettings::open().setValue(QLatin1String(themeKey), WaveformTheme::nameAt(index));
         emit statusMessage(tr(statusTexts[index]));
     });
 }

@@ -2,6 +2,24 @@
 
 #include <array>
 
+#include <QString>
+
+namespace {
+
+const std::array<const char *, WaveformTheme::count> names = {
+    "Dark", "Classic Blue", "Teal", "Graphite", "Light", "High Contrast", "Sunset", "Ocean"};
+
+// Themes 2 to 4 were once named after other products; settings written then still hold those.
+struct FormerName
+{
+    const char *name;
+    int index;
+};
+const std::array<FormerName, 3> formerNames = {
+    {{"Premiere Pro", 2}, {"Logic Pro", 3}, {"Audacity", 4}}};
+
+} // namespace
+
 std::optional<WaveformTheme> WaveformTheme::byIndex(int index)
 {
     // Index 0 is also the view's construction look.
@@ -18,4 +36,25 @@ std::optional<WaveformTheme> WaveformTheme::byIndex(int index)
     if (index < 0 || index >= count)
         return std::nullopt;
     return themes[static_cast<size_t>(index)];
+}
+
+QString WaveformTheme::nameAt(int index)
+{
+    if (index < 0 || index >= count)
+        return QString();
+    return QString::fromLatin1(names[static_cast<size_t>(index)]);
+}
+
+int WaveformTheme::indexOfName(const QString &name)
+{
+    for (int index = 0; index < count; ++index) {
+        if (name.compare(QLatin1String(names[static_cast<size_t>(index)]), Qt::CaseInsensitive) ==
+            0)
+            return index;
+    }
+    for (const FormerName &former : formerNames) {
+        if (name.compare(QLatin1String(former.name), Qt::CaseInsensitive) == 0)
+            return former.index;
+    }
+    return -1;
 }

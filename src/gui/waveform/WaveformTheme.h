@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include <QColor>
 
-#include <optional>
+class QString;
 
 // The four colors of the waveform view that follow the chosen theme; all others are fixed.
 struct WaveformTheme
@@ -11,6 +13,10 @@ struct WaveformTheme
 
     // The theme at a menu index 0-7, or nothing for any other index.
     static std::optional<WaveformTheme> byIndex(int index);
+    // The English name a setting stores for the theme at an index ("Teal"), or an empty text.
+    static QString nameAt(int index);
+    // The index of a stored name, the names of earlier versions included; -1 when unknown.
+    static int indexOfName(const QString &name);
 
     QColor waveColor;
     QColor backgroundColor;
