@@ -1,5 +1,6 @@
 #include "core/clips/ClipRegionStore.h"
 #include "core/export/ExportManager.h"
+#include "core/export/FfmpegInstallHint.h"
 #include "TestSupport.h"
 
 #include <memory>
@@ -315,8 +316,7 @@ void ExportStandInTest::missingFFmpeg_failsEveryClipAndStillFinishes()
     const QList<ExportResult> results = exportAndWait(manager, storeOf({"a", "b", "c"}));
 
     QCOMPARE(results.size(), 3);
-    const QString notFound = "FFmpeg not found! Please install FFmpeg.\n\nExpected locations:\n"
-                             "- C:\\ffmpeg\\bin\\ffmpeg.exe\n- Or add FFmpeg to your system PATH";
+    const QString notFound = "FFmpeg not found!\n\n" + FfmpegInstallHint::text();
     const QStringList files = {"a.mp3", "b.mp3", "c.mp3"};
     for (int i = 0; i < 3; ++i) {
         QVERIFY(!results.at(i).success);
@@ -346,9 +346,7 @@ void ExportStandInTest::unstartableFFmpeg_failsEveryClipWithStartText()
     const QList<ExportResult> results = exportAndWait(manager, storeOf({"a", "b"}));
 
     QCOMPARE(results.size(), 2);
-    const QString text = QString("FFmpeg not found! Please install FFmpeg and add it to your "
-                                 "system PATH.\n\nDownload from: ") +
-                         TARNWICK_FFMPEG_DOWNLOAD_URL;
+    const QString text = "FFmpeg not found!\n\n" + FfmpegInstallHint::text();
     for (const ExportResult &result : results) {
         QVERIFY(!result.success);
         QCOMPARE(result.errorMessage, text);

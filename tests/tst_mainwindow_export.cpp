@@ -2,6 +2,7 @@
 
 #include "gui/playback/AudioEngine.h"
 #include "gui/cliplist/ClipListWidget.h"
+#include "core/export/FfmpegInstallHint.h"
 #include "core/export/ExportManager.h"
 #include "ModalScript.h"
 #include "TestSupport.h"
@@ -311,12 +312,8 @@ void MainWindowExportTest::exportClips_refusesWithItsBox_data()
                                << "Please select an output directory first.";
     QTest::newRow("no ffmpeg")
         << true << true << false << "FFmpeg Not Found"
-        << QStringLiteral("FFmpeg is required for exporting audio clips but was not found.\n\n"
-                          "Please install FFmpeg and add it to your system PATH:\n"
-                          "1. Download from: " TARNWICK_FFMPEG_DOWNLOAD_URL "\n"
-                          "2. Extract to a folder (e.g., C:\\ffmpeg)\n"
-                          "3. Add the 'bin' folder to your system PATH\n"
-                          "4. Restart Tarnwick");
+        << QStringLiteral("FFmpeg is required for exporting audio clips but was not found.\n\n") +
+               FfmpegInstallHint::text();
 }
 
 void MainWindowExportTest::exportClips_refusesWithItsBox()

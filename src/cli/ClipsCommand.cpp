@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QProcess>
 
+#include "core/export/FfmpegInstallHint.h"
 #include "core/interchange/AudioChapterReader.h"
 #include "cli/CliExitStatus.h"
 #include "core/clips/ClipEditor.h"
@@ -132,8 +133,8 @@ qint64 ClipsCommand::probeDurationMs() const
     if (program.isEmpty()) {
         Console::printError(
             QStringLiteral("ffprobe (part of FFmpeg) is needed to read the length of '%1' but "
-                           "was not found. Install FFmpeg and add it to your PATH: %2")
-                .arg(m_options.audioFile, QStringLiteral(TARNWICK_FFMPEG_DOWNLOAD_URL)));
+                           "was not found. %2")
+                .arg(m_options.audioFile, FfmpegInstallHint::text()));
         return -1;
     }
     QProcess probe;

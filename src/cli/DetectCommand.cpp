@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "core/export/FfmpegInstallHint.h"
 #include "core/analysis/BlockLoudness.h"
 #include "cli/CliExitStatus.h"
 #include "core/clips/ClipEditor.h"
@@ -30,10 +31,8 @@ int DetectCommand::run()
         return CliExitStatus::BadInput;
     const QString program = findDecoderProgram();
     if (program.isEmpty()) {
-        Console::printError(
-            QStringLiteral("FFmpeg is needed to decode '%1' but was not found. "
-                           "Install it and add it to your PATH: %2")
-                .arg(m_options.audioFile, QStringLiteral(TARNWICK_FFMPEG_DOWNLOAD_URL)));
+        Console::printError(QStringLiteral("FFmpeg is needed to decode '%1' but was not found. %2")
+                                .arg(m_options.audioFile, FfmpegInstallHint::text()));
         return CliExitStatus::BadInput;
     }
 

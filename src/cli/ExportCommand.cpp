@@ -10,6 +10,7 @@
 #include "cli/CliExitStatus.h"
 #include "cli/CliInput.h"
 #include "cli/Console.h"
+#include "core/export/FfmpegInstallHint.h"
 #include "core/export/ExportManager.h"
 #include "core/project/ProjectFile.h"
 
@@ -92,8 +93,8 @@ bool ExportCommand::checkFfmpeg()
     const bool works = !m_ffmpeg.isEmpty();
     if (!works)
         Console::printError(QStringLiteral("FFmpeg is required for exporting audio clips but was "
-                                           "not found. Install it and add it to your PATH: ") +
-                            QStringLiteral(TARNWICK_FFMPEG_DOWNLOAD_URL));
+                                           "not found. ") +
+                            FfmpegInstallHint::text());
     return works;
 }
 

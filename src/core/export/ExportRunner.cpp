@@ -11,6 +11,7 @@
 #include <QTemporaryFile>
 
 #include "core/export/FfmpegCommand.h"
+#include "core/export/FfmpegInstallHint.h"
 #include "core/common/LogCategories.h"
 #include "core/export/OutputFileCommit.h"
 
@@ -33,9 +34,7 @@ bool reportsOutputWriteFailure(const QString &errorText)
 
 QString failedToStartText()
 {
-    return tr("FFmpeg not found! Please install FFmpeg and add it to your system PATH.\n\n"
-              "Download from: ") +
-           QStringLiteral(TARNWICK_FFMPEG_DOWNLOAD_URL);
+    return tr("FFmpeg not found!") + QStringLiteral("\n\n") + FfmpegInstallHint::text();
 }
 
 // A hidden name of our own beside the target, created here so that nothing else is at it.
@@ -135,12 +134,7 @@ void ExportRunner::launch(int index)
     ExportResult result;
     result.outputFile = planned.outputFile;
     if (!planned.refusal.isEmpty() || m_program.isEmpty()) {
-        result.errorMessage = planned.refusal.isEmpty()
-                                  ? tr("FFmpeg not found! Please install FFmpeg.\n\n"
-                                       "Expected locations:\n"
-                                       "- C:\\ffmpeg\\bin\\ffmpeg.exe\n"
-                                       "- Or add FFmpeg to your system PATH")
-                                  : planned.refusal;
+        result.errorMessage = planned.refusal.isEmpty() ? failedToStartText() : planned.refusal;
         record(index, result, false);
         return;
     }

@@ -24,6 +24,7 @@
 #include "core/export/ExportManager.h"
 #include "core/export/ExportPlanner.h"
 #include "core/export/ExportSettings.h"
+#include "core/export/FfmpegInstallHint.h"
 #include "core/export/FfmpegProbe.h"
 #include "core/export/FileNamePattern.h"
 
@@ -350,11 +351,8 @@ void ExportPanel::onFfmpegProbed(const QString &program)
     if (program.isEmpty()) {
         QMessageBox::critical(
             this, tr("FFmpeg Not Found"),
-            tr("FFmpeg is required for exporting audio clips but was not found.\n\n"
-               "Please install FFmpeg and add it to your system PATH:\n1. Download from: ") +
-                QStringLiteral(TARNWICK_FFMPEG_DOWNLOAD_URL) +
-                tr("\n2. Extract to a folder (e.g., C:\\ffmpeg)\n3. Add the 'bin' folder to your "
-                   "system PATH\n4. Restart Tarnwick"));
+            tr("FFmpeg is required for exporting audio clips but was not found.") +
+                QStringLiteral("\n\n") + FfmpegInstallHint::text());
         return;
     }
     confirmAndStart(program);
