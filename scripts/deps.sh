@@ -5,12 +5,13 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt6-tools-dev-tools libgl-dev libqt6svg6
+  qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev libqt6svg6
+  qt6-translations-l10n
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
   gstreamer1.0-plugins-ugly gstreamer1.0-libav
   ffmpeg sox
   xvfb xdotool x11-utils imagemagick xauth fonts-dejavu-core
-  dpkg-dev desktop-file-utils libxml2-utils shared-mime-info man-db
+  dpkg-dev desktop-file-utils libxml2-utils shared-mime-info man-db lintian appstream
 )
 
 missing=()
