@@ -1,10 +1,15 @@
 #include "cli/ExportArguments.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QCommandLineOption>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 #include "core/export/ExportManager.h"
+#include "core/export/ExportPlanner.h"
+#include "core/export/ExportSettings.h"
 #include "cli/SubcommandParser.h"
 
 namespace {
@@ -13,6 +18,18 @@ namespace {
 constexpr int MinBitrate = 64;
 constexpr int MaxBitrate = 320;
 constexpr int MaxJobs = 64;
+// Past this a list names more clips than any project holds.
+constexpr int MaxClipNumber = 1000000;
+
+bool readDecimal(const QString &text, double minimum, double maximum, double *value)
+{
+    bool ok = false;
+    const double read = text.toDouble(&ok);
+    if (!ok || !std::isfinite(read) || read < minimum || read > maximum)
+        return false;
+    *value = read;
+    return true;
+}
 
 } // namespace
 
@@ -51,7 +68,48 @@ bool ExportArguments::parse(const QStringList &arguments, ExportOptions *options
         {QStringLiteral("j"), QStringLiteral("jobs")},
         QStringLiteral("Clips to export at the same time, 1 to %1 (default: 1).").arg(MaxJobs),
         QStringLiteral("N"), QStringLiteral("1"));
-    for (const QCommandLineOption &option : {out, format, bitrate, pattern, jobs})
+    const QCommandLineOption loudness(
+        QStringLiteral("loudness"),
+        QStringLiteral("Bring each clip to this loudness in LUFS, %1 to %2 (-16 for podcasts, "
+                       "-23 for broadcast, -14 for streaming), or 'off' (default: off).")
+            .arg(ExportSettings::MinLoudnessTarget)
+            .arg(ExportSettings::MaxLoudnessTarget),
+        QStringLiteral("LUFS"), QStringLiteral("off"));
+    const QCommandLineOption truePeak(
+        QStringLiteral("true-peak"),
+        QStringLiteral("Ceiling for the true peaks of a normalised clip in dBTP, %1 to %2 "
+                       "(default: -1).")
+            .arg(ExportSettings::MinTruePeak)
+            .arg(ExportSettings::MaxTruePeak),
+        QStringLiteral("DBTP"), QStringLiteral("-1"));
+    const QCommandLineOption fade(
+        QStringLiteral("fade"),
+        QStringLiteral("Fade in and out at both edges of each clip, in ms (default: 0, none; "
+                       "5 avoids clicks)."),
+        QStringLiteral("MS"));
+    const QCommandLineOption fadeIn(QStringLiteral("fade-in"),
+                                    QStringLiteral("Fade in at the start of each clip, in ms."),
+                                    QStringLiteral("MS"));
+    const QCommandLineOption fadeOut(QStringLiteral("fade-out"),
+                                     QStringLiteral("Fade out at the end of each clip, in ms."),
+                                     QStringLiteral("MS"));
+    const QCommandLineOption clips(
+        QStringLiteral("clips"),
+        QStringLiteral("Only these clips, by their position in the list: 1,3,5-7. {num} keeps "
+                       "each clip's position in the whole list."),
+        QStringLiteral("LIST"));
+    const QCommandLineOption single(
+        QStringLiteral("single"),
+        QStringLiteral("Join the clips into this one file, each clip a chapter with its name; "
+                       "the suffix picks the format: %1.")
+            .arg(ExportPlanner::chapterFormats().join(QLatin1String(", "))),
+        QStringLiteral("FILE"));
+    const QCommandLineOption keepGaps(
+        QStringLiteral("keep-gaps"),
+        QStringLiteral("With --single: keep the audio between the clips (default: left out)."));
+    for (const QCommandLineOption &option : {out, format, bitrate, pattern, jobs, loudness,
+                                             truePeak, fade, fadeIn, fadeOut, clips, single,
+                                             keepGaps})
         parser.addOption(option);
     parser.addPositionalArgument(QStringLiteral("PROJECT"),
                                  QStringLiteral("The project file (.tarnwick or .json)."));
@@ -70,12 +128,102 @@ bool ExportArguments::parse(const QStringList &arguments, ExportOptions *options
         !parser.readNumber(jobs, 1, MaxJobs, &options->jobs, status))
         return false;
     options->namingPattern = parser.value(pattern);
+    if (!readPublishing(parser, {loudness, truePeak, fade, fadeIn, fadeOut}, options, status))
+        return false;
+    if (parser.isSet(clips) && !parseClipNumbers(parser.value(clips), &options->clipNumbers)) {
+        *status = parser.usageError(
+            QStringLiteral("--clips: '%1' is not a list of clip numbers such as 1,3,5-7.")
+                .arg(parser.value(clips)));
+        return false;
+    }
+    options->keepGaps = parser.isSet(keepGaps);
+    if (parser.isSet(single)) {
+        if (parser.isSet(out)) {
+            *status = parser.usageError(
+                QStringLiteral("--single names the file itself; leave out --out."));
+            return false;
+        }
+        const QString file = parser.value(single);
+        if (ExportPlanner::chapterFormat(file).isEmpty()) {
+            *status = parser.usageError(
+                QStringLiteral("--single: '%1' cannot hold chapters; use a file ending in one "
+                               "of %2.")
+                    .arg(file, ExportPlanner::chapterFormats().join(QLatin1String(", "))));
+            return false;
+        }
+        options->singleFile = QFileInfo(file).absoluteFilePath();
+        options->outputDirectory = QFileInfo(options->singleFile).absolutePath();
+        return true;
+    }
     const QString outValue = parser.isSet(out) ? parser.value(out) : defaultOutputDirectory();
     if (outValue.isEmpty()) {
         *status = parser.usageError(QStringLiteral("--out: no folder given."));
         return false;
     }
     options->outputDirectory = QFileInfo(outValue).absoluteFilePath();
+    return true;
+}
+
+bool ExportArguments::readPublishing(const SubcommandParser &parser,
+                                     const QList<QCommandLineOption> &publishing,
+                                     ExportOptions *options, int *status)
+{
+    const QCommandLineOption &loudness = publishing.at(0);
+    const QCommandLineOption &truePeak = publishing.at(1);
+    const QString target = parser.value(loudness);
+    options->normalizeLoudness = target.compare(QLatin1String("off"), Qt::CaseInsensitive) != 0;
+    if (options->normalizeLoudness &&
+        !readDecimal(target, ExportSettings::MinLoudnessTarget, ExportSettings::MaxLoudnessTarget,
+                     &options->loudnessTarget)) {
+        *status = parser.usageError(
+            QStringLiteral("--loudness: '%1' is not 'off' or a loudness from %2 to %3 LUFS.")
+                .arg(target)
+                .arg(ExportSettings::MinLoudnessTarget)
+                .arg(ExportSettings::MaxLoudnessTarget));
+        return false;
+    }
+    if (!readDecimal(parser.value(truePeak), ExportSettings::MinTruePeak,
+                     ExportSettings::MaxTruePeak, &options->truePeakCeiling)) {
+        *status = parser.usageError(
+            QStringLiteral("--true-peak: '%1' is not a ceiling from %2 to %3 dBTP.")
+                .arg(parser.value(truePeak))
+                .arg(ExportSettings::MinTruePeak)
+                .arg(ExportSettings::MaxTruePeak));
+        return false;
+    }
+    // --fade sets both edges; --fade-in and --fade-out then set one edge each.
+    const QCommandLineOption &fade = publishing.at(2);
+    const QCommandLineOption &fadeIn = publishing.at(3);
+    const QCommandLineOption &fadeOut = publishing.at(4);
+    if (parser.isSet(fade) && !parser.readNumber(fade, 0, ExportSettings::MaxFadeMs,
+                                                 &options->fadeInMs, status))
+        return false;
+    options->fadeOutMs = options->fadeInMs;
+    return (!parser.isSet(fadeIn) || parser.readNumber(fadeIn, 0, ExportSettings::MaxFadeMs,
+                                                       &options->fadeInMs, status)) &&
+           (!parser.isSet(fadeOut) || parser.readNumber(fadeOut, 0, ExportSettings::MaxFadeMs,
+                                                        &options->fadeOutMs, status));
+}
+
+bool ExportArguments::parseClipNumbers(const QString &text, QList<int> *numbers)
+{
+    QList<int> read;
+    for (const QString &part : text.split(QLatin1Char(','))) {
+        const QStringList ends = part.trimmed().split(QLatin1Char('-'));
+        bool firstOk = false;
+        bool lastOk = false;
+        const int first = ends.constFirst().toInt(&firstOk);
+        const int last = ends.size() == 2 ? ends.constLast().toInt(&lastOk) : first;
+        lastOk = ends.size() == 1 ? firstOk : lastOk;
+        if (ends.size() > 2 || !firstOk || !lastOk || first < 1 || last < first ||
+            last > MaxClipNumber)
+            return false;
+        for (int number = first; number <= last; ++number)
+            read.append(number);
+    }
+    std::sort(read.begin(), read.end());
+    read.erase(std::unique(read.begin(), read.end()), read.end());
+    *numbers = read;
     return true;
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QList>
 #include <QStringList>
 
 #include "cli/ExportOptions.h"
+
+class QCommandLineOption;
+class SubcommandParser;
 
 // The arguments of "tarnwick-cli export", with the window's export defaults.
 class ExportArguments
@@ -13,4 +17,11 @@ public:
     // Where the window exports to until the user picks another folder.
     static QString defaultOutputDirectory();
     static QStringList formats();
+    // "1,3,5-7" as ascending clip positions from 1, each once; false for anything else.
+    static bool parseClipNumbers(const QString &text, QList<int> *numbers);
+
+private:
+    static bool readPublishing(const SubcommandParser &parser,
+                               const QList<QCommandLineOption> &publishing,
+                               ExportOptions *options, int *status);
 };

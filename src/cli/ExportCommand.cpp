@@ -1,6 +1,7 @@
 #include "cli/ExportCommand.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include "cli/Console.h"
 #include "core/export/FfmpegInstallHint.h"
 #include "core/export/ExportManager.h"
+#include "core/export/ExportScope.h"
 #include "core/project/ProjectFile.h"
 
 namespace {
@@ -25,6 +27,16 @@ QString lastLine(const QString &text)
             return line->trimmed();
     }
     return QStringLiteral("FFmpeg gave no reason");
+}
+
+QString loudnessLine(const QString &file, const LoudnessAdjustment &loudness)
+{
+    const QString place = loudness.chapter < 0
+                              ? QFileInfo(file).fileName()
+                              : QStringLiteral("%1, chapter %2")
+                                    .arg(QFileInfo(file).fileName())
+                                    .arg(loudness.chapter + 1);
+    return QStringLiteral("tarnwick-cli: loudness: '%1': %2").arg(place, loudness.summary());
 }
 
 } // namespace
@@ -49,7 +61,19 @@ int ExportCommand::run()
             &ExportCommand::onClipExportFinished);
     connect(&manager, &ExportManager::exportFinished, this, &ExportCommand::onExportFinished);
     connect(&manager, &ExportManager::exportError, this, &ExportCommand::onExportError);
-    manager.startExport(m_clips.clips(), m_audioFile, QFileInfo(m_audioFile).completeBaseName());
+    connect(&manager, &ExportManager::loudnessProgress, this, [this](int measured, int total) {
+        m_progress.update(measured * 100 / std::max(total, 1),
+                          QStringLiteral("measuring loudness %1/%2").arg(measured).arg(total));
+    });
+    ExportScope scope;
+    for (const int number : std::as_const(m_options.clipNumbers))
+        scope.chosen.append(number - 1);
+    scope.singleFile = m_options.singleFile;
+    m_total = m_options.singleFile.isEmpty()
+                  ? (scope.chosen.isEmpty() ? m_clips.size() : int(scope.chosen.size()))
+                  : 1;
+    manager.startExport(m_clips.clips().clips(), m_audioFile,
+                        QFileInfo(m_audioFile).completeBaseName(), scope);
     if (manager.isExporting())
         m_loop.exec();
     m_progress.finish();
@@ -75,6 +99,13 @@ bool ExportCommand::loadProject()
     }
     if (project.clips.isEmpty()) {
         Console::printError(QStringLiteral("'%1': the project has no clips to export.").arg(path));
+        return false;
+    }
+    if (!m_options.clipNumbers.isEmpty() && m_options.clipNumbers.constLast() > project.clips.size()) {
+        Console::printError(QStringLiteral("--clips: there is no clip %1; '%2' has %3.")
+                                .arg(m_options.clipNumbers.constLast())
+                                .arg(path)
+                                .arg(project.clips.size()));
         return false;
     }
     m_audioFile = project.audioFile;
@@ -128,15 +159,23 @@ void ExportCommand::configure(ExportManager &manager) const
     manager.setNamingPattern(m_options.namingPattern);
     manager.setParallelRuns(m_options.jobs);
     manager.setFfmpegProgram(m_ffmpeg);
+    ExportSettings settings = manager.settings();
+    settings.normalizeLoudness = m_options.normalizeLoudness;
+    settings.loudnessTarget = m_options.loudnessTarget;
+    settings.truePeakCeiling = m_options.truePeakCeiling;
+    settings.fadeInMs = m_options.fadeInMs;
+    settings.fadeOutMs = m_options.fadeOutMs;
+    settings.singleFile = !m_options.singleFile.isEmpty();
+    settings.keepGaps = m_options.keepGaps;
+    manager.setSettings(settings);
 }
 
 void ExportCommand::onClipExportStarted(int index, const QString &outputFile)
 {
-    m_progress.update(m_finished * 100 / m_clips.size(),
-                      QStringLiteral("%1/%2 %3")
-                          .arg(index + 1)
-                          .arg(m_clips.size())
-                          .arg(QFileInfo(outputFile).fileName()));
+    m_progress.update(m_finished * 100 / m_total, QStringLiteral("%1/%2 %3")
+                                                      .arg(index + 1)
+                                                      .arg(m_total)
+                                                      .arg(QFileInfo(outputFile).fileName()));
 }
 
 void ExportCommand::onClipExportFinished(int index, const ExportResult &result)
@@ -145,6 +184,8 @@ void ExportCommand::onClipExportFinished(int index, const ExportResult &result)
     ++m_finished;
     if (result.success) {
         Console::printResult(result.outputFile);
+        for (const LoudnessAdjustment &loudness : result.loudness)
+            m_progress.message(loudnessLine(result.outputFile, loudness));
         return;
     }
     m_progress.message(QStringLiteral("tarnwick-cli: failed: '%1': %2")
@@ -155,7 +196,7 @@ void ExportCommand::onExportFinished(const QList<ExportResult> &results)
 {
     const auto succeeded = std::count_if(results.cbegin(), results.cend(),
                                          [](const ExportResult &result) { return result.success; });
-    m_progress.update(100, QStringLiteral("%1/%2 done").arg(m_finished).arg(m_clips.size()));
+    m_progress.update(100, QStringLiteral("%1/%2 done").arg(m_finished).arg(m_total));
     m_progress.finish();
     Console::printMessage(QStringLiteral("%1 of %2 clips exported to %3")
                               .arg(succeeded)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 // What one export run was asked to do, checked for form but not yet against the disk.
@@ -11,4 +12,14 @@ struct ExportOptions
     int bitrate = 0;
     QString namingPattern;
     int jobs = 1;
+    bool normalizeLoudness = false;
+    double loudnessTarget = -16.0;
+    double truePeakCeiling = -1.0;
+    int fadeInMs = 0;
+    int fadeOutMs = 0;
+    // Clip positions from 1, ascending; empty takes them all.
+    QList<int> clipNumbers;
+    // Not empty: one file with chapters, at this absolute path.
+    QString singleFile;
+    bool keepGaps = false;
 };

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include "core/clips/ClipListEntry.h"
+#include "core/export/LoudnessAdjustment.h"
 
 // Everything one FFmpeg run needs, fixed when the export is planned so that changing the
 // settings during an export affects only the next one.
@@ -25,4 +29,27 @@ struct ExportJob
     QStringList metadata;
     // Not empty: the clip is not run and fails with this text.
     QString refusal;
+
+    // Filters for the cut clip, its time 0 at the clip's start: gain and fades.
+    QString audioFilter;
+    LoudnessAdjustment loudness;
+
+    // One stretch of the source in a joined file, with its own filters.
+    struct Segment
+    {
+        qint64 startMs = 0;
+        qint64 endMs = 0;
+        QString audioFilter;
+    };
+    // Not empty: one file joined from these, in order, instead of the one clip above.
+    QList<Segment> segments;
+    // The joined file's filter graph and FFmpeg metadata text (its chapters), as files.
+    QString filterScriptFile;
+    QString metadataFile;
+    // In the joined file's time.
+    QList<ClipListEntry> chapters;
+    // The chapters are the container's own; otherwise they travel as comments in the tags.
+    bool containerChapters = false;
+    // One per clip of a joined file.
+    QList<LoudnessAdjustment> chapterLoudness;
 };

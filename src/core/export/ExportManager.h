@@ -9,9 +9,17 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+#include "core/export/ExportPlan.h"
+#include "core/export/LoudnessMeasurement.h"
+
 class ClipRegionStore;
 class ExportRunner;
+class LoudnessMeter;
+class QTemporaryDir;
 struct ClipRegion;
+struct ExportScope;
 
 // Exports every clip to its own file: plans the jobs once (FFmpeg looked up once, names,
 // formats, tags), then lets an ExportRunner run several FFmpeg processes at once.
@@ -48,6 +56,9 @@ public:
                      const QString &baseName);
     void startExport(const QList<ClipRegion> &clips, const QString &inputFile,
                      const QString &baseName);
+    // Only the chosen clips, or all of them joined into one file.
+    void startExport(const QList<ClipRegion> &clips, const QString &inputFile,
+                     const QString &baseName, const ExportScope &scope);
     void cancelExport();
 
     // The program to run as FFmpeg (an absolute path), or empty when there is none.
@@ -69,9 +80,22 @@ signals:
     void exportFinished(const QList<ExportResult> &results);
     void exportCancelled();
     void exportError(const QString &error);
+    // Before the files are written, while the clips' loudness is measured.
+    void loudnessProgress(int measured, int total);
 
 private:
+    void onLoudnessMeasured(const QList<LoudnessMeasurement> &measurements);
+    void run();
+    bool writeJoinFiles(ExportJob *job, QString *error);
+
     ExportSettings m_settings;
     QString m_ffmpegProgram;
     ExportRunner *m_runner = nullptr;
+    LoudnessMeter *m_meter = nullptr;
+    // What the export waiting for its loudness measurements will run.
+    ExportPlan m_plan;
+    QString m_program;
+    int m_sampleRate = 0;
+    // The joined file's filter graph and metadata, kept until the next export.
+    std::unique_ptr<QTemporaryDir> m_workDir;
 };

@@ -1,13 +1,20 @@
 #include "core/export/ExportPlanner.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 #include "core/clips/ClipRegion.h"
+#include "core/export/ExportScope.h"
 #include "core/export/ExportSettings.h"
+#include "core/export/FfmpegCommand.h"
 #include "core/export/FileNamePattern.h"
+#include "core/export/LoudnessNormalizer.h"
 #include "core/export/OutputPathPlanner.h"
+#include "core/interchange/ChapterMetadataFormat.h"
 
 namespace {
 
@@ -16,13 +23,59 @@ QString tr(const char *text)
     return QCoreApplication::translate("ExportManager", text);
 }
 
+// Where FFmpeg writes chapters into the container itself; the rest keep them as comments.
+const QStringList &containerChapterFormats()
+{
+    static const QStringList formats = {"mp3", "m4a", "m4b", "mka"};
+    return formats;
+}
+
+QString joinFilters(const QString &first, const QString &second)
+{
+    if (first.isEmpty())
+        return second;
+    if (second.isEmpty())
+        return first;
+    return first + QLatin1Char(',') + second;
+}
+
+bool changesSamples(const ExportSettings &settings)
+{
+    return settings.normalizeLoudness || settings.fadeInMs > 0 || settings.fadeOutMs > 0;
+}
+
+QString chosenRefusal(const QList<int> &chosen, int clipCount)
+{
+    for (const int index : chosen) {
+        if (index < 0 || index >= clipCount)
+            return tr("There is no clip %1; the list has %2.").arg(index + 1).arg(clipCount);
+    }
+    return QString();
+}
+
 } // namespace
 
 ExportPlan ExportPlanner::plan(const QList<ClipRegion> &clips, const Source &source,
                                const ExportSettings &settings)
 {
+    return plan(clips, source, settings, ExportScope());
+}
+
+ExportPlan ExportPlanner::plan(const QList<ClipRegion> &clips, const Source &source,
+                               const ExportSettings &settings, const ExportScope &scope)
+{
     ExportPlan plan;
-    plan.refusal = check(int(clips.size()), settings);
+    QList<int> chosen = scope.chosen;
+    if (chosen.isEmpty()) {
+        for (int i = 0; i < clips.size(); ++i)
+            chosen.append(i);
+    }
+    plan.refusal = chosenRefusal(chosen, int(clips.size()));
+    if (!plan.refusal.isEmpty())
+        return plan;
+    if (!scope.singleFile.isEmpty())
+        return planJoined(clips, chosen, source, settings, scope.singleFile);
+    plan.refusal = check(int(chosen.size()), settings);
     if (!plan.refusal.isEmpty())
         return plan;
     QString format = settings.format;
@@ -35,12 +88,17 @@ ExportPlan ExportPlanner::plan(const QList<ClipRegion> &clips, const Source &sou
             return plan;
         }
         streamCopy = copiesStream(format);
+        if (streamCopy && changesSamples(settings)) {
+            plan.refusal = tr("Loudness normalisation and fades change the audio, so the clips "
+                              "cannot be copied as they are; choose another format.");
+            return plan;
+        }
     }
     // Absolute paths, so that no file name can read as an FFmpeg option or protocol.
     const QString input = QFileInfo(source.inputFile).absoluteFilePath();
     OutputPathPlanner paths(settings.outputDirectory, format);
     const int total = int(clips.size());
-    for (int i = 0; i < total; ++i) {
+    for (const int i : std::as_const(chosen)) {
         const ClipRegion &clip = clips.at(i);
         const int number = i + 1;
         ExportJob job;
@@ -58,9 +116,162 @@ ExportPlan ExportPlanner::plan(const QList<ClipRegion> &clips, const Source &sou
         if (job.refusal.isEmpty())
             job.metadata = tags(source, FileNamePattern::clipDisplayName(number, clip.customName),
                                 number, total);
+        if (!streamCopy)
+            job.audioFilter = FfmpegCommand::fadeFilter(settings.fadeInMs, settings.fadeOutMs,
+                                                        clip.endMs - clip.startMs);
         plan.jobs.append(job);
     }
     return plan;
+}
+
+ExportPlan ExportPlanner::planJoined(const QList<ClipRegion> &clips, const QList<int> &chosen,
+                                     const Source &source, const ExportSettings &settings,
+                                     const QString &file)
+{
+    ExportPlan plan;
+    const QFileInfo target(file);
+    ExportSettings joined = settings;
+    joined.outputDirectory = target.absolutePath();
+    joined.format = chapterFormat(file);
+    plan.refusal = check(int(chosen.size()), joined);
+    if (!plan.refusal.isEmpty())
+        return plan;
+    if (joined.format.isEmpty()) {
+        plan.refusal = tr("'%1' cannot hold chapters; name a file ending in one of: %2.")
+                           .arg(target.fileName(), chapterFormats().join(QLatin1String(", ")));
+        return plan;
+    }
+    for (const int i : chosen) {
+        plan.refusal = clipRefusal(clips.at(i), i + 1);
+        if (!plan.refusal.isEmpty())
+            return plan;
+    }
+    ExportJob job;
+    job.inputFile = QFileInfo(source.inputFile).absoluteFilePath();
+    job.format = joined.format;
+    job.bitrate = settings.bitrate;
+    job.sourceBits = source.bitsPerSample;
+    job.containerChapters = containerChapterFormats().contains(job.format);
+    job.outputFile = OutputPathPlanner(joined.outputDirectory, job.format)
+                         .claim(FileNamePattern::clean(target.completeBaseName()));
+    const QString album = source.tags.value(QStringLiteral("title"));
+    job.metadata = {QStringLiteral("title=") + (album.isEmpty() ? source.baseName : album)};
+    for (const char *key : {"artist", "date", "genre"}) {
+        const QString value = source.tags.value(QLatin1String(key));
+        if (!value.isEmpty())
+            job.metadata << QLatin1String(key) + QLatin1Char('=') + value;
+    }
+    const ClipRegion &first = clips.at(chosen.constFirst());
+    qint64 lastEnd = first.endMs;
+    qint64 position = 0;
+    for (const int i : chosen) {
+        const ClipRegion &clip = clips.at(i);
+        ClipListEntry chapter;
+        chapter.name = FileNamePattern::clipDisplayName(i + 1, clip.customName);
+        if (settings.keepGaps) {
+            chapter.startMs = clip.startMs - first.startMs;
+            chapter.endMs = clip.endMs - first.startMs;
+            lastEnd = std::max(lastEnd, clip.endMs);
+        } else {
+            const qint64 length = clip.endMs - clip.startMs;
+            chapter.startMs = position;
+            chapter.endMs = position + length;
+            position += length;
+            job.segments.append({clip.startMs, clip.endMs,
+                                 FfmpegCommand::fadeFilter(settings.fadeInMs, settings.fadeOutMs,
+                                                           length)});
+        }
+        job.chapters.append(chapter);
+    }
+    // The recording goes on between the clips: its only cuts are the file's two ends.
+    if (settings.keepGaps)
+        job.segments.append({first.startMs, lastEnd,
+                             FfmpegCommand::fadeFilter(settings.fadeInMs, settings.fadeOutMs,
+                                                       lastEnd - first.startMs)});
+    job.startMs = job.segments.constFirst().startMs;
+    job.endMs = job.segments.constLast().endMs;
+    plan.jobs.append(job);
+    return plan;
+}
+
+QList<ExportPlanner::Span> ExportPlanner::loudnessSpans(const ExportPlan &plan)
+{
+    QList<Span> spans;
+    for (const ExportJob &job : plan.jobs) {
+        if (!job.refusal.isEmpty())
+            continue;
+        if (job.segments.isEmpty())
+            spans.append({job.startMs, job.endMs});
+        for (const ExportJob::Segment &segment : job.segments)
+            spans.append({segment.startMs, segment.endMs});
+    }
+    return spans;
+}
+
+void ExportPlanner::applyLoudness(ExportPlan *plan, const QList<LoudnessMeasurement> &measured,
+                                  const ExportSettings &settings, int sampleRate)
+{
+    const double target = settings.loudnessTarget;
+    const double ceiling = settings.truePeakCeiling;
+    qsizetype next = 0;
+    const auto adjust = [&](QString *filter) {
+        const LoudnessMeasurement measurement = measured.value(next++);
+        const LoudnessAdjustment adjustment =
+            LoudnessNormalizer::decide(measurement, target, ceiling);
+        // The gain goes first: a fade after it still ends at silence.
+        *filter = joinFilters(LoudnessNormalizer::filter(adjustment, target, ceiling, sampleRate),
+                              *filter);
+        return adjustment;
+    };
+    for (ExportJob &job : plan->jobs) {
+        if (!job.refusal.isEmpty())
+            continue;
+        if (job.segments.isEmpty()) {
+            job.loudness = adjust(&job.audioFilter);
+            continue;
+        }
+        const bool perClip = job.segments.size() == job.chapters.size();
+        for (int i = 0; i < job.segments.size(); ++i) {
+            LoudnessAdjustment adjustment = adjust(&job.segments[i].audioFilter);
+            adjustment.chapter = perClip ? i : -1;
+            job.chapterLoudness.append(adjustment);
+        }
+    }
+}
+
+QByteArray ExportPlanner::joinMetadata(const ExportJob &job)
+{
+    QString text = QStringLiteral(";FFMETADATA1\n");
+    for (const QString &tag : job.metadata) {
+        const qsizetype equals = tag.indexOf(QLatin1Char('='));
+        text += ChapterMetadataFormat::escape(tag.left(equals)) + QLatin1Char('=') +
+                ChapterMetadataFormat::escape(tag.mid(equals + 1)) + QLatin1Char('\n');
+    }
+    if (job.containerChapters) {
+        const QByteArray sections = ChapterMetadataFormat::write(job.chapters);
+        return text.toUtf8() + sections.mid(sections.indexOf('\n') + 1);
+    }
+    // The chapter comments of Vorbis comment blocks, which FFmpeg reads back as chapters.
+    for (int i = 0; i < job.chapters.size(); ++i) {
+        const ClipListEntry &chapter = job.chapters.at(i);
+        const QString key = QStringLiteral("CHAPTER%1").arg(i, 3, 10, QLatin1Char('0'));
+        text += key + QLatin1Char('=') + FfmpegCommand::timeText(chapter.startMs) +
+                QLatin1Char('\n');
+        text += key + QLatin1String("NAME=") + ChapterMetadataFormat::escape(chapter.name) +
+                QLatin1Char('\n');
+    }
+    return text.toUtf8();
+}
+
+QString ExportPlanner::chapterFormat(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return chapterFormats().contains(suffix) ? suffix : QString();
+}
+
+QStringList ExportPlanner::chapterFormats()
+{
+    return {"mp3", "m4a", "m4b", "ogg", "opus", "flac", "mka"};
 }
 
 QString ExportPlanner::check(int clipCount, const ExportSettings &settings)

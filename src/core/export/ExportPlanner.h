@@ -6,8 +6,10 @@
 #include <QStringList>
 
 #include "core/export/ExportPlan.h"
+#include "core/export/LoudnessMeasurement.h"
 
 struct ClipRegion;
+struct ExportScope;
 struct ExportSettings;
 
 // Turns clips and settings into the jobs of one export: checks, names, formats and tags.
@@ -21,11 +23,29 @@ public:
         QString baseName;
         // Of a lossless source; 0 for a lossy one.
         int bitsPerSample = 0;
+        int sampleRate = 0;
         QHash<QString, QString> tags;
     };
 
     static ExportPlan plan(const QList<ClipRegion> &clips, const Source &source,
                            const ExportSettings &settings);
+    static ExportPlan plan(const QList<ClipRegion> &clips, const Source &source,
+                           const ExportSettings &settings, const ExportScope &scope);
+    // What the loudness meter has to measure for the plan, in this order.
+    struct Span
+    {
+        qint64 startMs = 0;
+        qint64 endMs = 0;
+    };
+    static QList<Span> loudnessSpans(const ExportPlan &plan);
+    // Brings every clip (or the joined file's stretch) to the target, one measurement per span.
+    static void applyLoudness(ExportPlan *plan, const QList<LoudnessMeasurement> &measured,
+                              const ExportSettings &settings, int sampleRate);
+    // The joined file's filter graph and metadata text (tags and chapters).
+    static QByteArray joinMetadata(const ExportJob &job);
+    // The container of a joined file, from its suffix; empty when it cannot hold chapters.
+    static QString chapterFormat(const QString &path);
+    static QStringList chapterFormats();
     static QString check(int clipCount, const ExportSettings &settings);
     // The format a copy of the source is written in, or empty when it cannot be copied.
     static QString originalFormat(const QString &inputFile);
@@ -35,4 +55,9 @@ public:
     static QString clipRefusal(const ClipRegion &clip, int number);
 
     static inline const QString OriginalFormat = QStringLiteral("original");
+
+private:
+    static ExportPlan planJoined(const QList<ClipRegion> &clips, const QList<int> &chosen,
+                                 const Source &source, const ExportSettings &settings,
+                                 const QString &file);
 };

@@ -4,6 +4,8 @@
 #include <QMetaType>
 #include <QString>
 
+#include "core/export/LoudnessAdjustment.h"
+
 // The outcome of exporting one clip.
 struct ExportResult
 {
@@ -11,6 +13,8 @@ struct ExportResult
     bool success = false;
     QString errorMessage;
     qint64 elapsedMs = 0;
+    // One entry for a clip of its own, one per clip of a joined file; empty when off.
+    QList<LoudnessAdjustment> loudness;
 };
 
 Q_DECLARE_METATYPE(ExportResult)

@@ -13,6 +13,7 @@
 #include "core/export/FfmpegCommand.h"
 #include "core/export/FfmpegInstallHint.h"
 #include "core/common/LogCategories.h"
+#include "core/export/LoudnessNormalizer.h"
 #include "core/export/OutputFileCommit.h"
 
 namespace {
@@ -203,6 +204,14 @@ ExportResult ExportRunner::resultOfExit(const Running &running, int exitCode,
         result.errorMessage =
             errorText.isEmpty() ? tr("FFmpeg exited with code %1").arg(exitCode) : errorText;
         return result;
+    }
+    const ExportJob &job = m_jobs.at(running.index);
+    result.loudness = job.chapterLoudness;
+    if (job.loudness.mode != LoudnessAdjustment::Mode::None) {
+        LoudnessAdjustment adjustment = job.loudness;
+        if (adjustment.mode == LoudnessAdjustment::Mode::Dynamic)
+            LoudnessNormalizer::parseLoudnormResult(errorText, &adjustment);
+        result.loudness = {adjustment};
     }
     QString error;
     result.success = OutputFileCommit::moveIntoPlace(running.writeFile, result.outputFile, &error);

@@ -19,11 +19,36 @@ const QString kFormat = QStringLiteral("format");
 const QString kBitrate = QStringLiteral("bitrate");
 const QString kNamingPattern = QStringLiteral("namingPattern");
 const QString kParallelRuns = QStringLiteral("parallelRuns");
+const QString kNormalizeLoudness = QStringLiteral("normalizeLoudness");
+const QString kLoudnessTarget = QStringLiteral("loudnessTarget");
+const QString kTruePeak = QStringLiteral("truePeakCeiling");
+const QString kFadeIn = QStringLiteral("fadeInMs");
+const QString kFadeOut = QStringLiteral("fadeOutMs");
+const QString kSingleFile = QStringLiteral("singleFile");
+const QString kKeepGaps = QStringLiteral("keepGaps");
 const QString kSettingsGroup = QStringLiteral("export");
 
 int clampedBitrate(int bitrate, int fallback)
 {
     return bitrate >= MinBitrate && bitrate <= MaxBitrate ? bitrate : fallback;
+}
+
+double inRange(double value, double low, double high, double fallback)
+{
+    return value >= low && value <= high ? value : fallback;
+}
+
+// The values each key may hold, whatever wrote them.
+void clampPublishing(ExportSettings &settings, const ExportSettings &defaults)
+{
+    settings.loudnessTarget =
+        inRange(settings.loudnessTarget, ExportSettings::MinLoudnessTarget,
+                ExportSettings::MaxLoudnessTarget, defaults.loudnessTarget);
+    settings.truePeakCeiling =
+        inRange(settings.truePeakCeiling, ExportSettings::MinTruePeak, ExportSettings::MaxTruePeak,
+                defaults.truePeakCeiling);
+    settings.fadeInMs = int(inRange(settings.fadeInMs, 0, ExportSettings::MaxFadeMs, 0));
+    settings.fadeOutMs = int(inRange(settings.fadeOutMs, 0, ExportSettings::MaxFadeMs, 0));
 }
 
 } // namespace
@@ -33,7 +58,14 @@ QJsonObject ExportSettings::toJson() const
     return {{kOutputDirectory, outputDirectory},
             {kFormat, format},
             {kBitrate, bitrate},
-            {kNamingPattern, namingPattern}};
+            {kNamingPattern, namingPattern},
+            {kNormalizeLoudness, normalizeLoudness},
+            {kLoudnessTarget, loudnessTarget},
+            {kTruePeak, truePeakCeiling},
+            {kFadeIn, fadeInMs},
+            {kFadeOut, fadeOutMs},
+            {kSingleFile, singleFile},
+            {kKeepGaps, keepGaps}};
 }
 
 ExportSettings ExportSettings::fromJson(const QJsonObject &object, const ExportSettings &defaults)
@@ -49,6 +81,22 @@ ExportSettings ExportSettings::fromJson(const QJsonObject &object, const ExportS
     const QJsonValue bitrate = object.value(kBitrate);
     if (bitrate.isDouble())
         settings.bitrate = clampedBitrate(bitrate.toInt(), defaults.bitrate);
+    const auto flag = [&object](const QString &key, bool fallback) {
+        const QJsonValue value = object.value(key);
+        return value.isBool() ? value.toBool() : fallback;
+    };
+    const auto number = [&object](const QString &key, double fallback) {
+        const QJsonValue value = object.value(key);
+        return value.isDouble() ? value.toDouble() : fallback;
+    };
+    settings.normalizeLoudness = flag(kNormalizeLoudness, defaults.normalizeLoudness);
+    settings.loudnessTarget = number(kLoudnessTarget, defaults.loudnessTarget);
+    settings.truePeakCeiling = number(kTruePeak, defaults.truePeakCeiling);
+    settings.fadeInMs = int(number(kFadeIn, defaults.fadeInMs));
+    settings.fadeOutMs = int(number(kFadeOut, defaults.fadeOutMs));
+    settings.singleFile = flag(kSingleFile, defaults.singleFile);
+    settings.keepGaps = flag(kKeepGaps, defaults.keepGaps);
+    clampPublishing(settings, defaults);
     return settings;
 }
 
@@ -60,6 +108,13 @@ void ExportSettings::save(QSettings &settings) const
     settings.setValue(kBitrate, bitrate);
     settings.setValue(kNamingPattern, namingPattern);
     settings.setValue(kParallelRuns, parallelRuns);
+    settings.setValue(kNormalizeLoudness, normalizeLoudness);
+    settings.setValue(kLoudnessTarget, loudnessTarget);
+    settings.setValue(kTruePeak, truePeakCeiling);
+    settings.setValue(kFadeIn, fadeInMs);
+    settings.setValue(kFadeOut, fadeOutMs);
+    settings.setValue(kSingleFile, singleFile);
+    settings.setValue(kKeepGaps, keepGaps);
     settings.endGroup();
 }
 
@@ -75,6 +130,15 @@ ExportSettings ExportSettings::load(QSettings &settings, const ExportSettings &d
     loaded.bitrate = ok ? clampedBitrate(bitrate, defaults.bitrate) : defaults.bitrate;
     const int runs = settings.value(kParallelRuns).toInt(&ok);
     loaded.parallelRuns = ok && runs >= 0 && runs <= MaxParallelRuns ? runs : defaults.parallelRuns;
+    loaded.normalizeLoudness =
+        settings.value(kNormalizeLoudness, defaults.normalizeLoudness).toBool();
+    loaded.loudnessTarget = settings.value(kLoudnessTarget, defaults.loudnessTarget).toDouble();
+    loaded.truePeakCeiling = settings.value(kTruePeak, defaults.truePeakCeiling).toDouble();
+    loaded.fadeInMs = settings.value(kFadeIn, defaults.fadeInMs).toInt();
+    loaded.fadeOutMs = settings.value(kFadeOut, defaults.fadeOutMs).toInt();
+    loaded.singleFile = settings.value(kSingleFile, defaults.singleFile).toBool();
+    loaded.keepGaps = settings.value(kKeepGaps, defaults.keepGaps).toBool();
+    clampPublishing(loaded, defaults);
     settings.endGroup();
     return loaded;
 }

@@ -15,6 +15,26 @@ struct ExportSettings
     // FFmpeg processes at once, for every kind of export; 0 means automatic.
     int parallelRuns = 0;
 
+    // Each clip brought to a loudness target, in LUFS, with its true peaks kept under a
+    // ceiling in dBTP.
+    bool normalizeLoudness = false;
+    double loudnessTarget = -16.0;
+    double truePeakCeiling = -1.0;
+    // Fades at the clip edges; 0 is none.
+    int fadeInMs = 0;
+    int fadeOutMs = 0;
+    // The clips joined into one file, each one a chapter; the audio between them kept or left out.
+    bool singleFile = false;
+    bool keepGaps = false;
+
+    static constexpr double MinLoudnessTarget = -70.0;
+    static constexpr double MaxLoudnessTarget = -5.0;
+    static constexpr double MinTruePeak = -9.0;
+    static constexpr double MaxTruePeak = 0.0;
+    static constexpr int MaxFadeMs = 60000;
+    // The "Avoid clicks" fade: short enough to be inaudible, long enough to hide a jump.
+    static constexpr int ClickFreeFadeMs = 5;
+
     QJsonObject toJson() const;
     // Keys that are missing or of the wrong type keep the values of `defaults`.
     static ExportSettings fromJson(const QJsonObject &object, const ExportSettings &defaults);

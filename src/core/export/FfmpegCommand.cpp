@@ -26,13 +26,25 @@ QStringList flacArguments(int sourceBits)
 
 QStringList FfmpegCommand::arguments(const ExportJob &job)
 {
+    if (!job.segments.isEmpty())
+        return joinArguments(job);
     const qint64 seekMs = inputSeekMs(job);
     QStringList arguments = {"-hide_banner", "-nostdin", "-loglevel", "error", "-y"};
+    if (job.loudness.mode == LoudnessAdjustment::Mode::Dynamic)
+        arguments = {"-hide_banner", "-nostdin", "-nostats", "-loglevel", "info", "-y"};
     if (job.streamCopy) {
         // Seeking the input lets the muxer keep the frame before the cut and, where the
         // container has edit lists, mark the samples before the start to be skipped.
         arguments << "-ss" << timeText(job.startMs) << "-i" << job.inputFile << "-t"
                   << timeText(job.endMs - job.startMs);
+    } else if (!job.audioFilter.isEmpty()) {
+        if (seekMs > 0)
+            arguments << "-ss" << timeText(seekMs);
+        // Cut inside the filter graph, so that the fades count from the clip's own start.
+        arguments << "-i" << job.inputFile << "-map"
+                  << "0:a:0"
+                  << "-af" << trimFilter(job.startMs - seekMs, job.endMs - job.startMs) +
+                                  QLatin1Char(',') + job.audioFilter;
     } else {
         if (seekMs > 0)
             arguments << "-ss" << timeText(seekMs);
@@ -51,6 +63,82 @@ QStringList FfmpegCommand::arguments(const ExportJob &job)
     return arguments;
 }
 
+QStringList FfmpegCommand::joinArguments(const ExportJob &job)
+{
+    QStringList arguments = {"-hide_banner", "-nostdin", "-loglevel", "error", "-y"};
+    // One input per stretch, each read only as far as it reaches: the concat filter takes
+    // them one after the other, so nothing of the source is held in memory for later.
+    for (const ExportJob::Segment &segment : job.segments) {
+        ExportJob part = job;
+        part.startMs = segment.startMs;
+        part.endMs = segment.endMs;
+        const qint64 seekMs = inputSeekMs(part);
+        if (seekMs > 0)
+            arguments << "-ss" << timeText(seekMs);
+        arguments << "-t" << timeText(segment.endMs - seekMs) << "-i" << job.inputFile;
+    }
+    const QString metadataInput = QString::number(job.segments.size());
+    arguments << "-i" << job.metadataFile << "-filter_complex_script" << job.filterScriptFile
+              << "-map"
+              << "[joined]"
+              << "-map_metadata" << metadataInput << "-map_chapters"
+              << (job.containerChapters ? metadataInput : QStringLiteral("-1"));
+    arguments << codecArguments(job);
+    arguments << (job.writeFile.isEmpty() ? job.outputFile : job.writeFile);
+    return arguments;
+}
+
+QString FfmpegCommand::joinFilterGraph(const ExportJob &job)
+{
+    QString graph;
+    QString inputs;
+    for (int i = 0; i < job.segments.size(); ++i) {
+        const ExportJob::Segment &segment = job.segments.at(i);
+        ExportJob part = job;
+        part.startMs = segment.startMs;
+        part.endMs = segment.endMs;
+        const qint64 seekMs = inputSeekMs(part);
+        graph += QStringLiteral("[%1:a:0]").arg(i) +
+                 trimFilter(segment.startMs - seekMs, segment.endMs - segment.startMs);
+        if (!segment.audioFilter.isEmpty())
+            graph += QLatin1Char(',') + segment.audioFilter;
+        graph += QStringLiteral("[s%1];\n").arg(i);
+        inputs += QStringLiteral("[s%1]").arg(i);
+    }
+    graph += inputs + QStringLiteral("concat=n=%1:v=0:a=1[joined]\n").arg(job.segments.size());
+    return graph;
+}
+
+QString FfmpegCommand::trimFilter(qint64 offsetMs, qint64 lengthMs)
+{
+    return QStringLiteral("atrim=start=%1:duration=%2,asetpts=PTS-STARTPTS")
+        .arg(secondsText(offsetMs), secondsText(lengthMs));
+}
+
+QString FfmpegCommand::secondsText(qint64 ms)
+{
+    ms = qMax<qint64>(ms, 0);
+    return QStringLiteral("%1.%2").arg(ms / 1000).arg(ms % 1000, 3, 10, QLatin1Char('0'));
+}
+
+QString FfmpegCommand::fadeFilter(int fadeInMs, int fadeOutMs, qint64 lengthMs)
+{
+    // Fades that together would be longer than the clip share it in their proportion.
+    qint64 in = fadeInMs;
+    qint64 out = fadeOutMs;
+    if (in + out > lengthMs && in + out > 0) {
+        in = lengthMs * in / (in + out);
+        out = lengthMs - in;
+    }
+    QStringList filters;
+    if (in > 0)
+        filters << QStringLiteral("afade=t=in:st=0:d=%1").arg(secondsText(in));
+    if (out > 0)
+        filters << QStringLiteral("afade=t=out:st=%1:d=%2")
+                       .arg(secondsText(lengthMs - out), secondsText(out));
+    return filters.join(QLatin1Char(','));
+}
+
 QStringList FfmpegCommand::codecArguments(const ExportJob &job)
 {
     if (job.streamCopy)
@@ -63,10 +151,16 @@ QStringList FfmpegCommand::codecArguments(const ExportJob &job)
         return pcmArguments(job.sourceBits);
     if (format == QLatin1String("flac"))
         return flacArguments(job.sourceBits);
-    if (format == QLatin1String("aac") || format == QLatin1String("m4a"))
+    if (format == QLatin1String("aac") || format == QLatin1String("m4a") ||
+        format == QLatin1String("m4b"))
         return {"-codec:a", "aac", "-b:a", bitrateText};
     if (format == QLatin1String("ogg"))
         return {"-codec:a", "libvorbis", "-b:a", bitrateText};
+    if (format == QLatin1String("opus"))
+        return {"-codec:a", "libopus", "-b:a", bitrateText};
+    // Matroska holds the lossless stream, chapters and all.
+    if (format == QLatin1String("mka"))
+        return flacArguments(job.sourceBits);
     return {};
 }
 

@@ -303,3 +303,8 @@ QByteArray ChapterMetadataFormat::write(const QList<ClipListEntry> &entries)
     }
     return text.toUtf8();
 }
+
+QString ChapterMetadataFormat::escape(const QString &text)
+{
+    return escaped(text);
+}

@@ -20,6 +20,8 @@ public:
     // file; durationMs <= 0 means unknown, and such a last chapter is left out.
     static ClipListReadResult parse(const QString &text, qint64 durationMs);
     static QByteArray write(const QList<ClipListEntry> &entries);
+    // A key or value with FFmpeg's special characters escaped.
+    static QString escape(const QString &text);
 
     // "1/1000": both parts positive and within int, as FFmpeg keeps them.
     static bool parseTimeBase(const QString &text, qint64 *num, qint64 *den);

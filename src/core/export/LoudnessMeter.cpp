@@ -1,0 +1,136 @@
+#include "core/export/LoudnessMeter.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <QProcess>
+
+#include "core/export/ExportJob.h"
+#include "core/export/FfmpegCommand.h"
+#include "core/export/LoudnessNormalizer.h"
+
+namespace {
+
+constexpr int KillWaitMs = 3000;
+// The summary comes last; the frame lines before it are not logged at this level.
+constexpr qsizetype OutputTailBytes = 16384;
+
+} // namespace
+
+LoudnessMeter::LoudnessMeter(QObject *parent)
+    : QObject(parent)
+{
+}
+
+LoudnessMeter::~LoudnessMeter()
+{
+    cancel();
+}
+
+void LoudnessMeter::setMaxParallel(int processes)
+{
+    m_maxParallel = std::max(processes, 1);
+}
+
+QStringList LoudnessMeter::arguments(const QString &inputFile, const Span &span)
+{
+    // The same seek and cut as the export itself, so the meter hears what is written.
+    ExportJob job;
+    job.inputFile = inputFile;
+    job.startMs = span.startMs;
+    job.endMs = span.endMs;
+    const qint64 seekMs = FfmpegCommand::inputSeekMs(job);
+    QStringList arguments = {"-hide_banner", "-nostdin", "-nostats", "-loglevel", "info"};
+    if (seekMs > 0)
+        arguments << "-ss" << FfmpegCommand::timeText(seekMs);
+    arguments << "-i" << inputFile << "-ss" << FfmpegCommand::timeText(span.startMs - seekMs)
+              << "-t" << FfmpegCommand::timeText(span.endMs - span.startMs) << "-map"
+              << "0:a:0"
+              << "-af"
+              << "ebur128=peak=true:framelog=verbose"
+              << "-f"
+              << "null"
+              << "-";
+    return arguments;
+}
+
+void LoudnessMeter::start(const QString &program, const QString &inputFile,
+                          const QList<Span> &spans)
+{
+    cancel();
+    m_program = program;
+    m_inputFile = inputFile;
+    m_spans = spans;
+    m_results = QList<LoudnessMeasurement>(spans.size());
+    m_next = 0;
+    m_done = 0;
+    m_active = true;
+    if (spans.isEmpty()) {
+        m_active = false;
+        emit finished(m_results);
+        return;
+    }
+    launchMore();
+}
+
+void LoudnessMeter::cancel()
+{
+    if (!m_active)
+        return;
+    m_active = false;
+    const QHash<QProcess *, int> running = std::exchange(m_running, {});
+    m_output.clear();
+    for (QProcess *process : running.keys()) {
+        process->disconnect(this);
+        process->kill();
+    }
+    for (QProcess *process : running.keys()) {
+        process->waitForFinished(KillWaitMs);
+        delete process;
+    }
+}
+
+void LoudnessMeter::launchMore()
+{
+    while (m_active && m_next < m_spans.size() && m_running.size() < m_maxParallel) {
+        const int index = m_next++;
+        auto *process = new QProcess(this);
+        process->setStandardInputFile(QProcess::nullDevice());
+        process->setProcessChannelMode(QProcess::MergedChannels);
+        m_running.insert(process, index);
+        connect(process, &QProcess::readyRead, this, [this, process] {
+            QByteArray &output = m_output[process];
+            output += process->readAll();
+            if (output.size() > OutputTailBytes)
+                output.remove(0, output.size() - OutputTailBytes);
+        });
+        connect(process, &QProcess::finished, this, [this, process] { onFinished(process); });
+        connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError e) {
+            if (e == QProcess::FailedToStart)
+                onFinished(process);
+        });
+        process->start(m_program, arguments(m_inputFile, m_spans.at(index)), QIODevice::ReadOnly);
+    }
+}
+
+void LoudnessMeter::onFinished(QProcess *process)
+{
+    if (!m_running.contains(process))
+        return;
+    const int index = m_running.take(process);
+    QByteArray output = m_output.take(process) + process->readAll();
+    process->disconnect(this);
+    process->deleteLater();
+    if (process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0)
+        m_results[index] = LoudnessNormalizer::parseMeter(QString::fromUtf8(output));
+    ++m_done;
+    emit progress(m_done, int(m_spans.size()));
+    if (!m_active)
+        return;
+    if (m_done == m_spans.size()) {
+        m_active = false;
+        emit finished(m_results);
+        return;
+    }
+    launchMore();
+}
