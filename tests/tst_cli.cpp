@@ -62,6 +62,8 @@ private slots:
     void export_withoutOut_usesTheMusicFolderPatternAndBitrate();
     void export_failedClip_isNamedWithFfmpegsReason();
     void export_onATerminal_drawsABarInPlace();
+    void export_chosenClipsKeepTheirNumbers();
+    void export_singleFileWithChaptersAndLoudness();
     void helpAndVersion_data();
     void helpAndVersion();
     void badUsage_data();
@@ -263,6 +265,38 @@ void CliTest::export_onATerminal_drawsABarInPlace()
     QCOMPARE(fileNames(out.path()).size(), 3);
 }
 
+void CliTest::export_chosenClipsKeepTheirNumbers()
+{
+    QTemporaryDir out;
+    const CliRun run = runCli({"export", m_project, "--out", out.path(), "--format", "wav",
+                               "--clips", "3,1", "--fade", "5"});
+    QCOMPARE(run.exitCode, 0);
+    // {num} counts the whole list: the third clip stays number 3 when exported alone.
+    QCOMPARE(fileNames(out.path()), QStringList({"tones_clip1.wav", "tones_clip3.wav"}));
+    QVERIFY2(run.err.contains("2 of 2 clips exported"), qPrintable(run.err));
+}
+
+void CliTest::export_singleFileWithChaptersAndLoudness()
+{
+    QTemporaryDir out;
+    const QString file = out.filePath("show.m4b");
+    const CliRun run = runCli({"export", m_project, "--single", file, "--clips", "2-3",
+                               "--loudness", "-16", "--true-peak", "-1.5", "--fade-in", "10"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, file + '\n');
+    QCOMPARE(fileNames(out.path()), QStringList({"show.m4b"}));
+    for (const char *line : {"'show.m4b, chapter 1': ", "'show.m4b, chapter 2': ",
+                             "-> -16.0 LUFS (linear"})
+        QVERIFY2(run.err.contains(line), qPrintable(run.err));
+    QVERIFY2(run.err.contains(QString("2 clips joined into %1").arg(file)), qPrintable(run.err));
+    QProcess probe;
+    probe.start("ffprobe", {"-v", "error", "-show_entries", "chapter=start_time:chapter_tags=title",
+                            "-of", "csv=p=0", file});
+    QVERIFY(probe.waitForFinished(30000));
+    QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()).trimmed(),
+             "0.000000,intro/part 1\n1.000000,Clip 3");
+}
+
 void CliTest::helpAndVersion_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -306,6 +340,26 @@ void CliTest::badUsage_data()
                                       << "--bitrate: '500' is not a whole number from 64 to 320";
     QTest::newRow("no jobs") << QStringList{"export", project, "--jobs", "0"}
                              << "--jobs: '0' is not a whole number from 1 to 64";
+    QTest::newRow("loudness not a number")
+        << QStringList{"export", project, "--loudness", "loud"}
+        << "--loudness: 'loud' is not 'off' or a loudness from -70 to -5 LUFS";
+    QTest::newRow("loudness above the range")
+        << QStringList{"export", project, "--loudness", "3"} << "--loudness: '3'";
+    QTest::newRow("true peak above 0")
+        << QStringList{"export", project, "--true-peak", "1"} << "--true-peak: '1'";
+    QTest::newRow("negative fade") << QStringList{"export", project, "--fade", "-5"}
+                                   << "--fade: '-5' is not a whole number from 0 to 60000";
+    QTest::newRow("fade-out not a number")
+        << QStringList{"export", project, "--fade-out", "x"} << "--fade-out: 'x'";
+    for (const char *list : {"0", "3-1", "1,,2", "a", "2-", "1-2-3"})
+        QTest::newRow(qPrintable(QString("clip list %1").arg(list)))
+            << QStringList{"export", project, "--clips", list}
+            << QString("--clips: '%1' is not a list of clip numbers").arg(list);
+    QTest::newRow("single without chapters")
+        << QStringList{"export", project, "--single", "show.wav"} << "cannot hold chapters";
+    QTest::newRow("single and out")
+        << QStringList{"export", project, "--single", "show.mp3", "--out", "x"}
+        << "leave out --out";
     QTest::newRow("no audio") << QStringList{"detect"} << "the AUDIO argument is missing";
     QTest::newRow("empty output") << QStringList{"detect", m_tones, "-o", ""}
                                   << "--output: no file given";
@@ -346,6 +400,9 @@ void CliTest::unreadableInput_data()
     const QString empty = saveProject("empty.tarnwick", m_tones, {});
     QTest::newRow("no clips") << QStringList{"export", empty}
                               << QStringList{empty, "no clips to export"};
+    QTest::newRow("clip past the list")
+        << QStringList{"export", m_project, "--clips", "2-4"}
+        << QStringList{"--clips: there is no clip 4", "has 3"};
     const QString underFile = m_tones + "/clips";
     QTest::newRow("out under a file")
         << QStringList{"export", m_project, "--out", underFile}

@@ -69,9 +69,8 @@ int ExportCommand::run()
     for (const int number : std::as_const(m_options.clipNumbers))
         scope.chosen.append(number - 1);
     scope.singleFile = m_options.singleFile;
-    m_total = m_options.singleFile.isEmpty()
-                  ? (scope.chosen.isEmpty() ? m_clips.size() : int(scope.chosen.size()))
-                  : 1;
+    m_clipsInFile = scope.chosen.isEmpty() ? m_clips.size() : int(scope.chosen.size());
+    m_total = m_options.singleFile.isEmpty() ? m_clipsInFile : 1;
     manager.startExport(m_clips.clips().clips(), m_audioFile,
                         QFileInfo(m_audioFile).completeBaseName(), scope);
     if (manager.isExporting())
@@ -198,10 +197,15 @@ void ExportCommand::onExportFinished(const QList<ExportResult> &results)
                                          [](const ExportResult &result) { return result.success; });
     m_progress.update(100, QStringLiteral("%1/%2 done").arg(m_finished).arg(m_total));
     m_progress.finish();
-    Console::printMessage(QStringLiteral("%1 of %2 clips exported to %3")
-                              .arg(succeeded)
-                              .arg(results.size())
-                              .arg(m_options.outputDirectory));
+    if (!m_options.singleFile.isEmpty() && succeeded == 1)
+        Console::printMessage(QStringLiteral("%1 clips joined into %2")
+                                  .arg(m_clipsInFile)
+                                  .arg(results.constFirst().outputFile));
+    else if (m_options.singleFile.isEmpty())
+        Console::printMessage(QStringLiteral("%1 of %2 clips exported to %3")
+                                  .arg(succeeded)
+                                  .arg(results.size())
+                                  .arg(m_options.outputDirectory));
     m_status = succeeded == results.size() ? CliExitStatus::Success : CliExitStatus::ClipsFailed;
     m_loop.quit();
 }

@@ -47,5 +47,6 @@ private:
     int m_finished = 0;
     // Files this run writes: one per chosen clip, or the one joined file.
     int m_total = 1;
+    int m_clipsInFile = 0;
     int m_status = 0;
 };

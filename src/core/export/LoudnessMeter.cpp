@@ -43,11 +43,12 @@ QStringList LoudnessMeter::arguments(const QString &inputFile, const Span &span)
     QStringList arguments = {"-hide_banner", "-nostdin", "-nostats", "-loglevel", "info"};
     if (seekMs > 0)
         arguments << "-ss" << FfmpegCommand::timeText(seekMs);
-    arguments << "-i" << inputFile << "-ss" << FfmpegCommand::timeText(span.startMs - seekMs)
-              << "-t" << FfmpegCommand::timeText(span.endMs - span.startMs) << "-map"
+    // Cut in the graph: an output -ss would cut after the meter had heard everything before.
+    arguments << "-i" << inputFile << "-map"
               << "0:a:0"
               << "-af"
-              << "ebur128=peak=true:framelog=verbose"
+              << FfmpegCommand::trimFilter(span.startMs - seekMs, span.endMs - span.startMs) +
+                     QStringLiteral(",ebur128=peak=true:framelog=verbose")
               << "-f"
               << "null"
               << "-";

@@ -15,6 +15,9 @@ namespace {
 constexpr double MinRangeTarget = 1.0;
 constexpr double MaxRangeTarget = 20.0;
 constexpr double DefaultRangeTarget = 7.0;
+// loudnorm's limiter lands on its ceiling as its own peak meter sees it; this much under it
+// the file stays under the ceiling as EBU R128 meters measure it too.
+constexpr double LimiterMarginDb = 0.1;
 
 QString number(double value)
 {
@@ -81,7 +84,7 @@ QString LoudnessNormalizer::filter(const LoudnessAdjustment &adjustment, double 
     return QStringLiteral("loudnorm=I=%1:TP=%2:LRA=%3:measured_I=%4:measured_TP=%5:"
                           "measured_LRA=%6:measured_thresh=%7:linear=false:print_format=json,"
                           "aformat=sample_rates=%8")
-        .arg(number(targetLufs), number(ceilingDbtp), number(range),
+        .arg(number(targetLufs), number(ceilingDbtp - LimiterMarginDb), number(range),
              number(measured.integratedLufs), number(truePeak), number(measured.rangeLu),
              number(measured.thresholdLufs))
         .arg(sampleRate > 0 ? sampleRate : 48000);
