@@ -285,8 +285,8 @@ void CliTest::export_singleFileWithChaptersAndLoudness()
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, file + '\n');
     QCOMPARE(fileNames(out.path()), QStringList({"show.m4b"}));
-    for (const char *line : {"'show.m4b, chapter 1': ", "'show.m4b, chapter 2': ",
-                             "-> -16.0 LUFS (linear"})
+    for (const char *line :
+         {"'show.m4b, chapter 1': ", "'show.m4b, chapter 2': ", "-> -16.0 LUFS (linear"})
         QVERIFY2(run.err.contains(line), qPrintable(run.err));
     QVERIFY2(run.err.contains(QString("2 clips joined into %1").arg(file)), qPrintable(run.err));
     QProcess probe;
@@ -400,9 +400,8 @@ void CliTest::unreadableInput_data()
     const QString empty = saveProject("empty.tarnwick", m_tones, {});
     QTest::newRow("no clips") << QStringList{"export", empty}
                               << QStringList{empty, "no clips to export"};
-    QTest::newRow("clip past the list")
-        << QStringList{"export", m_project, "--clips", "2-4"}
-        << QStringList{"--clips: there is no clip 4", "has 3"};
+    QTest::newRow("clip past the list") << QStringList{"export", m_project, "--clips", "2-4"}
+                                        << QStringList{"--clips: there is no clip 4", "has 3"};
     const QString underFile = m_tones + "/clips";
     QTest::newRow("out under a file")
         << QStringList{"export", m_project, "--out", underFile}

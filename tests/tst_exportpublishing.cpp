@@ -114,8 +114,8 @@ void ExportPublishingTest::initTestCase()
          "[0]volume=0.01[a];[1]volume=0.7[b];[a][b]concat=n=2:v=0:a=1", "-ac", "2", m_tones}));
     m_pause = m_dir.filePath("pause.wav");
     QVERIFY(TestSupport::runFfmpeg(
-        {"-f", "lavfi", "-i",
-         "aevalsrc='0.8*sin(2*PI*441*t)*not(between(t\\,2\\,4))':s=44100:d=6", m_pause}));
+        {"-f", "lavfi", "-i", "aevalsrc='0.8*sin(2*PI*441*t)*not(between(t\\,2\\,4))':s=44100:d=6",
+         m_pause}));
 }
 
 void ExportPublishingTest::loudness_quietAndLoudClipsReachTheTarget_data()
@@ -172,8 +172,8 @@ void ExportPublishingTest::loudness_peaksOverTheCeilingGoDynamic()
     // Quiet noise with loud bursts: one gain up to the target would clip the bursts.
     const QString spiky = m_dir.filePath("spiky.wav");
     QVERIFY(TestSupport::runFfmpeg(
-        {"-f", "lavfi", "-i", "anoisesrc=color=pink:amplitude=0.1:seed=2:sample_rate=44100",
-         "-f", "lavfi", "-i", "aevalsrc='if(lt(mod(t\\,1)\\,0.03)\\,0.5*sin(2*PI*1000*t)\\,0)':s=44100",
+        {"-f", "lavfi", "-i", "anoisesrc=color=pink:amplitude=0.1:seed=2:sample_rate=44100", "-f",
+         "lavfi", "-i", "aevalsrc='if(lt(mod(t\\,1)\\,0.03)\\,0.5*sin(2*PI*1000*t)\\,0)':s=44100",
          "-filter_complex", "[0][1]amix=inputs=2:normalize=0", "-t", "6", "-ac", "2", spiky}));
     QTemporaryDir out;
     ExportManager manager;
@@ -188,8 +188,7 @@ void ExportPublishingTest::loudness_peaksOverTheCeilingGoDynamic()
     QVERIFY2(results.at(0).success, qPrintable(results.at(0).errorMessage));
     const LoudnessAdjustment &adjustment = results.at(0).loudness.constFirst();
     QCOMPARE(adjustment.mode, LoudnessAdjustment::Mode::Dynamic);
-    QVERIFY(adjustment.measured.truePeakDbtp + (-9.0 - adjustment.measured.integratedLufs) >
-            -1.0);
+    QVERIFY(adjustment.measured.truePeakDbtp + (-9.0 - adjustment.measured.integratedLufs) > -1.0);
     const LoudnessMeasurement written = measure(results.at(0).outputFile);
     QVERIFY2(written.truePeakDbtp <= -1.0, qPrintable(QString::number(written.truePeakDbtp)));
     // What loudnorm reported is what the file holds.
@@ -277,8 +276,9 @@ void ExportPublishingTest::fades_rampFromSilenceOverTheirLength()
             }
             QVERIFY2(sampleAt(0) <= full / 50, qPrintable(QString::number(sampleAt(0))));
             for (int i = 0; i < length; ++i)
-                QVERIFY2(sampleAt(i) <= full * (i + 1) / length + 400,
-                         qPrintable(QString("sample %1 of %2: %3").arg(i).arg(length).arg(sampleAt(i))));
+                QVERIFY2(
+                    sampleAt(i) <= full * (i + 1) / length + 400,
+                    qPrintable(QString("sample %1 of %2: %3").arg(i).arg(length).arg(sampleAt(i))));
             int after = 0;
             for (int i = length; i < length + 120; ++i)
                 after = std::max(after, sampleAt(i));

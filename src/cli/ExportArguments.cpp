@@ -107,9 +107,9 @@ bool ExportArguments::parse(const QStringList &arguments, ExportOptions *options
     const QCommandLineOption keepGaps(
         QStringLiteral("keep-gaps"),
         QStringLiteral("With --single: keep the audio between the clips (default: left out)."));
-    for (const QCommandLineOption &option : {out, format, bitrate, pattern, jobs, loudness,
-                                             truePeak, fade, fadeIn, fadeOut, clips, single,
-                                             keepGaps})
+    for (const QCommandLineOption &option :
+         {out, format, bitrate, pattern, jobs, loudness, truePeak, fade, fadeIn, fadeOut, clips,
+          single, keepGaps})
         parser.addOption(option);
     parser.addPositionalArgument(QStringLiteral("PROJECT"),
                                  QStringLiteral("The project file (.tarnwick or .json)."));
@@ -195,14 +195,14 @@ bool ExportArguments::readPublishing(const SubcommandParser &parser,
     const QCommandLineOption &fade = publishing.at(2);
     const QCommandLineOption &fadeIn = publishing.at(3);
     const QCommandLineOption &fadeOut = publishing.at(4);
-    if (parser.isSet(fade) && !parser.readNumber(fade, 0, ExportSettings::MaxFadeMs,
-                                                 &options->fadeInMs, status))
+    if (parser.isSet(fade) &&
+        !parser.readNumber(fade, 0, ExportSettings::MaxFadeMs, &options->fadeInMs, status))
         return false;
     options->fadeOutMs = options->fadeInMs;
-    return (!parser.isSet(fadeIn) || parser.readNumber(fadeIn, 0, ExportSettings::MaxFadeMs,
-                                                       &options->fadeInMs, status)) &&
-           (!parser.isSet(fadeOut) || parser.readNumber(fadeOut, 0, ExportSettings::MaxFadeMs,
-                                                        &options->fadeOutMs, status));
+    return (!parser.isSet(fadeIn) ||
+            parser.readNumber(fadeIn, 0, ExportSettings::MaxFadeMs, &options->fadeInMs, status)) &&
+           (!parser.isSet(fadeOut) ||
+            parser.readNumber(fadeOut, 0, ExportSettings::MaxFadeMs, &options->fadeOutMs, status));
 }
 
 bool ExportArguments::parseClipNumbers(const QString &text, QList<int> *numbers)

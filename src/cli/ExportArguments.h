@@ -22,6 +22,6 @@ public:
 
 private:
     static bool readPublishing(const SubcommandParser &parser,
-                               const QList<QCommandLineOption> &publishing,
-                               ExportOptions *options, int *status);
+                               const QList<QCommandLineOption> &publishing, ExportOptions *options,
+                               int *status);
 };

@@ -31,11 +31,10 @@ QString lastLine(const QString &text)
 
 QString loudnessLine(const QString &file, const LoudnessAdjustment &loudness)
 {
-    const QString place = loudness.chapter < 0
-                              ? QFileInfo(file).fileName()
-                              : QStringLiteral("%1, chapter %2")
-                                    .arg(QFileInfo(file).fileName())
-                                    .arg(loudness.chapter + 1);
+    const QString place = loudness.chapter < 0 ? QFileInfo(file).fileName()
+                                               : QStringLiteral("%1, chapter %2")
+                                                     .arg(QFileInfo(file).fileName())
+                                                     .arg(loudness.chapter + 1);
     return QStringLiteral("tarnwick-cli: loudness: '%1': %2").arg(place, loudness.summary());
 }
 
@@ -100,7 +99,8 @@ bool ExportCommand::loadProject()
         Console::printError(QStringLiteral("'%1': the project has no clips to export.").arg(path));
         return false;
     }
-    if (!m_options.clipNumbers.isEmpty() && m_options.clipNumbers.constLast() > project.clips.size()) {
+    if (!m_options.clipNumbers.isEmpty() &&
+        m_options.clipNumbers.constLast() > project.clips.size()) {
         Console::printError(QStringLiteral("--clips: there is no clip %1; '%2' has %3.")
                                 .arg(m_options.clipNumbers.constLast())
                                 .arg(path)

@@ -137,11 +137,10 @@ bool ExportManager::writeJoinFiles(ExportJob *job, QString *error)
     m_workDir = std::make_unique<QTemporaryDir>();
     QFile script(m_workDir->filePath(QStringLiteral("filters.txt")));
     QFile metadata(m_workDir->filePath(QStringLiteral("metadata.txt")));
-    const bool written =
-        m_workDir->isValid() && script.open(QIODevice::WriteOnly) &&
-        script.write(FfmpegCommand::joinFilterGraph(*job).toUtf8()) >= 0 && script.flush() &&
-        metadata.open(QIODevice::WriteOnly) &&
-        metadata.write(ExportPlanner::joinMetadata(*job)) >= 0 && metadata.flush();
+    const bool written = m_workDir->isValid() && script.open(QIODevice::WriteOnly) &&
+                         script.write(FfmpegCommand::joinFilterGraph(*job).toUtf8()) >= 0 &&
+                         script.flush() && metadata.open(QIODevice::WriteOnly) &&
+                         metadata.write(ExportPlanner::joinMetadata(*job)) >= 0 && metadata.flush();
     if (!written) {
         *error = tr("Could not prepare the joined file: %1")
                      .arg(m_workDir->isValid() ? script.errorString() + metadata.errorString()

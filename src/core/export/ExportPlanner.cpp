@@ -177,9 +177,9 @@ ExportPlan ExportPlanner::planJoined(const QList<ClipRegion> &clips, const QList
             chapter.startMs = position;
             chapter.endMs = position + length;
             position += length;
-            job.segments.append({clip.startMs, clip.endMs,
-                                 FfmpegCommand::fadeFilter(settings.fadeInMs, settings.fadeOutMs,
-                                                           length)});
+            job.segments.append(
+                {clip.startMs, clip.endMs,
+                 FfmpegCommand::fadeFilter(settings.fadeInMs, settings.fadeOutMs, length)});
         }
         job.chapters.append(chapter);
     }
@@ -255,8 +255,8 @@ QByteArray ExportPlanner::joinMetadata(const ExportJob &job)
     for (int i = 0; i < job.chapters.size(); ++i) {
         const ClipListEntry &chapter = job.chapters.at(i);
         const QString key = QStringLiteral("CHAPTER%1").arg(i, 3, 10, QLatin1Char('0'));
-        text += key + QLatin1Char('=') + FfmpegCommand::timeText(chapter.startMs) +
-                QLatin1Char('\n');
+        text +=
+            key + QLatin1Char('=') + FfmpegCommand::timeText(chapter.startMs) + QLatin1Char('\n');
         text += key + QLatin1String("NAME=") + ChapterMetadataFormat::escape(chapter.name) +
                 QLatin1Char('\n');
     }

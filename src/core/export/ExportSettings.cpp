@@ -41,12 +41,10 @@ double inRange(double value, double low, double high, double fallback)
 // The values each key may hold, whatever wrote them.
 void clampPublishing(ExportSettings &settings, const ExportSettings &defaults)
 {
-    settings.loudnessTarget =
-        inRange(settings.loudnessTarget, ExportSettings::MinLoudnessTarget,
-                ExportSettings::MaxLoudnessTarget, defaults.loudnessTarget);
-    settings.truePeakCeiling =
-        inRange(settings.truePeakCeiling, ExportSettings::MinTruePeak, ExportSettings::MaxTruePeak,
-                defaults.truePeakCeiling);
+    settings.loudnessTarget = inRange(settings.loudnessTarget, ExportSettings::MinLoudnessTarget,
+                                      ExportSettings::MaxLoudnessTarget, defaults.loudnessTarget);
+    settings.truePeakCeiling = inRange(settings.truePeakCeiling, ExportSettings::MinTruePeak,
+                                       ExportSettings::MaxTruePeak, defaults.truePeakCeiling);
     settings.fadeInMs = int(inRange(settings.fadeInMs, 0, ExportSettings::MaxFadeMs, 0));
     settings.fadeOutMs = int(inRange(settings.fadeOutMs, 0, ExportSettings::MaxFadeMs, 0));
 }

@@ -43,8 +43,9 @@ QStringList FfmpegCommand::arguments(const ExportJob &job)
         // Cut inside the filter graph, so that the fades count from the clip's own start.
         arguments << "-i" << job.inputFile << "-map"
                   << "0:a:0"
-                  << "-af" << trimFilter(job.startMs - seekMs, job.endMs - job.startMs) +
-                                  QLatin1Char(',') + job.audioFilter;
+                  << "-af"
+                  << trimFilter(job.startMs - seekMs, job.endMs - job.startMs) + QLatin1Char(',') +
+                         job.audioFilter;
     } else {
         if (seekMs > 0)
             arguments << "-ss" << timeText(seekMs);

@@ -37,11 +37,11 @@ QString LoudnessAdjustment::summary() const
         return QString();
     if (mode == Mode::Unchanged)
         return tr("below %1 LUFS, left unchanged").arg(decibels(LoudnessMeasurement::SilentLufs));
-    const QString gain = mode == Mode::Linear
-                             ? QStringLiteral(", %1%2 dB")
-                                   .arg(gainDb >= 0 ? QStringLiteral("+") : QString(),
-                                        decibels(gainDb))
-                             : QString();
+    const QString gain =
+        mode == Mode::Linear
+            ? QStringLiteral(", %1%2 dB")
+                  .arg(gainDb >= 0 ? QStringLiteral("+") : QString(), decibels(gainDb))
+            : QString();
     return tr("%1 LUFS -> %2 LUFS (%3%4), true peak %5 -> %6 dBTP")
         .arg(decibels(measured.integratedLufs), decibels(resultLufs), modeText(), gain,
              decibels(measured.truePeakDbtp), decibels(resultTruePeak));

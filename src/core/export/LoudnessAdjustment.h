@@ -9,8 +9,7 @@
 // How one clip's loudness was brought to the target, and where it ended.
 struct LoudnessAdjustment
 {
-    enum class Mode
-    {
+    enum class Mode {
         // Normalisation is off.
         None,
         // One gain for the whole clip.

@@ -103,12 +103,11 @@ LoudnessMeasurement LoudnessNormalizer::parseMeter(const QString &ffmpegOutput)
         return measured;
     const QString integrated = summary.left(rangeAt);
     const QString range = summary.mid(rangeAt, peakAt - rangeAt);
-    measured.valid = summaryValue(integrated, QStringLiteral("I:"), &measured.integratedLufs) &&
-                     summaryValue(integrated, QStringLiteral("Threshold:"),
-                                  &measured.thresholdLufs) &&
-                     summaryValue(range, QStringLiteral("LRA:"), &measured.rangeLu) &&
-                     summaryValue(summary.mid(peakAt), QStringLiteral("Peak:"),
-                                  &measured.truePeakDbtp);
+    measured.valid =
+        summaryValue(integrated, QStringLiteral("I:"), &measured.integratedLufs) &&
+        summaryValue(integrated, QStringLiteral("Threshold:"), &measured.thresholdLufs) &&
+        summaryValue(range, QStringLiteral("LRA:"), &measured.rangeLu) &&
+        summaryValue(summary.mid(peakAt), QStringLiteral("Peak:"), &measured.truePeakDbtp);
     return measured;
 }
 
@@ -124,7 +123,8 @@ bool LoudnessNormalizer::parseLoudnormResult(const QString &ffmpegOutput,
         QJsonDocument::fromJson(ffmpegOutput.mid(open, close - open + 1).toUtf8()).object();
     bool loudnessOk = false;
     bool peakOk = false;
-    const double loudness = report.value(QLatin1String("output_i")).toString().toDouble(&loudnessOk);
+    const double loudness =
+        report.value(QLatin1String("output_i")).toString().toDouble(&loudnessOk);
     const double peak = report.value(QLatin1String("output_tp")).toString().toDouble(&peakOk);
     if (!loudnessOk || !peakOk)
         return false;
