@@ -379,14 +379,14 @@ void ClipModelTest::nextClip_data()
     QTest::addColumn<qint64>("position");
     QTest::addColumn<bool>("forward");
     QTest::addColumn<int>("index");
-    QTest::addColumn<bool>("wrapped");
+    QTest::addColumn<bool>("atEnd");
     // Clips start at 1000, 5000 and 9000.
     QTest::newRow("forward from before the first") << qint64(0) << true << 0 << false;
     QTest::newRow("forward skips a start within 50 ms") << qint64(960) << true << 1 << false;
-    QTest::newRow("forward past the last wraps") << qint64(9000) << true << 0 << true;
+    QTest::newRow("forward from the last stops") << qint64(9000) << true << -1 << true;
     QTest::newRow("back from the middle") << qint64(6000) << false << 1 << false;
     QTest::newRow("back skips a start within 50 ms") << qint64(5040) << false << 0 << false;
-    QTest::newRow("back before the first wraps") << qint64(500) << false << 2 << true;
+    QTest::newRow("back before the first stops") << qint64(500) << false << -1 << true;
 }
 
 void ClipModelTest::nextClip()
@@ -394,15 +394,16 @@ void ClipModelTest::nextClip()
     QFETCH(qint64, position);
     QFETCH(bool, forward);
     QFETCH(int, index);
-    QFETCH(bool, wrapped);
+    QFETCH(bool, atEnd);
     ClipModel model;
     ClipEditor editor(&model);
     QCOMPARE(editor.nextClip(0, true).index, -1);
+    QVERIFY(!editor.nextClip(0, true).atEnd);
     for (qint64 start : {9000, 1000, 5000})
         model.addClip(clip(start, start + 500));
     const ClipEditor::Jump jump = editor.nextClip(position, forward);
     QCOMPARE(jump.index, index);
-    QCOMPARE(jump.wrapped, wrapped);
+    QCOMPARE(jump.atEnd, atEnd);
 }
 
 QTEST_GUILESS_MAIN(ClipModelTest)

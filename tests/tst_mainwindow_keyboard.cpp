@@ -14,13 +14,16 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSet>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -87,13 +90,15 @@ private slots:
     void textField_keepsSpaceHomeEndAndArrows();
     void upDown_navigateClips_data();
     void upDown_navigateClips();
+    void upDown_walkTheListAndStopAtTheEnds();
     void g_togglesSnapWithoutTheMenu();
     void z_twiceRestoresTheView();
     void z_withoutAView_data();
     void z_withoutAView();
     void escape_clearsSelectionMarksAndPlayback();
-    void tab_togglesTheClipsPanel_data();
-    void tab_togglesTheClipsPanel();
+    void f6_togglesTheClipsPanelAndTabMovesTheFocus_data();
+    void f6_togglesTheClipsPanelAndTabMovesTheFocus();
+    void keymap_bindsEveryKeyOnceAndListsIt();
     void delete_removesOnlyASelectedClip_data();
     void delete_removesOnlyASelectedClip();
     void messageBox_keepsItsOwnKeys();
@@ -386,7 +391,7 @@ void MainWindowKeyboardTest::textField_keepsSpaceHomeEndAndArrows()
     QCOMPARE(a.statusLabel()->text(), QString());
 
     // Up and Down still move between the clips.
-    press(m_window.get(), Qt::Key_Up);
+    press(m_window.get(), Qt::Key_Down);
     QCOMPARE(a.statusLabel()->text(), QStringLiteral("Jumped to Clip 2 at 00:03.000"));
     QCOMPARE(QApplication::focusWidget(), field);
 }
@@ -395,20 +400,19 @@ void MainWindowKeyboardTest::upDown_navigateClips_data()
 {
     QTest::addColumn<qint64>("from");
     QTest::addColumn<Qt::Key>("key");
-    QTest::addColumn<int>("target");
+    QTest::addColumn<int>("target"); // -1: nothing moves
     QTest::addColumn<QString>("status");
-    QTest::newRow("Up: the first of two clips at the next start")
-        << qint64(1000) << Qt::Key_Up << 1 << "Jumped to Clip 2 at 00:03.000";
-    QTest::newRow("Up at the last start wraps to the first")
-        << qint64(3000) << Qt::Key_Up << 0 << "Wrapped to first clip at 00:01.000";
-    QTest::newRow("Up 40 ms before a start skips it")
-        << qint64(960) << Qt::Key_Up << 1 << "Jumped to Clip 2 at 00:03.000";
-    QTest::newRow("Down at 0 wraps to the first of the last starts")
-        << qint64(0) << Qt::Key_Down << 1 << "Wrapped to last clip at 00:03.000";
-    QTest::newRow("Down: the previous start")
-        << qint64(3000) << Qt::Key_Down << 0 << "Jumped to Clip 1 at 00:01.000";
-    QTest::newRow("Down 40 ms after a start skips it")
-        << qint64(1040) << Qt::Key_Down << 1 << "Wrapped to last clip at 00:03.000";
+    QTest::newRow("Down: the first of two clips at the next start")
+        << qint64(1000) << Qt::Key_Down << 1 << "Jumped to Clip 2 at 00:03.000";
+    QTest::newRow("Down 40 ms before a start skips it")
+        << qint64(960) << Qt::Key_Down << 1 << "Jumped to Clip 2 at 00:03.000";
+    QTest::newRow("Down at the last start stops")
+        << qint64(3000) << Qt::Key_Down << -1 << "Already at the last clip";
+    QTest::newRow("Up: the previous start")
+        << qint64(3000) << Qt::Key_Up << 0 << "Jumped to Clip 1 at 00:01.000";
+    QTest::newRow("Up 40 ms after the first start stops")
+        << qint64(1040) << Qt::Key_Up << -1 << "Already at the first clip";
+    QTest::newRow("Up at 0 stops") << qint64(0) << Qt::Key_Up << -1 << "Already at the first clip";
 }
 
 void MainWindowKeyboardTest::upDown_navigateClips()
@@ -420,14 +424,45 @@ void MainWindowKeyboardTest::upDown_navigateClips()
     MainWindowTestAccess &a = *m_access;
     addClips({1000, 3000, 3000});
     QCOMPARE(a.store().size(), 3);
-    const QString targetId = a.store().at(target).id;
     QVERIFY(seekTo(from));
 
     press(m_window.get(), key);
     QCOMPARE(a.statusLabel()->text(), status);
+    if (target < 0) {
+        QTest::qWait(100);
+        QCOMPARE(a.audioEngine()->position(), from);
+        QVERIFY(selectedClips(a.model()).isEmpty());
+        return;
+    }
+    const QString targetId = a.store().at(target).id;
     QTRY_COMPARE(a.audioEngine()->position(), a.store().at(target).startMs);
     QCOMPARE(selectedClips(a.model()), QStringList{targetId});
     QCOMPARE(highlightedRows(a.clipList()), QStringList{targetId});
+}
+
+// As in any list: Down from the top goes down one row at a time, and neither key leaves the
+// list at an end, where a rename would otherwise go to the clip at the other end.
+void MainWindowKeyboardTest::upDown_walkTheListAndStopAtTheEnds()
+{
+    MainWindowTestAccess &a = *m_access;
+    addClips({1000, 2000, 3000});
+    const auto walk = [&](Qt::Key key, int expected) {
+        press(m_window.get(), key);
+        const QString id = a.store().at(expected).id;
+        return QTest::qWaitFor([&] {
+            return a.model().selectedClipId() == id &&
+                   a.audioEngine()->position() == a.store().at(expected).startMs;
+        });
+    };
+    QVERIFY(walk(Qt::Key_Down, 0));
+    QVERIFY(walk(Qt::Key_Down, 1));
+    QVERIFY(walk(Qt::Key_Down, 2));
+    QVERIFY(walk(Qt::Key_Down, 2));
+    QCOMPARE(a.statusLabel()->text(), QStringLiteral("Already at the last clip"));
+    QVERIFY(walk(Qt::Key_Up, 1));
+    QVERIFY(walk(Qt::Key_Up, 0));
+    QVERIFY(walk(Qt::Key_Up, 0));
+    QCOMPARE(a.statusLabel()->text(), QStringLiteral("Already at the first clip"));
 }
 
 void MainWindowKeyboardTest::g_togglesSnapWithoutTheMenu()
@@ -513,19 +548,17 @@ void MainWindowKeyboardTest::escape_clearsSelectionMarksAndPlayback()
     QCOMPARE(a.store().size(), 2);
 }
 
-void MainWindowKeyboardTest::tab_togglesTheClipsPanel_data()
+void MainWindowKeyboardTest::f6_togglesTheClipsPanelAndTabMovesTheFocus_data()
 {
     QTest::addColumn<int>("focus"); // 0 the waveform, 1 a clip's name field, 2 the spin box
-    QTest::addColumn<bool>("toggles");
-    QTest::newRow("on the waveform") << 0 << true;
-    QTest::newRow("in a clip's name field: the focus moves") << 1 << false;
-    QTest::newRow("in the bitrate box: the focus moves") << 2 << false;
+    QTest::newRow("on the waveform") << 0;
+    QTest::newRow("in a clip's name field") << 1;
+    QTest::newRow("in the bitrate box") << 2;
 }
 
-void MainWindowKeyboardTest::tab_togglesTheClipsPanel()
+void MainWindowKeyboardTest::f6_togglesTheClipsPanelAndTabMovesTheFocus()
 {
     QFETCH(int, focus);
-    QFETCH(bool, toggles);
     MainWindowTestAccess &a = *m_access;
     addClips({1000});
     QWidget *target = a.waveform();
@@ -534,17 +567,67 @@ void MainWindowKeyboardTest::tab_togglesTheClipsPanel()
     if (focus == 2)
         target = a.bitrateSpin();
     QVERIFY(focusOn(target));
+    const QString name = target == a.bitrateSpin() ? QString() : QStringLiteral("kept");
+    if (focus == 1)
+        qobject_cast<QLineEdit *>(target)->setText(name);
 
-    press(m_window.get(), Qt::Key_Tab);
-    QCOMPARE(a.clipsToggleButton()->isChecked(), !toggles);
-    QCOMPARE(a.clipsPanel()->isHidden(), toggles);
-    QCOMPARE(QApplication::focusWidget() == target, toggles);
-    if (toggles) {
-        press(m_window.get(), Qt::Key_Tab);
-        QVERIFY(a.clipsToggleButton()->isChecked());
-        QVERIFY(a.clipsPanel()->isVisible());
-    }
+    press(m_window.get(), Qt::Key_F6);
+    QVERIFY(!a.clipsToggleButton()->isChecked());
+    QVERIFY(a.clipsPanel()->isHidden());
+    press(m_window.get(), Qt::Key_F6);
+    QVERIFY(a.clipsToggleButton()->isChecked());
+    QVERIFY(a.clipsPanel()->isVisible());
     QCOMPARE(a.statusLabel()->text(), QString());
+
+    QVERIFY(focusOn(target));
+    press(m_window.get(), Qt::Key_Tab);
+    QVERIFY(a.clipsToggleButton()->isChecked());
+    QVERIFY(a.clipsPanel()->isVisible());
+    QVERIFY(QApplication::focusWidget() != target);
+    QCOMPARE(a.clipsToggleButton()->toolTip(), QStringLiteral("Show/Hide Clips Panel (F6)"));
+}
+
+// One table binds every key: no key triggers two actions (Qt would then trigger neither), the
+// hint line reads its keys from it, and Help > Keyboard Shortcuts lists every bound key.
+void MainWindowKeyboardTest::keymap_bindsEveryKeyOnceAndListsIt()
+{
+    QHash<QString, QString> owner;
+    for (QAction *action : m_window->findChildren<QAction *>())
+        for (const QKeySequence &key : action->shortcuts()) {
+            if (key.isEmpty()) // a standard key this platform does not bind
+                continue;
+            const QString text = key.toString(QKeySequence::NativeText);
+            QVERIFY2(!owner.contains(text), qPrintable(text + ": " + owner.value(text) + ", " +
+                                                       action->text()));
+            owner.insert(text, action->text());
+        }
+    QVERIFY(owner.contains(QStringLiteral("Ctrl+Alt+1"))); // the recent file entry
+    QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("shortcutHint"))->text(),
+             QStringLiteral(
+                 "Space=Play | I/O=Mark | X=Create | Up/Down=Nav Clips | Home/End=Jump | Z=Zoom"));
+
+    findAction(m_window.get(), QStringLiteral("&Keyboard Shortcuts"))->trigger();
+    QDialog *dialog = nullptr;
+    QTRY_VERIFY((dialog = m_window->findChild<QDialog *>(QStringLiteral("shortcutsDialog"))));
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    auto *table = dialog->findChild<QTableWidget *>(QStringLiteral("shortcutsTable"));
+    QVERIFY(table);
+    QSet<QString> listed;
+    QHash<QString, QString> commandOf;
+    for (int row = 0; row < table->rowCount(); ++row)
+        for (const QString &key : table->item(row, 1)->text().split(QStringLiteral(", "))) {
+            listed.insert(key);
+            commandOf.insert(key, table->item(row, 0)->text());
+        }
+    for (auto it = owner.cbegin(); it != owner.cend(); ++it)
+        QVERIFY2(listed.contains(it.key()), qPrintable(it.key() + " of " + it.value()));
+    QCOMPARE(commandOf.value(QStringLiteral("Down")), QStringLiteral("Next Clip"));
+    QCOMPARE(commandOf.value(QStringLiteral("Shift+S")),
+             QStringLiteral("Auto-Detect Clips (Silence)"));
+    dialog->close();
+    QTRY_VERIFY(!m_window->findChild<QDialog *>(QStringLiteral("shortcutsDialog")));
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 }
 
 void MainWindowKeyboardTest::delete_removesOnlyASelectedClip_data()

@@ -156,16 +156,11 @@ ClipEditor::Jump ClipEditor::nextClip(qint64 positionMs, bool forward) const
     const auto beyond = [forward](qint64 a, qint64 b) { return forward ? a > b : a < b; };
     const qint64 threshold = forward ? positionMs + 50 : positionMs - 50;
     int nearest = -1;
-    int outermost = 0;
     for (int i = 0; i < m_model->size(); ++i) {
         const qint64 start = m_model->at(i).startMs;
         if (beyond(start, threshold) &&
             (nearest < 0 || beyond(m_model->at(nearest).startMs, start)))
             nearest = i;
-        if (beyond(m_model->at(outermost).startMs, start))
-            outermost = i;
     }
-    if (nearest >= 0)
-        return {nearest, false};
-    return {outermost, true};
+    return {nearest, nearest < 0};
 }

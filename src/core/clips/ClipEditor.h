@@ -30,8 +30,10 @@ public:
     };
     struct Jump
     {
+        // -1 when there is no clip that way.
         int index = -1;
-        bool wrapped = false;
+        // There are clips, but none beyond the position that way.
+        bool atEnd = false;
     };
 
     // Shorter spans between the marks make no clip.
@@ -60,7 +62,8 @@ public:
     // overlap no clip that is kept.
     QList<SilenceDetector::Span> clipsToAdd(const QList<SilenceDetector::Span> &detected,
                                             SilenceSettings::ExistingClips existing) const;
-    // The nearest clip start more than 50 ms ahead in that direction, else the outermost one.
+    // The nearest clip start more than 50 ms ahead in that direction; at the ends it stops, as a
+    // list does, so that a jump never lands on the clip at the other end.
     Jump nextClip(qint64 positionMs, bool forward) const;
 
 private:

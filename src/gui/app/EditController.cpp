@@ -169,29 +169,23 @@ void EditController::showSilenceOutcome(const ClipEditor::SilenceOutcome &outcom
 void EditController::jumpAcrossClips(bool forward)
 {
     const ClipEditor::Jump jump = m_editor->nextClip(m_engine->position(), forward);
-    if (jump.index < 0) {
+    if (jump.atEnd)
+        emit statusMessage(forward ? tr("Already at the last clip")
+                                   : tr("Already at the first clip"));
+    else if (jump.index < 0)
         emit statusMessage(tr("No clips to navigate"));
-        return;
-    }
-    if (!jump.wrapped)
-        jumpToClip(jump.index, tr("Jumped to Clip %1 at %2"));
     else
-        jumpToClip(jump.index,
-                   forward ? tr("Wrapped to first clip at %1") : tr("Wrapped to last clip at %1"));
+        jumpToClip(jump.index);
 }
 
-// statusTemplate takes the clip number and its start, or only the start when it wraps.
-void EditController::jumpToClip(int index, const QString &statusTemplate)
+void EditController::jumpToClip(int index)
 {
     const ClipRegion &clip = m_model->at(index);
     const qint64 start = clip.startMs;
     m_model->setSelectedClip(clip.id);
     m_engine->seek(start);
     m_view->ensurePositionVisible(start);
-    if (statusTemplate.contains(QLatin1String("%2")))
-        emit statusMessage(statusTemplate.arg(index + 1).arg(formatTime(start)));
-    else
-        emit statusMessage(statusTemplate.arg(formatTime(start)));
+    emit statusMessage(tr("Jumped to Clip %1 at %2").arg(index + 1).arg(formatTime(start)));
 }
 
 void EditController::clearSelectionAndMarks()

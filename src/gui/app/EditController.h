@@ -53,7 +53,7 @@ private:
     void showSplit(qint64 atMs);
     void showMarkStatus(const QString &singleMarkText);
     void jumpAcrossClips(bool forward);
-    void jumpToClip(int index, const QString &statusTemplate);
+    void jumpToClip(int index);
 
     ClipModel *m_model;
     ClipEditor *m_editor;

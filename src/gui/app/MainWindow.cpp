@@ -9,12 +9,14 @@
 #include "gui/app/EditController.h"
 #include "gui/export/ExportPanel.h"
 #include "gui/app/FileOpener.h"
-#include "gui/app/KeyRouter.h"
+#include "gui/app/Keymap.h"
 #include "core/common/LogCategories.h"
 #include "gui/app/MainToolBar.h"
 #include "gui/app/ProjectSession.h"
 #include "gui/app/ProjectState.h"
 #include "gui/app/RecentFilesMenu.h"
+#include "gui/app/ShortcutGuard.h"
+#include "gui/app/ShortcutsDialog.h"
 #include "gui/app/SilenceSettingsOpener.h"
 #include "core/clips/TimeFormat.h"
 #include "gui/app/TransportController.h"
@@ -67,15 +69,16 @@ MainWindow::MainWindow()
     createCentralArea();
     transport = new TransportController(audioEngine, waveformWidget, this);
     edits = new EditController(clipModel, clipEditor.get(), audioEngine, waveformWidget, this);
-    keys = new KeyRouter(this, transport, edits, clipsToggleButton);
     session = new ProjectSession(ProjectState(clipModel, audioEngine, waveformWidget, exportPanel),
                                  clipModel, audioEngine, this);
     opener = new FileOpener(session, this);
     silenceSettings =
         new SilenceSettingsOpener(waveformWidget, clipEditor.get(), edits, statusBar(), this);
+    createCommands();
     createMenus();
     connectSignals();
-    qApp->installEventFilter(keys);
+    qApp->installEventFilter(
+        new ShortcutGuard(this, keymap, [this] { return transport->isAudioLoaded(); }));
     setAcceptDrops(true);
 
     playPauseButton->setEnabled(false);
@@ -93,82 +96,196 @@ MainWindow::MainWindow()
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::createMenus()
+// The one table of the commands that have keys. The menus, the hint line, the tool tips and
+// Help > Keyboard Shortcuts take their keys from it.
+void MainWindow::createCommands()
 {
-    createFileMenu();
-    createEditMenu();
-    createViewMenu();
-}
+    using C = Keymap::Command;
+    constexpr auto audio = Keymap::Needs::Audio;
+    keymap = new Keymap(this);
+    Keymap &k = *keymap;
+    k.add(C::NewProject, tr("&New Project"), {QKeySequence::New}, this, &MainWindow::newProject);
+    k.add(C::OpenProject, tr("Open &Project..."), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)},
+          opener, &FileOpener::openProjectByDialog);
+    k.add(C::SaveProject, tr("&Save Project"), {QKeySequence::Save}, session,
+          &ProjectSession::save);
+    k.add(C::SaveProjectAs, tr("Save Project &As..."),
+          withFallback(QKeySequence::SaveAs, {Qt::CTRL | Qt::SHIFT | Qt::Key_S}), session,
+          &ProjectSession::saveAs);
+    k.add(C::OpenAudio, tr("&Open Audio File..."), {QKeySequence::Open}, opener,
+          &FileOpener::openAudioByDialog);
+    QList<QKeySequence> recentKeys;
+    for (int i = 0; i < 9; ++i)
+        recentKeys.append(QKeySequence(Qt::CTRL | Qt::ALT | (Qt::Key_1 + i)));
+    k.addKeys(C::OpenRecentFile, tr("Open Recent File 1-9"), recentKeys);
+    k.add(C::ExportClips, tr("&Export Clips..."), {QKeySequence(Qt::CTRL | Qt::Key_E)}, exportPanel,
+          &ExportPanel::exportClips);
+    k.add(C::Quit, tr("E&xit"), {QKeySequence::Quit}, this, &QWidget::close);
 
-void MainWindow::createFileMenu()
-{
-    QMenu *fileMenu = menuBar()->addMenu(tr("&File"));
-    fileMenu->addAction(tr("&New Project"), QKeySequence::New, this, &MainWindow::newProject);
-    fileMenu->addAction(tr("Open &Project..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O),
-                        opener, &FileOpener::openProjectByDialog);
-    fileMenu->addAction(tr("&Save Project"), QKeySequence::Save, session, &ProjectSession::save);
-    QAction *saveAs =
-        fileMenu->addAction(tr("Save Project &As..."), session, &ProjectSession::saveAs);
-    saveAs->setShortcuts(withFallback(QKeySequence::SaveAs, {Qt::CTRL | Qt::SHIFT | Qt::Key_S}));
-    recentProjects = new RecentFilesMenu(fileMenu->addMenu(tr("Open Recent Pro&ject")),
-                                         QStringLiteral("recentProjects"), false, this);
-    fileMenu->addSeparator();
-    fileMenu->addAction(tr("&Open Audio File..."), QKeySequence::Open, opener,
-                        &FileOpener::openAudioByDialog);
-    recentFiles = new RecentFilesMenu(fileMenu->addMenu(tr("Open &Recent")),
-                                      QStringLiteral("recentFiles"), true, this);
-    fileMenu->addSeparator();
-    fileMenu->addAction(tr("&Export Clips..."), QKeySequence(Qt::CTRL | Qt::Key_E), exportPanel,
-                        &ExportPanel::exportClips);
-    fileMenu->addAction(tr("&Import Clips..."), clipListActions, &ClipListActions::importClips);
-    fileMenu->addAction(tr("Export C&lip List..."), clipListActions,
-                        &ClipListActions::exportClipList);
-    fileMenu->addSeparator();
-    fileMenu->addAction(tr("E&xit"), QKeySequence::Quit, this, &QWidget::close);
-}
-
-void MainWindow::createEditMenu()
-{
-    QMenu *editMenu = menuBar()->addMenu(tr("&Edit"));
-    undoAction = clipModel->undoStack()->createUndoAction(this, tr("&Undo"));
-    undoAction->setShortcut(QKeySequence::Undo);
-    redoAction = clipModel->undoStack()->createRedoAction(this, tr("&Redo"));
-    redoAction->setShortcuts(withFallback(QKeySequence::Redo, {Qt::CTRL | Qt::Key_Y}));
-    editMenu->addAction(undoAction);
-    editMenu->addAction(redoAction);
-    editMenu->addSeparator();
-    editMenu->addAction(tr("Mark &In Point"), QKeySequence(Qt::Key_I), edits,
-                        &EditController::markIn);
-    editMenu->addAction(tr("Mark &Out Point"), QKeySequence(Qt::Key_O), edits,
-                        &EditController::markOut);
-    editMenu->addAction(tr("Create Clip from Mar&ks"), QKeySequence(Qt::Key_X), edits,
-                        &EditController::createClipFromMarks);
-    editMenu->addSeparator();
-    editMenu->addAction(tr("Split Clip at Playhead (&Blade)"), QKeySequence(Qt::Key_B), edits,
-                        &EditController::splitAtPlayhead);
-    editMenu->addSeparator();
-    editMenu->addAction(tr("Auto-&Detect Clips (Silence)"), QKeySequence(Qt::SHIFT | Qt::Key_S),
-                        edits, &EditController::detectSilence);
-    editMenu->addAction(tr("Silence Detection Settings..."), silenceSettings,
-                        &SilenceSettingsOpener::openSettings);
-    editMenu->addSeparator();
-    editMenu->addAction(tr("&Clear All Clips"), this, &MainWindow::deleteAllClips);
-
-    auto *renameAction = new QAction(this);
-    renameAction->setShortcut(QKeySequence(Qt::Key_F2));
-    addAction(renameAction);
-    connect(renameAction, &QAction::triggered, this, [this] {
+    k.adopt(C::Undo, clipModel->undoStack()->createUndoAction(this, tr("&Undo")), tr("Undo"),
+            {QKeySequence::Undo});
+    k.adopt(C::Redo, clipModel->undoStack()->createRedoAction(this, tr("&Redo")), tr("Redo"),
+            withFallback(QKeySequence::Redo, {Qt::CTRL | Qt::Key_Y}));
+    k.add(C::MarkIn, tr("Mark &In Point"), {Qt::Key_I}, edits, &EditController::markIn);
+    k.add(C::MarkOut, tr("Mark &Out Point"), {Qt::Key_O}, edits, &EditController::markOut);
+    k.add(C::CreateClipFromMarks, tr("Create Clip from Mar&ks"), {Qt::Key_X}, edits,
+          &EditController::createClipFromMarks);
+    k.add(C::SplitAtPlayhead, tr("Split Clip at Playhead (&Blade)"), {Qt::Key_B}, edits,
+          &EditController::splitAtPlayhead);
+    k.add(C::DetectSilence, tr("Auto-&Detect Clips (Silence)"), {Qt::SHIFT | Qt::Key_S}, edits,
+          &EditController::detectSilence);
+    k.add(C::RenameClip, tr("Rename Selected Clip"), {Qt::Key_F2}, this, [this] {
         clipsToggleButton->setChecked(true);
         // Queued: a panel shown just now gets its size from the next layout pass.
         QMetaObject::invokeMethod(clipListWidget, &ClipListWidget::focusSelectedName,
                                   Qt::QueuedConnection);
     });
+    k.add(C::DeleteClip, tr("Delete Selected Clip"), {Qt::Key_Delete, Qt::Key_Backspace}, edits,
+          &EditController::deleteSelectedClip, audio);
+    k.add(
+        C::ClearSelection, tr("Clear Selection and Marks"), {Qt::Key_Escape}, this,
+        [this] {
+            if (transport->isPlaying())
+                transport->stop();
+            edits->clearSelectionAndMarks();
+        },
+        audio);
+
+    k.add(C::PlayPause, tr("Play/Pause"), {Qt::Key_Space}, transport,
+          &TransportController::togglePlayPause);
+    k.add(C::Pause, tr("Pause"), {Qt::Key_K}, transport, &TransportController::pause, audio);
+    const auto skip = [this](bool forward) {
+        const qint64 step = transport->isPlaying() ? 5000 : 1000;
+        forward ? transport->seekForward(step) : transport->seekBackward(step);
+    };
+    k.add(
+        C::SkipBack, tr("Back 1 s (5 s while playing)"), {Qt::Key_J}, this, [skip] { skip(false); },
+        audio);
+    k.add(
+        C::SkipForward, tr("Forward 1 s (5 s while playing)"), {Qt::Key_L}, this,
+        [skip] { skip(true); }, audio);
+    const auto seek = [this](C command, const QString &text, const QList<QKeySequence> &keys,
+                             qint64 stepMs) {
+        keymap->add(
+            command, text, keys, transport,
+            [this, stepMs] {
+                stepMs < 0 ? transport->seekBackward(-stepMs) : transport->seekForward(stepMs);
+            },
+            Keymap::Needs::Audio);
+    };
+    seek(C::SeekBack, tr("Back 1 s"), {Qt::Key_Left}, -1000);
+    seek(C::SeekForward, tr("Forward 1 s"), {Qt::Key_Right}, 1000);
+    seek(C::SeekBackFine, tr("Back 100 ms"), {Qt::CTRL | Qt::Key_Left}, -100);
+    seek(C::SeekForwardFine, tr("Forward 100 ms"), {Qt::CTRL | Qt::Key_Right}, 100);
+    seek(C::SeekBackFar, tr("Back 5 s"),
+         {Qt::SHIFT | Qt::Key_Left, Qt::CTRL | Qt::SHIFT | Qt::Key_Left}, -5000);
+    seek(C::SeekForwardFar, tr("Forward 5 s"),
+         {Qt::SHIFT | Qt::Key_Right, Qt::CTRL | Qt::SHIFT | Qt::Key_Right}, 5000);
+    k.add(C::JumpToStart, tr("Jump to Start"), {Qt::Key_Home}, transport,
+          &TransportController::jumpToStart, audio);
+    k.add(C::JumpToEnd, tr("Jump to End"), {Qt::Key_End}, transport,
+          &TransportController::jumpToEnd, audio);
+    k.add(C::PreviousClip, tr("Previous Clip"), {Qt::Key_Up}, edits,
+          &EditController::jumpToPreviousClip, audio);
+    k.add(C::NextClip, tr("Next Clip"), {Qt::Key_Down}, edits, &EditController::jumpToNextClip,
+          audio);
+
+    k.add(C::ZoomIn, tr("Zoom &In"), {QKeySequence::ZoomIn}, transport,
+          &TransportController::zoomIn);
+    k.add(C::ZoomOut, tr("Zoom &Out"), {QKeySequence::ZoomOut}, transport,
+          &TransportController::zoomOut);
+    k.add(C::ZoomFit, tr("&Fit to Window"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, transport,
+          &TransportController::zoomFit);
+    k.add(C::CenterOnPlayhead, tr("&Center on Playhead"), {Qt::Key_C}, transport,
+          &TransportController::centerOnPlayhead);
+    k.add(C::PrecisionZoom, tr("Precision Zoom"), {Qt::Key_Z}, transport,
+          &TransportController::togglePrecisionZoom, audio);
+    k.add(C::ShowMiniMap, tr("Show &Mini-Map"), {Qt::Key_M});
+    k.add(C::ToggleSnap, tr("Snap to Grid On/Off"), {Qt::Key_G}, transport,
+          &TransportController::toggleSnap, audio);
+    // Not Tab, which moves the focus as everywhere else.
+    k.add(C::ToggleClipsPanel, tr("Show/Hide Clips Panel"), {Qt::Key_F6}, clipsToggleButton,
+          &QAbstractButton::toggle);
+
+    shortcutHint->setText(k.hintText({{C::PlayPause, tr("Play")},
+                                      {C::MarkIn, tr("Mark")},
+                                      {C::MarkOut, tr("Mark")},
+                                      {C::CreateClipFromMarks, tr("Create")},
+                                      {C::PreviousClip, tr("Nav Clips")},
+                                      {C::NextClip, tr("Nav Clips")},
+                                      {C::JumpToStart, tr("Jump")},
+                                      {C::JumpToEnd, tr("Jump")},
+                                      {C::PrecisionZoom, tr("Zoom")}}));
+    openButton->setToolTip(tr("Open audio file (%1)").arg(k.keyText(C::OpenAudio)));
+    playPauseButton->setToolTip(tr("Play/Pause (%1)").arg(k.keyText(C::PlayPause)));
+    clipsToggleButton->setToolTip(
+        tr("Show/Hide Clips Panel (%1)").arg(k.keyText(C::ToggleClipsPanel)));
+}
+
+void MainWindow::createMenus()
+{
+    createFileMenu();
+    createEditMenu();
+    createViewMenu();
+    createHelpMenu();
+}
+
+void MainWindow::createFileMenu()
+{
+    using C = Keymap::Command;
+    QMenu *fileMenu = menuBar()->addMenu(tr("&File"));
+    fileMenu->addActions({keymap->action(C::NewProject), keymap->action(C::OpenProject),
+                          keymap->action(C::SaveProject), keymap->action(C::SaveProjectAs)});
+    recentProjects = new RecentFilesMenu(fileMenu->addMenu(tr("Open Recent Pro&ject")),
+                                         QStringLiteral("recentProjects"), this);
+    fileMenu->addSeparator();
+    fileMenu->addAction(keymap->action(C::OpenAudio));
+    recentFiles = new RecentFilesMenu(fileMenu->addMenu(tr("Open &Recent")),
+                                      QStringLiteral("recentFiles"), this);
+    recentFiles->setEntryKeys(keymap->keys(C::OpenRecentFile));
+    fileMenu->addSeparator();
+    fileMenu->addAction(keymap->action(C::ExportClips));
+    fileMenu->addAction(tr("&Import Clips..."), clipListActions, &ClipListActions::importClips);
+    fileMenu->addAction(tr("Export C&lip List..."), clipListActions,
+                        &ClipListActions::exportClipList);
+    fileMenu->addSeparator();
+    fileMenu->addAction(keymap->action(C::Quit));
+}
+
+void MainWindow::createEditMenu()
+{
+    using C = Keymap::Command;
+    QMenu *editMenu = menuBar()->addMenu(tr("&Edit"));
+    undoAction = keymap->action(C::Undo);
+    redoAction = keymap->action(C::Redo);
+    editMenu->addActions({undoAction, redoAction});
+    editMenu->addSeparator();
+    editMenu->addActions({keymap->action(C::MarkIn), keymap->action(C::MarkOut),
+                          keymap->action(C::CreateClipFromMarks)});
+    editMenu->addSeparator();
+    editMenu->addAction(keymap->action(C::SplitAtPlayhead));
+    editMenu->addSeparator();
+    editMenu->addAction(keymap->action(C::DetectSilence));
+    editMenu->addAction(tr("Silence Detection Settings..."), silenceSettings,
+                        &SilenceSettingsOpener::openSettings);
+    editMenu->addSeparator();
+    editMenu->addAction(tr("&Clear All Clips"), this, &MainWindow::deleteAllClips);
 }
 
 void MainWindow::createViewMenu()
 {
-    viewMenu = new ViewMenu(menuBar()->addMenu(tr("&View")), transport, waveformWidget);
+    viewMenu = new ViewMenu(menuBar()->addMenu(tr("&View")), *keymap, waveformWidget);
     viewMenu->addClipListOption(clipListWidget);
+}
+
+void MainWindow::createHelpMenu()
+{
+    QMenu *helpMenu = menuBar()->addMenu(tr("&Help"));
+    helpMenu->addAction(tr("&Keyboard Shortcuts"), this, [this] {
+        auto *dialog = new ShortcutsDialog(*keymap, this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->show();
+    });
 }
 
 void MainWindow::createToolBar()
@@ -215,12 +332,11 @@ void MainWindow::createCentralArea()
     waveformWidget = new WaveformWidget(leftPane);
     waveformWidget->setClipModel(clipModel);
     leftLayout->addWidget(waveformWidget);
-    auto *hint = new QLabel(tr("Space=Play | I/O=Mark | X=Create | Up/Down=Nav Clips | "
-                               "Home/End=Jump | Z=Zoom"),
-                            leftPane);
-    hint->setObjectName(QStringLiteral("shortcutHint"));
-    hint->setAlignment(Qt::AlignCenter);
-    leftLayout->addWidget(hint);
+    // Its text comes from the keymap.
+    shortcutHint = new QLabel(leftPane);
+    shortcutHint->setObjectName(QStringLiteral("shortcutHint"));
+    shortcutHint->setAlignment(Qt::AlignCenter);
+    leftLayout->addWidget(shortcutHint);
 
     clipsPanel = new QWidget(mainSplitter);
     auto *rightLayout = new QVBoxLayout(clipsPanel);
@@ -452,14 +568,6 @@ void MainWindow::deleteAllClips()
         QMessageBox::Yes | QMessageBox::No);
     if (answer == QMessageBox::Yes)
         edits->clearAllClips();
-}
-
-void MainWindow::keyPressEvent(QKeyEvent *event)
-{
-    if (keys->handleWindowKey(event))
-        event->accept();
-    else
-        QMainWindow::keyPressEvent(event);
 }
 
 // ---- projects ----

@@ -15,7 +15,7 @@ class ClipModel;
 class EditController;
 class ExportPanel;
 class FileOpener;
-class KeyRouter;
+class Keymap;
 class ProjectSession;
 class QCheckBox;
 class QLabel;
@@ -44,7 +44,6 @@ public:
     void openPath(const QString &path);
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -61,10 +60,12 @@ private slots:
 private:
     friend struct MainWindowTestAccess;
 
+    void createCommands();
     void createMenus();
     void createFileMenu();
     void createEditMenu();
     void createViewMenu();
+    void createHelpMenu();
     void createToolBar();
     void createStatusBar();
     void createCentralArea();
@@ -96,6 +97,7 @@ private:
     QPushButton *stopButton = nullptr;
     QSlider *volumeSlider = nullptr;
     QLabel *timeLabel = nullptr;
+    QLabel *shortcutHint = nullptr;
     QPushButton *zoomOutButton = nullptr;
     QPushButton *zoomFitButton = nullptr;
     QPushButton *zoomInButton = nullptr;
@@ -110,7 +112,7 @@ private:
     ClipListWidget *clipListWidget = nullptr;
     TransportController *transport = nullptr;
     EditController *edits = nullptr;
-    KeyRouter *keys = nullptr;
+    Keymap *keymap = nullptr;
 
     QList<int> savedSplitterSizes;
     // The status text that "Loading waveform..." stands in for until the peaks are final.

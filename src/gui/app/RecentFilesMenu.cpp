@@ -8,12 +8,10 @@
 
 #include "core/common/AppSettings.h"
 
-RecentFilesMenu::RecentFilesMenu(QMenu *menu, const QString &settingsKey, bool numberShortcuts,
-                                 QObject *parent)
+RecentFilesMenu::RecentFilesMenu(QMenu *menu, const QString &settingsKey, QObject *parent)
     : QObject(parent)
     , m_menu(menu)
     , m_key(settingsKey)
-    , m_numberShortcuts(numberShortcuts)
 {
     // A list grown elsewhere would cost a check and a menu entry per path.
     m_files = AppSettings::open().value(m_key).toStringList().mid(0, MaxEntries);
@@ -21,6 +19,12 @@ RecentFilesMenu::RecentFilesMenu(QMenu *menu, const QString &settingsKey, bool n
     m_files.erase(std::remove_if(m_files.begin(), m_files.end(),
                                  [](const QString &path) { return !QFileInfo::exists(path); }),
                   m_files.end());
+    rebuild();
+}
+
+void RecentFilesMenu::setEntryKeys(const QList<QKeySequence> &keys)
+{
+    m_entryKeys = keys;
     rebuild();
 }
 
@@ -65,8 +69,7 @@ void RecentFilesMenu::rebuild()
             m_menu->addAction(QStringLiteral("%1. %2").arg(i + 1).arg(QFileInfo(path).fileName()));
         action->setData(path);
         action->setStatusTip(path);
-        if (m_numberShortcuts && i < 9)
-            action->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | (Qt::Key_1 + i)));
+        action->setShortcut(m_entryKeys.value(i));
         connect(action, &QAction::triggered, this, [this, path] { emit fileChosen(path); });
     }
     m_menu->addSeparator();

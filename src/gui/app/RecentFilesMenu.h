@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -17,9 +19,10 @@ class RecentFilesMenu : public QObject
 public:
     static constexpr int MaxEntries = 10;
 
-    // With numberShortcuts the first nine entries get Ctrl+Alt+1 to 9.
-    RecentFilesMenu(QMenu *menu, const QString &settingsKey, bool numberShortcuts,
-                    QObject *parent = nullptr);
+    RecentFilesMenu(QMenu *menu, const QString &settingsKey, QObject *parent = nullptr);
+
+    // The keys of the first entries, newest first.
+    void setEntryKeys(const QList<QKeySequence> &keys);
 
     QStringList files() const { return m_files; }
     QMenu *menu() const { return m_menu; }
@@ -37,6 +40,6 @@ private:
 
     QMenu *m_menu;
     QString m_key;
-    bool m_numberShortcuts;
+    QList<QKeySequence> m_entryKeys;
     QStringList m_files;
 };

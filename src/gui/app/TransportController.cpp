@@ -117,13 +117,6 @@ void TransportController::toggleSnap()
     }
 }
 
-void TransportController::toggleMiniMap()
-{
-    const bool show = !m_view->showMiniMap();
-    m_view->setShowMiniMap(show);
-    emit statusMessage(show ? tr("Mini-map enabled") : tr("Mini-map disabled"));
-}
-
 void TransportController::togglePrecisionZoom()
 {
     m_view->togglePrecisionZoom();

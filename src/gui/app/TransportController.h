@@ -32,7 +32,6 @@ public:
     void zoomOut();
     void zoomFit();
     void toggleSnap();
-    void toggleMiniMap();
     void togglePrecisionZoom();
 
 signals:

@@ -5,7 +5,7 @@
 #include <QMenu>
 
 #include "core/common/AppSettings.h"
-#include "gui/app/TransportController.h"
+#include "gui/app/Keymap.h"
 #include "gui/cliplist/ClipListWidget.h"
 #include "gui/waveform/WaveformTheme.h"
 #include "gui/waveform/WaveformWidget.h"
@@ -17,14 +17,14 @@ const char *const themeKey = "colorTheme";
 
 } // namespace
 
-ViewMenu::ViewMenu(QMenu *menu, TransportController *transport, WaveformWidget *view)
+ViewMenu::ViewMenu(QMenu *menu, const Keymap &keymap, WaveformWidget *view)
     : QObject(menu)
     , m_menu(menu)
     , m_view(view)
 {
-    addZoomEntries(transport);
+    addZoomEntries(keymap);
     m_menu->addSeparator();
-    addDisplayOptions();
+    addDisplayOptions(keymap);
     m_menu->addSeparator();
     addSnapMenu();
     m_menu->addSeparator();
@@ -40,31 +40,26 @@ void ViewMenu::addClipListOption(ClipListWidget *list)
     connect(compact, &QAction::toggled, list, &ClipListWidget::setCompact);
 }
 
-void ViewMenu::addZoomEntries(TransportController *transport)
+void ViewMenu::addZoomEntries(const Keymap &keymap)
 {
-    m_menu->addAction(tr("Zoom &In"), QKeySequence::ZoomIn, transport,
-                      &TransportController::zoomIn);
-    m_menu->addAction(tr("Zoom &Out"), QKeySequence::ZoomOut, transport,
-                      &TransportController::zoomOut);
-    m_menu->addAction(tr("&Fit to Window"), QKeySequence(Qt::CTRL | Qt::Key_0), transport,
-                      &TransportController::zoomFit);
-    m_menu->addAction(tr("&Center on Playhead"), QKeySequence(Qt::Key_C), transport,
-                      &TransportController::centerOnPlayhead);
+    using C = Keymap::Command;
+    m_menu->addActions({keymap.action(C::ZoomIn), keymap.action(C::ZoomOut),
+                        keymap.action(C::ZoomFit), keymap.action(C::CenterOnPlayhead)});
 }
 
-void ViewMenu::addDisplayOptions()
+void ViewMenu::addDisplayOptions(const Keymap &keymap)
 {
-    const auto addToggle = [this](const QString &text, bool on, void (WaveformWidget::*set)(bool)) {
-        QAction *action = m_menu->addAction(text);
+    const auto addToggle = [this](QAction *action, bool on, void (WaveformWidget::*set)(bool)) {
+        m_menu->addAction(action);
         action->setCheckable(true);
         action->setChecked(on);
         connect(action, &QAction::toggled, m_view, set);
-        return action;
     };
-    addToggle(tr("Show &Mini-Map"), true, &WaveformWidget::setShowMiniMap)
-        ->setShortcut(QKeySequence(Qt::Key_M));
-    addToggle(tr("Show &Peak Indicators"), true, &WaveformWidget::setShowPeakIndicators);
-    addToggle(tr("&Highlight Silent Regions"), false, &WaveformWidget::setShowSilentRegions);
+    addToggle(keymap.action(Keymap::Command::ShowMiniMap), true, &WaveformWidget::setShowMiniMap);
+    addToggle(new QAction(tr("Show &Peak Indicators"), this), true,
+              &WaveformWidget::setShowPeakIndicators);
+    addToggle(new QAction(tr("&Highlight Silent Regions"), this), false,
+              &WaveformWidget::setShowSilentRegions);
 }
 
 void ViewMenu::addSnapMenu()

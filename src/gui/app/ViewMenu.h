@@ -4,9 +4,9 @@
 #include <QString>
 
 class ClipListWidget;
+class Keymap;
 class QActionGroup;
 class QMenu;
-class TransportController;
 class WaveformWidget;
 
 // The View menu: zoom, the view's display options, snapping and the colour themes, wired to
@@ -17,7 +17,8 @@ class ViewMenu : public QObject
     Q_DISABLE_COPY_MOVE(ViewMenu)
 
 public:
-    ViewMenu(QMenu *menu, TransportController *transport, WaveformWidget *view);
+    // The zoom entries and the mini-map switch are the keymap's actions.
+    ViewMenu(QMenu *menu, const Keymap &keymap, WaveformWidget *view);
 
     QMenu *menu() const { return m_menu; }
     // The list's own option, next to the view's.
@@ -29,8 +30,8 @@ signals:
     void statusMessage(const QString &text);
 
 private:
-    void addZoomEntries(TransportController *transport);
-    void addDisplayOptions();
+    void addZoomEntries(const Keymap &keymap);
+    void addDisplayOptions(const Keymap &keymap);
     void addSnapMenu();
     void addThemeMenu();
 
