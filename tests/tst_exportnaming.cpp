@@ -204,6 +204,8 @@ void ExportNamingTest::buildArguments_givesExactMp3List()
                                   "00:00:01.000",
                                   "-t",
                                   "00:00:02.500",
+                                  "-map",
+                                  "0:a:0",
                                   "-codec:a",
                                   "libmp3lame",
                                   "-b:a",
@@ -229,6 +231,8 @@ void ExportNamingTest::buildArguments_givesExactMp3List()
                                  "00:00:05.000",
                                  "-t",
                                  "00:00:30.000",
+                                 "-map",
+                                 "0:a:0",
                                  "-codec:a",
                                  "libmp3lame",
                                  "-b:a",
@@ -242,9 +246,9 @@ void ExportNamingTest::buildArguments_givesExactMp3List()
 
     // A copy seeks the input to the start itself, so that the frame before the cut is kept.
     job.streamCopy = true;
-    QCOMPARE(ExportManager::buildArguments(job).mid(5, 9),
+    QCOMPARE(ExportManager::buildArguments(job).mid(5, 11),
              (QStringList{"-ss", "01:00:00.000", "-i", "/music/in put.wav", "-t", "00:00:30.000",
-                          "-codec:a", "copy", "-map_metadata"}));
+                          "-map", "0:a:0", "-codec:a", "copy", "-map_metadata"}));
     job.streamCopy = false;
 
     // Where the decoded samples would depend on the seek, the input is decoded from its start.
@@ -279,7 +283,8 @@ void ExportNamingTest::buildArguments_codecPart()
     const QStringList arguments = ExportManager::buildArguments(job);
     QCOMPARE(arguments.mid(4, 7),
              (QStringList{"-y", "-i", "/in.wav", "-ss", "00:00:00.000", "-t", "00:00:01.000"}));
-    QCOMPARE(arguments.mid(11, arguments.size() - 12), codec);
+    QCOMPARE(arguments.mid(11, 2), (QStringList{"-map", "0:a:0"}));
+    QCOMPARE(arguments.mid(13, arguments.size() - 14), codec);
     QCOMPARE(arguments.constLast(), job.outputFile);
 }
 

@@ -296,8 +296,13 @@ void ExportParallelTest::ffmpegThatNeverAnswers_isNotFound_withoutBlocking()
 
     QElapsedTimer timer;
     timer.start();
-    QCOMPARE(FfmpegLocator::find(500), QString());
+    const FfmpegLocator::Outcome outcome = FfmpegLocator::check(500);
+    QCOMPARE(outcome.program, QString());
     QVERIFY(timer.elapsed() < 2000);
+    // Named, and told apart from a missing one.
+    QCOMPARE(
+        outcome.problem(),
+        QString("FFmpeg at %1 did not answer \"-version\" within 0.5 s.").arg(script.fileName()));
 
     FfmpegProbe probe;
     QSignalSpy probed(&probe, &FfmpegProbe::finished);
@@ -313,6 +318,9 @@ void ExportParallelTest::ffmpegThatNeverAnswers_isNotFound_withoutBlocking()
     qputenv("PATH", savedPath);
     qputenv("HOME", savedHome);
     QCOMPARE(probed.constFirst().constFirst().toString(), QString());
+    QCOMPARE(
+        probed.constFirst().at(1).toString(),
+        QString("FFmpeg at %1 did not answer \"-version\" within 0.6 s.").arg(script.fileName()));
     QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));
     QTRY_COMPARE_WITH_TIMEOUT(TestSupport::childProcesses(), 0, 3000);
 }

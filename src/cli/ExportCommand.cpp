@@ -14,6 +14,7 @@
 #include "core/export/FfmpegInstallHint.h"
 #include "core/export/ExportManager.h"
 #include "core/export/ExportScope.h"
+#include "core/export/FfmpegLocator.h"
 #include "core/project/ProjectFile.h"
 
 namespace {
@@ -60,6 +61,9 @@ int ExportCommand::run()
             &ExportCommand::onClipExportFinished);
     connect(&manager, &ExportManager::exportFinished, this, &ExportCommand::onExportFinished);
     connect(&manager, &ExportManager::exportError, this, &ExportCommand::onExportError);
+    connect(&manager, &ExportManager::exportNote, this, [this](const QString &note) {
+        m_progress.message(QStringLiteral("tarnwick-cli: note: ") + note);
+    });
     connect(&manager, &ExportManager::loudnessProgress, this, [this](int measured, int total) {
         m_progress.update(measured * 100 / std::max(total, 1),
                           QStringLiteral("measuring loudness %1/%2").arg(measured).arg(total));
@@ -119,13 +123,24 @@ bool ExportCommand::loadProject()
 bool ExportCommand::checkFfmpeg()
 {
     // The lookup answers only with a program that answered "-version"; the export runs it.
-    m_ffmpeg = ExportManager::findFFmpeg();
-    const bool works = !m_ffmpeg.isEmpty();
-    if (!works)
+    // The source is read meanwhile: both runs are mostly the start of a program.
+    const QString input = QFileInfo(m_audioFile).absoluteFilePath();
+    const FfmpegLocator::Outcome outcome =
+        FfmpegLocator::check(FfmpegLocator::ProbeWaitMs, [this, &input](const QString &program) {
+            m_source = SourceProbe::read(program, input);
+        });
+    m_ffmpeg = outcome.program;
+    if (!outcome.problem().isEmpty()) {
+        Console::printError(outcome.problem());
+        return false;
+    }
+    if (m_ffmpeg.isEmpty()) {
         Console::printError(QStringLiteral("FFmpeg is required for exporting audio clips but was "
                                            "not found. ") +
                             FfmpegInstallHint::text());
-    return works;
+        return false;
+    }
+    return true;
 }
 
 bool ExportCommand::prepareOutputDirectory() const
@@ -167,6 +182,7 @@ void ExportCommand::configure(ExportManager &manager) const
     settings.singleFile = !m_options.singleFile.isEmpty();
     settings.keepGaps = m_options.keepGaps;
     manager.setSettings(settings);
+    manager.setSourceDetails(m_source);
 }
 
 void ExportCommand::onClipExportStarted(int index, const QString &outputFile)
@@ -182,6 +198,8 @@ void ExportCommand::onClipExportFinished(int index, const ExportResult &result)
     Q_UNUSED(index)
     ++m_finished;
     if (result.success) {
+        if (!result.note.isEmpty())
+            m_progress.message(QStringLiteral("tarnwick-cli: note: ") + result.note);
         Console::printResult(result.outputFile);
         for (const LoudnessAdjustment &loudness : result.loudness)
             m_progress.message(loudnessLine(result.outputFile, loudness));

@@ -8,6 +8,7 @@
 #include "core/clips/ClipModel.h"
 #include "cli/ExportOptions.h"
 #include "core/export/ExportResult.h"
+#include "core/export/SourceProbe.h"
 #include "cli/ProgressReporter.h"
 
 class ExportManager;
@@ -41,6 +42,7 @@ private:
     ExportOptions m_options;
     QString m_audioFile;
     QString m_ffmpeg;
+    SourceProbe::Details m_source;
     ClipModel m_clips;
     ProgressReporter m_progress;
     QEventLoop m_loop;

@@ -52,4 +52,12 @@ struct ExportJob
     bool containerChapters = false;
     // One per clip of a joined file.
     QList<LoudnessAdjustment> chapterLoudness;
+    // Told to the user with the clip's result, such as a cut at the end of the audio.
+    QString note;
+    // A picture file carried into the clip as its cover, or empty.
+    QString coverFile;
+    // Resample to this rate; 0 keeps the source's.
+    int sampleRate = 0;
+    // FFmpeg is stopped after this long and the clip fails; 0 sets no limit.
+    int timeLimitMs = 0;
 };

@@ -1,7 +1,10 @@
 #include "core/export/ExportManager.h"
 
+#include <utility>
+
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "core/audio/AudioFormatProbe.h"
@@ -13,7 +16,7 @@
 #include "core/export/FfmpegLocator.h"
 #include "core/export/FileNamePattern.h"
 #include "core/export/LoudnessMeter.h"
-#include "core/export/SourceTags.h"
+#include "core/export/SourceProbe.h"
 
 ExportManager::ExportManager(QObject *parent)
     : QObject(parent)
@@ -25,13 +28,24 @@ ExportManager::ExportManager(QObject *parent)
     connect(m_runner, &ExportRunner::clipStarted, this, &ExportManager::clipExportStarted);
     connect(m_runner, &ExportRunner::clipFinished, this, &ExportManager::clipExportFinished);
     connect(m_runner, &ExportRunner::progress, this, &ExportManager::exportProgress);
-    connect(m_runner, &ExportRunner::finished, this, &ExportManager::exportFinished);
-    connect(m_runner, &ExportRunner::cancelled, this, &ExportManager::exportCancelled);
+    connect(m_runner, &ExportRunner::finished, this, [this](const QList<ExportResult> &results) {
+        releaseCover();
+        emit exportFinished(results);
+    });
+    connect(m_runner, &ExportRunner::cancelled, this, [this] {
+        releaseCover();
+        emit exportCancelled();
+    });
 }
 
 ExportManager::~ExportManager()
 {
     cancelExport();
+}
+
+void ExportManager::releaseCover()
+{
+    m_cover.reset();
 }
 
 bool ExportManager::isExporting() const
@@ -42,6 +56,16 @@ bool ExportManager::isExporting() const
 int ExportManager::finishedCount() const
 {
     return m_runner->finishedCount();
+}
+
+int ExportManager::runningCount() const
+{
+    return m_runner->runningCount();
+}
+
+QStringList ExportManager::leftoverFiles() const
+{
+    return m_runner->leftoverFiles();
 }
 
 void ExportManager::startExport(const ClipRegionStore &clips, const QString &inputFile,
@@ -76,24 +100,46 @@ void ExportManager::startExport(const QList<ClipRegion> &clips, const QString &i
     const AudioFormatProbe::Format format = AudioFormatProbe::probeFile(inputFile);
     source.bitsPerSample = format.bitsPerSample;
     source.sampleRate = format.sampleRate;
-    const auto readTags = [&source](const QString &program) {
-        source.tags = SourceTags::read(program, QFileInfo(source.inputFile).absoluteFilePath());
+    SourceProbe::Details details;
+    const QString absoluteInput = QFileInfo(inputFile).absoluteFilePath();
+    const auto probeSource = [&details, &absoluteInput](const QString &program) {
+        details = SourceProbe::read(program, absoluteInput);
     };
-    // Once for the whole export; every job runs this very program. The tags are read while
+    // Once for the whole export; every job runs this very program. The source is probed while
     // a program of our own lookup answers its version check: both runs mostly start FFmpeg.
     QString program = m_ffmpegProgram;
     if (program.isEmpty()) {
-        program = FfmpegLocator::find(FfmpegLocator::ProbeWaitMs, readTags);
-        if (program.isEmpty())
-            source.tags.clear();
+        const FfmpegLocator::Outcome found =
+            FfmpegLocator::check(FfmpegLocator::ProbeWaitMs, probeSource);
+        program = found.program;
+        // None at all fails each clip with the text that says where to get one.
+        if (!found.problem().isEmpty()) {
+            emit exportError(found.problem());
+            return;
+        }
+    } else if (m_sourceDetails) {
+        details = *std::exchange(m_sourceDetails, std::nullopt);
     } else {
-        readTags(program);
+        probeSource(program);
     }
+    source.tags = details.tags;
+    source.durationMs = details.durationMs;
+    source.channels = details.channels;
+    if (source.sampleRate <= 0)
+        source.sampleRate = details.sampleRate;
+    m_cover.reset();
+    const QString target = m_settings.format == ExportPlanner::OriginalFormat
+                               ? ExportPlanner::originalFormat(inputFile)
+                               : m_settings.format;
+    if (details.coverStream >= 0 && ExportPlanner::keepsCover(target))
+        source.coverFile = extractCover(program, absoluteInput, details);
     ExportPlan plan = ExportPlanner::plan(clips, source, m_settings, scope);
     if (!plan.refusal.isEmpty()) {
         emit exportError(plan.refusal);
         return;
     }
+    for (const QString &note : plan.notes)
+        emit exportNote(note);
     m_plan = std::move(plan);
     m_program = program;
     m_sampleRate = source.sampleRate;
@@ -161,6 +207,33 @@ void ExportManager::cancelExport()
         return;
     }
     m_runner->cancel();
+}
+
+QString ExportManager::extractCover(const QString &program, const QString &inputFile,
+                                    const SourceProbe::Details &details)
+{
+    auto folder = std::make_unique<QTemporaryDir>();
+    if (!folder->isValid())
+        return QString();
+    const QString file =
+        folder->filePath(details.coverCodec == QLatin1String("png") ? QStringLiteral("cover.png")
+                                                                    : QStringLiteral("cover.jpg"));
+    QProcess process;
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(program,
+                  {"-hide_banner", "-nostdin", "-loglevel", "error", "-y", "-i", inputFile, "-map",
+                   QStringLiteral("0:%1").arg(details.coverStream), "-codec", "copy", "-frames:v",
+                   "1", "-f", "image2", file},
+                  QIODevice::ReadOnly);
+    // Without its cover a clip is still worth writing.
+    if (!process.waitForFinished(CoverWaitMs) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0 || QFileInfo(file).size() <= 0) {
+        process.kill();
+        process.waitForFinished(CoverWaitMs);
+        return QString();
+    }
+    m_cover = std::move(folder);
+    return file;
 }
 
 QString ExportManager::findFFmpeg()

@@ -3,6 +3,10 @@
 #include "core/export/ExportJob.h"
 #include "core/export/ExportResult.h"
 #include "core/export/ExportSettings.h"
+#include "core/export/SourceProbe.h"
+
+#include <memory>
+#include <optional>
 
 #include <QList>
 #include <QObject>
@@ -42,6 +46,9 @@ public:
     void setSettings(const ExportSettings &settings) { m_settings = settings; }
     // Used for the next export instead of a lookup of its own; empty looks it up again.
     void setFfmpegProgram(const QString &program) { m_ffmpegProgram = program; }
+    // What the caller already read of the source, used by the next export with the program
+    // set above instead of a read of its own.
+    void setSourceDetails(const SourceProbe::Details &details) { m_sourceDetails = details; }
 
     QString outputDirectory() const { return m_settings.outputDirectory; }
     QString format() const { return m_settings.format; }
@@ -51,6 +58,9 @@ public:
 
     bool isExporting() const;
     int finishedCount() const;
+    int runningCount() const;
+    // Temporary files the last export could not remove.
+    QStringList leftoverFiles() const;
 
     void startExport(const ClipRegionStore &clips, const QString &inputFile,
                      const QString &baseName);
@@ -83,13 +93,23 @@ signals:
     // Before the files are written, while the clips' loudness is measured.
     void loudnessProgress(int measured, int total);
 
+    // About the whole export, before it starts: a setting changed to what FFmpeg takes.
+    void exportNote(const QString &note);
+
 private:
     void onLoudnessMeasured(const QList<LoudnessMeasurement> &measurements);
     void run();
     bool writeJoinFiles(ExportJob *job, QString *error);
+    // The source's cover as a file of its own, for the clips to carry; empty without one.
+    QString extractCover(const QString &program, const QString &inputFile,
+                         const SourceProbe::Details &details);
+    void releaseCover();
+
+    static constexpr int CoverWaitMs = 10000;
 
     ExportSettings m_settings;
     QString m_ffmpegProgram;
+    std::optional<SourceProbe::Details> m_sourceDetails;
     ExportRunner *m_runner = nullptr;
     LoudnessMeter *m_meter = nullptr;
     // What the export waiting for its loudness measurements will run.
@@ -98,4 +118,5 @@ private:
     int m_sampleRate = 0;
     // The joined file's filter graph and metadata, kept until the next export.
     std::unique_ptr<QTemporaryDir> m_workDir;
+    std::unique_ptr<QTemporaryDir> m_cover;
 };

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "core/export/ExportJob.h"
 
@@ -10,4 +11,6 @@ struct ExportPlan
 {
     QString refusal;
     QList<ExportJob> jobs;
+    // About the whole export, such as a bitrate lowered to what the encoder takes.
+    QStringList notes;
 };

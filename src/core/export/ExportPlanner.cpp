@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <climits>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,6 +10,7 @@
 
 #include "core/clips/ClipRegion.h"
 #include "core/export/ExportScope.h"
+#include "core/clips/TimeFormat.h"
 #include "core/export/ExportSettings.h"
 #include "core/export/FfmpegCommand.h"
 #include "core/export/FileNamePattern.h"
@@ -51,6 +53,15 @@ QString chosenRefusal(const QList<int> &chosen, int clipCount)
             return tr("There is no clip %1; the list has %2.").arg(index + 1).arg(clipCount);
     }
     return QString();
+}
+
+// "Clip 3", or with its own name "Clip 3 ("Intro")", for messages that refer to one clip.
+QString clipLabel(const ClipRegion &clip, int number)
+{
+    const QString numbered = tr("Clip %1").arg(number);
+    return clip.customName.isEmpty()
+               ? numbered
+               : tr("%1 (\"%2\")").arg(numbered, FileNamePattern::validUtf16(clip.customName));
 }
 
 } // namespace
@@ -96,29 +107,47 @@ ExportPlan ExportPlanner::plan(const QList<ClipRegion> &clips, const Source &sou
     }
     // Absolute paths, so that no file name can read as an FFmpeg option or protocol.
     const QString input = QFileInfo(source.inputFile).absoluteFilePath();
+    int bitrate = settings.bitrate;
+    int sampleRate = 0;
+    if (format == QLatin1String("ogg") && !streamCopy)
+        plan.notes << fitVorbis(source, &bitrate, &sampleRate);
     OutputPathPlanner paths(settings.outputDirectory, format);
     const int total = int(clips.size());
     for (const int i : std::as_const(chosen)) {
         const ClipRegion &clip = clips.at(i);
         const int number = i + 1;
+        const QString clipName = FileNamePattern::clipDisplayName(number, clip.customName);
         ExportJob job;
         job.inputFile = input;
         job.startMs = clip.startMs;
         job.endMs = clip.endMs;
         job.format = format;
-        job.bitrate = settings.bitrate;
+        job.bitrate = bitrate;
+        job.sampleRate = sampleRate;
         job.sourceBits = source.bitsPerSample;
         job.streamCopy = streamCopy;
-        job.refusal = clipRefusal(clip, number);
+        job.refusal = clipRefusal(clip, number, source.durationMs);
+        if (job.refusal.isEmpty() && source.durationMs > 0 &&
+            clip.endMs > source.durationMs + EndToleranceMs) {
+            job.endMs = source.durationMs;
+            job.note = tr("%1 was cut at the end of the audio, %2; it was to end at %3.")
+                           .arg(clipLabel(clip, number), formatTime(source.durationMs),
+                                formatTime(clip.endMs));
+        }
+        job.timeLimitMs = timeLimitMs(job.endMs - job.startMs);
+        if (keepsCover(format))
+            job.coverFile = source.coverFile;
         job.outputFile = paths.claim(
             FileNamePattern::clipFileName(settings.namingPattern, source.baseName, number,
-                                          clip.startMs, clip.endMs, clip.customName));
+                                          clip.startMs, clip.endMs, clip.customName, total));
+        if (job.outputFile.isEmpty() && job.refusal.isEmpty())
+            job.refusal = tr("Clip %1 was not exported: its name leads out of the output folder.")
+                              .arg(number);
         if (job.refusal.isEmpty())
-            job.metadata = tags(source, FileNamePattern::clipDisplayName(number, clip.customName),
-                                number, total);
+            job.metadata = tags(source, clipName, number, total);
         if (!streamCopy)
             job.audioFilter = FfmpegCommand::fadeFilter(settings.fadeInMs, settings.fadeOutMs,
-                                                        clip.endMs - clip.startMs);
+                                                        job.endMs - job.startMs);
         plan.jobs.append(job);
     }
     return plan;
@@ -314,11 +343,64 @@ QStringList ExportPlanner::tags(const Source &source, const QString &clipName, i
     return tags;
 }
 
-QString ExportPlanner::clipRefusal(const ClipRegion &clip, int number)
+QString ExportPlanner::clipRefusal(const ClipRegion &clip, int number, qint64 durationMs)
 {
     if (clip.startMs < 0 || clip.endMs <= clip.startMs)
         return tr("Clip %1 was not exported: it must start at or after 0 and end after its "
                   "start.")
             .arg(number);
+    if (durationMs > 0 && clip.startMs >= durationMs)
+        return tr("%1 was not exported: it starts at %2, after the end of the audio at %3.")
+            .arg(clipLabel(clip, number), formatTime(clip.startMs), formatTime(durationMs));
     return QString();
+}
+
+int ExportPlanner::maxVorbisBitrate(int channels, int sampleRate)
+{
+    // Measured with libvorbis 1.3: its bitrate mode has settings up to about this much per
+    // channel, fewer at the lower rates.
+    int perChannel = 240;
+    if (sampleRate < 44100)
+        perChannel = sampleRate >= 32000 ? 185 : sampleRate >= 16000 ? 86 : 40;
+    return perChannel * std::max(channels, 1);
+}
+
+bool ExportPlanner::keepsCover(const QString &format)
+{
+    return format == QLatin1String("mp3") || format == QLatin1String("m4a") ||
+           format == QLatin1String("flac");
+}
+
+int ExportPlanner::timeLimitMs(qint64 clipMs)
+{
+    // Far beyond any working encoder, which runs many times faster than real time; an FFmpeg
+    // that reads its way through a damaged or sparse file for a sync word does not end.
+    constexpr qint64 BaseMs = 60000;
+    return int(std::min<qint64>(BaseMs + 2 * std::max<qint64>(clipMs, 0), INT_MAX));
+}
+
+QStringList ExportPlanner::fitVorbis(const Source &source, int *bitrate, int *sampleRate)
+{
+    QStringList notes;
+    int rate = source.sampleRate;
+    // libvorbis has no bitrate settings above 48 kHz.
+    if (rate > 48000) {
+        *sampleRate = rate = 48000;
+        notes << tr("Ogg Vorbis clips are written at 48000 Hz: the encoder takes no higher rate "
+                    "than that at a set bitrate.");
+    }
+    if (source.channels <= 0 || rate <= 0)
+        return notes;
+    const int most = maxVorbisBitrate(source.channels, rate);
+    if (*bitrate > most) {
+        notes << tr("Ogg Vorbis clips are written at %1 kbps instead of %2 kbps: that is the most "
+                    "the encoder takes for %3 at %4 Hz.")
+                     .arg(most)
+                     .arg(*bitrate)
+                     .arg(source.channels == 1 ? tr("mono audio")
+                                               : tr("%1 channels").arg(source.channels))
+                     .arg(rate);
+        *bitrate = most;
+    }
+    return notes;
 }

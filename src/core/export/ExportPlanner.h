@@ -25,6 +25,11 @@ public:
         int bitsPerSample = 0;
         int sampleRate = 0;
         QHash<QString, QString> tags;
+        // What is not known is 0.
+        qint64 durationMs = 0;
+        int channels = 0;
+        // A picture file of the source's cover, or empty.
+        QString coverFile;
     };
 
     static ExportPlan plan(const QList<ClipRegion> &clips, const Source &source,
@@ -52,8 +57,22 @@ public:
     static bool copiesStream(const QString &originalFormat);
     static QStringList tags(const Source &source, const QString &clipName, int number, int total);
     // The reason a clip cannot be exported, or empty.
-    static QString clipRefusal(const ClipRegion &clip, int number);
+    static QString clipRefusal(const ClipRegion &clip, int number, qint64 durationMs = 0);
+    // The most libvorbis takes in its bitrate mode for this layout, in kbit/s.
+    static int maxVorbisBitrate(int channels, int sampleRate);
+    // Whether the container keeps a cover picture.
+    static bool keepsCover(const QString &format);
+    // The time FFmpeg may take for a clip before it counts as stuck.
+    static int timeLimitMs(qint64 clipMs);
+    // A clip that reaches this far past the end is cut there and told so; closer, FFmpeg's end
+    // of the stream ends it as the length read from the file may be a little off.
+    static constexpr qint64 EndToleranceMs = 50;
 
+private:
+    // Notes on a bitrate or rate changed to what libvorbis takes.
+    static QStringList fitVorbis(const Source &source, int *bitrate, int *sampleRate);
+
+public:
     static inline const QString OriginalFormat = QStringLiteral("original");
 
 private:

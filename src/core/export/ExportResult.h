@@ -15,6 +15,8 @@ struct ExportResult
     qint64 elapsedMs = 0;
     // One entry for a clip of its own, one per clip of a joined file; empty when off.
     QList<LoudnessAdjustment> loudness;
+    // Something the user should know about a clip that was written, or empty.
+    QString note;
 };
 
 Q_DECLARE_METATYPE(ExportResult)

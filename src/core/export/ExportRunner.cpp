@@ -9,12 +9,19 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <QTimer>
+
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <sys/prctl.h>
+#endif
 
 #include "core/export/FfmpegCommand.h"
 #include "core/export/FfmpegInstallHint.h"
 #include "core/common/LogCategories.h"
 #include "core/export/LoudnessNormalizer.h"
 #include "core/export/OutputFileCommit.h"
+#include "core/export/OutputPathPlanner.h"
 
 namespace {
 
@@ -79,6 +86,7 @@ void ExportRunner::start(const QString &program, const QList<ExportJob> &jobs)
     m_program = program;
     m_jobs = jobs;
     m_results = QList<ExportResult>(jobs.size());
+    m_leftovers.clear();
     m_next = 0;
     m_completed = 0;
     m_active = true;
@@ -106,7 +114,7 @@ void ExportRunner::cancel()
     for (auto it = processes.begin(); it != processes.end(); ++it) {
         it.key()->waitForFinished(KillWaitMs);
         delete it.key();
-        QFile::remove(it.value().writeFile);
+        removeWriteFile(it.value().writeFile);
     }
     m_jobs.clear();
     emit cancelled(m_completed);
@@ -149,7 +157,18 @@ void ExportRunner::launch(int index)
     }
     auto *process = new QProcess(this);
     process->setStandardInputFile(QProcess::nullDevice());
+#ifdef Q_OS_LINUX
+    // A parent killed outright takes its encoders with it instead of leaving them running.
+    process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+#endif
     m_processes.insert(process, {index, job.writeFile, {}, QDateTime::currentMSecsSinceEpoch()});
+    if (job.timeLimitMs > 0) {
+        auto *limit = new QTimer(process);
+        limit->setSingleShot(true);
+        connect(limit, &QTimer::timeout, this,
+                [this, process, ms = job.timeLimitMs] { onTimeLimit(process, ms); });
+        limit->start(job.timeLimitMs);
+    }
     connect(process, &QProcess::readyReadStandardError, this,
             [this, process] { keepErrorTail(process); });
     connect(process, &QProcess::finished, this,
@@ -182,10 +201,35 @@ void ExportRunner::onProcessFinished(QProcess *process, int exitCode, QProcess::
         return;
     keepErrorTail(process);
     const Running running = release(process);
-    const ExportResult result = resultOfExit(running, exitCode, status);
+    ExportResult result = resultOfExit(running, exitCode, status);
+    if (running.timedOutMs > 0) {
+        result.success = false;
+        result.elapsedMs = 0;
+        result.errorMessage = tr("FFmpeg did not finish this clip within %1 s and was stopped; "
+                                 "the audio file may be damaged or mostly empty.")
+                                  .arg(running.timedOutMs / 1000);
+    }
     if (!result.success)
-        QFile::remove(running.writeFile);
+        removeWriteFile(running.writeFile);
     record(running.index, result, status == QProcess::NormalExit);
+}
+
+void ExportRunner::onTimeLimit(QProcess *process, int limitMs)
+{
+    auto it = m_processes.find(process);
+    if (it == m_processes.end())
+        return;
+    qCDebug(lcExport) << "FFmpeg ran past its time limit of" << limitMs << "ms";
+    it->timedOutMs = limitMs;
+    process->kill();
+}
+
+void ExportRunner::removeWriteFile(const QString &path)
+{
+    if (path.isEmpty() || !OutputPathPlanner::isOccupied(path))
+        return;
+    if (!QFile::remove(path))
+        m_leftovers << path;
 }
 
 ExportResult ExportRunner::resultOfExit(const Running &running, int exitCode,
@@ -215,6 +259,8 @@ ExportResult ExportRunner::resultOfExit(const Running &running, int exitCode,
     }
     QString error;
     result.success = OutputFileCommit::moveIntoPlace(running.writeFile, result.outputFile, &error);
+    if (result.success)
+        result.note = m_jobs.at(running.index).note;
     if (!result.success)
         result.errorMessage =
             tr("Could not save %1: %2").arg(QFileInfo(result.outputFile).fileName(), error);
@@ -228,7 +274,7 @@ void ExportRunner::onProcessError(QProcess *process, QProcess::ProcessError erro
         return;
     qCDebug(lcExport) << "FFmpeg process error:" << error;
     const Running running = release(process);
-    QFile::remove(running.writeFile);
+    removeWriteFile(running.writeFile);
     ExportResult result;
     result.outputFile = m_jobs.at(running.index).outputFile;
     result.errorMessage = failedToStartText();

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 #include "core/export/ExportJob.h"
 #include "core/export/ExportResult.h"
@@ -32,6 +33,8 @@ public:
     void start(const QString &program, const QList<ExportJob> &jobs);
     // Kills every running process and removes their files; finished clips stay.
     void cancel();
+    // Temporary files of the last cancel or failures that could not be removed.
+    QStringList leftoverFiles() const { return m_leftovers; }
 
     // What is kept of a process's standard error: its end, where FFmpeg says why it stopped.
     static constexpr int ErrorTailBytes = 8192;
@@ -51,12 +54,16 @@ private:
         QString writeFile;
         QByteArray errorTail;
         qint64 startedMs = 0;
+        // The limit it was stopped at; 0 while within it.
+        int timedOutMs = 0;
     };
 
     void launchMore();
     void launch(int index);
     void onProcessFinished(QProcess *process, int exitCode, QProcess::ExitStatus status);
     void onProcessError(QProcess *process, QProcess::ProcessError error);
+    void onTimeLimit(QProcess *process, int limitMs);
+    void removeWriteFile(const QString &path);
     void keepErrorTail(QProcess *process);
     ExportResult resultOfExit(const Running &running, int exitCode, QProcess::ExitStatus status);
     void record(int index, const ExportResult &result, bool ranToEnd);
@@ -66,6 +73,7 @@ private:
     QList<ExportJob> m_jobs;
     QList<ExportResult> m_results;
     QHash<QProcess *, Running> m_processes;
+    QStringList m_leftovers;
     int m_maxParallel = 1;
     int m_next = 0;
     int m_completed = 0;

@@ -32,28 +32,48 @@ QStringList FfmpegCommand::arguments(const ExportJob &job)
     QStringList arguments = {"-hide_banner", "-nostdin", "-loglevel", "error", "-y"};
     if (job.loudness.mode == LoudnessAdjustment::Mode::Dynamic)
         arguments = {"-hide_banner", "-nostdin", "-nostats", "-loglevel", "info", "-y"};
+    const bool filtered = !job.streamCopy && !job.audioFilter.isEmpty();
+    // The start that is cut on the output side; the cover has to be there by then, or the
+    // output drops it and a muxer that waits for it reads the whole source.
+    qint64 outputStartMs = 0;
     if (job.streamCopy) {
         // Seeking the input lets the muxer keep the frame before the cut and, where the
         // container has edit lists, mark the samples before the start to be skipped.
-        arguments << "-ss" << timeText(job.startMs) << "-i" << job.inputFile << "-t"
-                  << timeText(job.endMs - job.startMs);
-    } else if (!job.audioFilter.isEmpty()) {
+        arguments << "-ss" << timeText(job.startMs) << "-i" << job.inputFile;
+    } else {
         if (seekMs > 0)
             arguments << "-ss" << timeText(seekMs);
+        arguments << "-i" << job.inputFile;
+        if (!filtered)
+            outputStartMs = job.startMs - seekMs;
+    }
+    if (!job.coverFile.isEmpty())
+        arguments << "-itsoffset" << timeText(outputStartMs) << "-i" << job.coverFile;
+    if (filtered) {
         // Cut inside the filter graph, so that the fades count from the clip's own start.
-        arguments << "-i" << job.inputFile << "-map"
+        arguments << "-map"
                   << "0:a:0"
                   << "-af"
                   << trimFilter(job.startMs - seekMs, job.endMs - job.startMs) + QLatin1Char(',') +
                          job.audioFilter;
     } else {
-        if (seekMs > 0)
-            arguments << "-ss" << timeText(seekMs);
         // The offset that remains is decoded, which is what makes the cut exact.
-        arguments << "-i" << job.inputFile << "-ss" << timeText(job.startMs - seekMs) << "-t"
-                  << timeText(job.endMs - job.startMs);
+        if (!job.streamCopy)
+            arguments << "-ss" << timeText(outputStartMs);
+        // A cover or any other stream would otherwise be encoded as video.
+        arguments << "-t" << timeText(job.endMs - job.startMs) << "-map"
+                  << "0:a:0";
     }
+    if (!job.coverFile.isEmpty())
+        arguments << "-map"
+                  << "1:0"
+                  << "-codec:v"
+                  << "copy"
+                  << "-disposition:v:0"
+                  << "attached_pic";
     arguments << codecArguments(job);
+    if (job.sampleRate > 0)
+        arguments << "-ar" << QString::number(job.sampleRate);
     if (!job.metadata.isEmpty()) {
         arguments << "-map_metadata"
                   << "-1";

@@ -60,27 +60,66 @@ QString FfmpegLocator::locate()
 
 QString FfmpegLocator::find(int waitMs, const std::function<void(const QString &)> &meanwhile)
 {
-    const QString program = locate();
-    if (!program.isEmpty()) {
-        // Counted from the start, so that the time `meanwhile` takes does not add to it.
-        const QDeadlineTimer deadline(waitMs);
-        QProcess probe;
-        probe.setStandardInputFile(QProcess::nullDevice());
-        probe.start(program, {QStringLiteral("-version")}, QIODevice::ReadOnly);
-        if (meanwhile)
-            meanwhile(program);
-        // One that does not answer in time is of no use to an export either.
-        if (probe.waitForStarted(remainingMs(deadline)) &&
-            probe.waitForFinished(remainingMs(deadline)) &&
-            probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0) {
-            qCDebug(lcExport).noquote() << "FFmpeg found:" << program;
-            return program;
+    return check(waitMs, meanwhile).program;
+}
+
+FfmpegLocator::Outcome FfmpegLocator::check(int waitMs,
+                                            const std::function<void(const QString &)> &meanwhile)
+{
+    Outcome outcome;
+    outcome.located = locate();
+    if (outcome.located.isEmpty()) {
+        qCDebug(lcExport) << "FFmpeg not found!";
+        return outcome;
+    }
+    // Counted from the start, so that the time `meanwhile` takes does not add to it.
+    const QDeadlineTimer deadline(waitMs);
+    QProcess probe;
+    probe.setStandardInputFile(QProcess::nullDevice());
+    probe.start(outcome.located, {QStringLiteral("-version")}, QIODevice::ReadOnly);
+    if (meanwhile)
+        meanwhile(outcome.located);
+    // One that does not answer in time is of no use to an export either.
+    outcome.answered = probe.waitForStarted(remainingMs(deadline)) &&
+                       probe.waitForFinished(remainingMs(deadline)) &&
+                       probe.exitStatus() == QProcess::NormalExit;
+    if (outcome.answered) {
+        outcome.exitCode = probe.exitCode();
+        if (outcome.exitCode == 0) {
+            qCDebug(lcExport).noquote() << "FFmpeg found:" << outcome.located;
+            outcome.program = outcome.located;
+            return outcome;
         }
+    } else {
         probe.kill();
         probe.waitForFinished(waitMs);
     }
-    qCDebug(lcExport) << "FFmpeg not found!";
-    return QString();
+    qCDebug(lcExport).noquote() << "FFmpeg does not work:" << outcome.problem();
+    outcome.waitMs = waitMs;
+    return outcome;
+}
+
+QString FfmpegLocator::Outcome::problem() const
+{
+    if (!program.isEmpty() || located.isEmpty())
+        return QString();
+    return answered ? failedCheckText(located, exitCode) : noAnswerText(located, waitMs);
+}
+
+QString FfmpegLocator::noAnswerText(const QString &program, int waitMs)
+{
+    return QCoreApplication::translate("ExportManager",
+                                       "FFmpeg at %1 did not answer \"-version\" within %2 s.")
+        .arg(program)
+        .arg(waitMs / 1000.0);
+}
+
+QString FfmpegLocator::failedCheckText(const QString &program, int exitCode)
+{
+    return QCoreApplication::translate("ExportManager",
+                                       "FFmpeg at %1 failed its \"-version\" check (exit code %2).")
+        .arg(program)
+        .arg(exitCode);
 }
 
 QString FfmpegLocator::companionProbe(const QString &ffmpegProgram)

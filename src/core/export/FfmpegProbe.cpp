@@ -32,24 +32,25 @@ void FfmpegProbe::start(int waitMs)
     m_program = FfmpegLocator::locate();
     if (m_program.isEmpty()) {
         // Reported from the event loop, as a probe that ran would be.
-        QTimer::singleShot(0, this, [this] { emit finished(QString()); });
+        QTimer::singleShot(0, this, [this] { emit finished(QString(), QString()); });
         return;
     }
     m_process = new QProcess(this);
     m_process->setStandardInputFile(QProcess::nullDevice());
     connect(m_process, &QProcess::finished, this,
             [this](int exitCode, QProcess::ExitStatus status) {
-                conclude(status == QProcess::NormalExit && exitCode == 0);
+                conclude(status == QProcess::NormalExit, exitCode);
             });
     connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
             conclude(false);
     });
+    m_waitMs = waitMs;
     m_timer->start(waitMs);
     m_process->start(m_program, {QStringLiteral("-version")}, QIODevice::ReadOnly);
 }
 
-void FfmpegProbe::conclude(bool answered)
+void FfmpegProbe::conclude(bool answered, int exitCode)
 {
     if (!m_process)
         return;
@@ -63,7 +64,11 @@ void FfmpegProbe::conclude(bool answered)
     } else {
         process->deleteLater();
     }
-    const QString program = answered ? m_program : QString();
-    qCDebug(lcExport).noquote() << (answered ? "FFmpeg found:" : "FFmpeg not found!") << program;
-    emit finished(program);
+    const bool works = answered && exitCode == 0;
+    const QString problem = works      ? QString()
+                            : answered ? FfmpegLocator::failedCheckText(m_program, exitCode)
+                                       : FfmpegLocator::noAnswerText(m_program, m_waitMs);
+    qCDebug(lcExport).noquote() << (works ? "FFmpeg found:" : "FFmpeg does not work:")
+                                << (works ? m_program : problem);
+    emit finished(works ? m_program : QString(), problem);
 }

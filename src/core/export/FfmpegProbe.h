@@ -20,13 +20,15 @@ public:
     bool isRunning() const { return m_process != nullptr; }
 
 signals:
-    // The absolute path of a working FFmpeg, or empty.
-    void finished(const QString &program);
+    // The absolute path of a working FFmpeg, or empty; then `problem` says what is wrong with
+    // the one that was tried, and is empty when there was none.
+    void finished(const QString &program, const QString &problem);
 
 private:
-    void conclude(bool answered);
+    void conclude(bool answered, int exitCode = 0);
 
     QProcess *m_process = nullptr;
     QTimer *m_timer = nullptr;
     QString m_program;
+    int m_waitMs = 0;
 };

@@ -8,10 +8,36 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 namespace {
+
+#ifdef Q_OS_UNIX
+mode_t creationMask()
+{
+    // Read where the system shows it; setting it to learn it races with other threads.
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            bool ok = false;
+            const mode_t value = mode_t(line.mid(6).trimmed().toUInt(&ok, 8));
+            if (line.startsWith("Umask:") && ok)
+                return value;
+        }
+    }
+    const mode_t current = ::umask(022);
+    ::umask(current);
+    return current;
+}
+
+// The temporary file was made private; the clip gets what a newly created file gets.
+void giveCreationMode(const QByteArray &path)
+{
+    ::chmod(path.constData(), 0666 & ~creationMask());
+}
+#endif
 
 #ifdef Q_OS_LINUX
 bool renameNoReplace(const QByteArray &from, const QByteArray &to)
@@ -38,6 +64,7 @@ bool OutputFileCommit::moveIntoPlace(const QString &from, const QString &to, QSt
 #ifdef Q_OS_UNIX
     const QByteArray source = QFile::encodeName(from);
     const QByteArray target = QFile::encodeName(to);
+    giveCreationMode(source);
 #ifdef Q_OS_LINUX
     if (renameNoReplace(source, target))
         return true;

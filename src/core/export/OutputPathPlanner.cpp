@@ -30,7 +30,7 @@ QString shortened(const QString &name, int bytes)
 } // namespace
 
 OutputPathPlanner::OutputPathPlanner(const QString &directory, const QString &format)
-    : m_directory(QDir(directory).absolutePath())
+    : m_directory(QDir::cleanPath(QDir(directory).absolutePath()))
     , m_format(format)
 {
 }
@@ -38,6 +38,8 @@ OutputPathPlanner::OutputPathPlanner(const QString &directory, const QString &fo
 QString OutputPathPlanner::claim(const QString &name)
 {
     QString path = pathFor(name, 0);
+    if (!isDirectlyInside(path))
+        return QString();
     if (isTaken(path)) {
         // Every suffix below the remembered one is already taken, so many equal names stay linear.
         int k = m_nextSuffix.value(name, 1);
@@ -47,6 +49,13 @@ QString OutputPathPlanner::claim(const QString &name)
     }
     m_claimed.insert(key(path));
     return path;
+}
+
+bool OutputPathPlanner::isDirectlyInside(const QString &path) const
+{
+    const QFileInfo info(path);
+    return info.isAbsolute() && QDir::cleanPath(info.absolutePath()) == m_directory &&
+           info.fileName() != QLatin1String("..") && info.fileName() != QLatin1String(".");
 }
 
 bool OutputPathPlanner::isOccupied(const QString &path)

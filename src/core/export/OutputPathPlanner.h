@@ -12,6 +12,7 @@ class OutputPathPlanner
 public:
     OutputPathPlanner(const QString &directory, const QString &format);
 
+    // Empty when the name would not make a file directly in the folder.
     QString claim(const QString &name);
 
     static bool isOccupied(const QString &path);
@@ -20,6 +21,7 @@ public:
 
 private:
     QString pathFor(const QString &name, int suffix) const;
+    bool isDirectlyInside(const QString &path) const;
     bool isTaken(const QString &path) const;
     static QString key(const QString &path);
 

@@ -43,8 +43,9 @@ QString statusLine(const QString &message)
 const QStringList &namingPresets()
 {
     static const QStringList presets = {
-        QStringLiteral("{name}_clip{num}"), QStringLiteral("{name}_{num:03d}"),
-        QStringLiteral("clip_{num}_{time}"), QStringLiteral("{name}_{start}-{end}")};
+        QStringLiteral("{name}_clip{num}"), QStringLiteral("{num}_{clip}"),
+        QStringLiteral("{name}_{num:03d}"), QStringLiteral("clip_{num}_{time}"),
+        QStringLiteral("{name}_{start}-{end}")};
     return presets;
 }
 
@@ -117,7 +118,7 @@ void ExportPanel::buildControls()
     namingCombo->setToolTip(tr("Available patterns:\n"
                                "  {name} - Source file name\n"
                                "  {clip} - Clip name\n"
-                               "  {num} - Clip number (1, 2, 3...)\n"
+                               "  {num} - Clip number, as wide as the clip count (01, 02...)\n"
                                "  {num:03d} - Padded number (001, 002...)\n"
                                "  {time} - Timestamp (HH-MM-SS)\n"
                                "  {start} - Start time\n"
@@ -252,7 +253,7 @@ void ExportPanel::refreshPreview()
             ? FileNamePattern::clipFileName(m_manager->namingPattern(), baseName, 1, 0, 0, {})
             : FileNamePattern::clipFileName(m_manager->namingPattern(), baseName, 1,
                                             clips.constFirst().startMs, clips.constFirst().endMs,
-                                            clips.constFirst().customName);
+                                            clips.constFirst().customName, int(clips.size()));
     namePreviewLabel->setText(tr("First file: %1").arg(name + QLatin1Char('.') + fileSuffix()));
 }
 
@@ -343,11 +344,15 @@ void ExportPanel::exportClips()
     m_probe->start();
 }
 
-void ExportPanel::onFfmpegProbed(const QString &program)
+void ExportPanel::onFfmpegProbed(const QString &program, const QString &problem)
 {
     if (!isExporting())
         exportButton->setEnabled(m_exportEnabled);
     m_statusLabel->setText(m_statusBeforeProbe);
+    if (!problem.isEmpty()) {
+        QMessageBox::critical(this, tr("FFmpeg Not Working"), problem);
+        return;
+    }
     if (program.isEmpty()) {
         QMessageBox::critical(
             this, tr("FFmpeg Not Found"),

@@ -65,7 +65,7 @@ private:
     void onFormatChanged();
     void onNamingChanged();
     void onExportButton();
-    void onFfmpegProbed(const QString &program);
+    void onFfmpegProbed(const QString &program, const QString &problem);
     void confirmAndStart(const QString &program);
     void onExportStarted(int totalClips);
     void onClipExportFinished(int index, const ExportResult &result);
