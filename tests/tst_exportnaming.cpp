@@ -138,26 +138,30 @@ void ExportNamingTest::clipFileName_data()
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("customName");
+    QTest::addColumn<int>("total");
     QTest::addColumn<QString>("expected");
     QTest::newRow("custom name replaces a pattern without {clip}")
-        << "{name}_clip{num}" << 2 << "Intro"
-        << "Intro";
-    QTest::newRow("custom name fills {clip}") << "{name} {num:02d} {clip}" << 2 << "Intro"
-                                              << "rec 02 Intro";
-    QTest::newRow("{clip} without a custom name") << "{name}_{clip}" << 3 << ""
-                                                  << "rec_Clip 3";
-    QTest::newRow("braces in a custom name stay text") << "{clip}" << 1 << "{num} {name}"
-                                                       << "{num} {name}";
-    QTest::newRow("slashes in a custom name inside {clip}") << "{name}-{clip}" << 1 << "a/b"
-                                                            << "rec-a_b";
-    QTest::newRow("empty pattern is no hidden file") << "" << 1 << ""
-                                                     << "_";
-    QTest::newRow("a dot alone") << "." << 1 << ""
-                                 << "_.";
-    QTest::newRow("leading dots of a custom name") << "{name}" << 1 << "..secret"
-                                                   << "_..secret";
-    QTest::newRow("control characters") << "{name}" << 1 << QString("a\nb\tc") + QChar(0) + "d"
-                                        << "a_b_c_d";
+        << "{name}_clip{num}" << 2 << "Intro" << 0 << "Intro";
+    QTest::newRow("{num} as wide as the clip count")
+        << "{name}_clip{num}" << 7 << "" << 233 << "rec_clip007";
+    QTest::newRow("{num} unpadded below ten clips") << "{num}" << 7 << "" << 9 << "7";
+    QTest::newRow("{num}_{clip} keeps a named clip's number")
+        << "{num}_{clip}" << 12 << "Intro" << 40 << "12_Intro";
+    QTest::newRow("{num:03d} keeps its own width") << "{num:03d}" << 7 << "" << 12345 << "007";
+    QTest::newRow("custom name fills {clip}")
+        << "{name} {num:02d} {clip}" << 2 << "Intro" << 0 << "rec 02 Intro";
+    QTest::newRow("{clip} without a custom name")
+        << "{name}_{clip}" << 3 << "" << 0 << "rec_Clip 3";
+    QTest::newRow("braces in a custom name stay text")
+        << "{clip}" << 1 << "{num} {name}" << 0 << "{num} {name}";
+    QTest::newRow("slashes in a custom name inside {clip}")
+        << "{name}-{clip}" << 1 << "a/b" << 0 << "rec-a_b";
+    QTest::newRow("empty pattern is no hidden file") << "" << 1 << "" << 0 << "_";
+    QTest::newRow("a dot alone") << "." << 1 << "" << 0 << "_.";
+    QTest::newRow("leading dots of a custom name")
+        << "{name}" << 1 << "..secret" << 0 << "_..secret";
+    QTest::newRow("control characters")
+        << "{name}" << 1 << QString("a\nb\tc") + QChar(0) + "d" << 0 << "a_b_c_d";
 }
 
 void ExportNamingTest::clipFileName()
@@ -165,8 +169,10 @@ void ExportNamingTest::clipFileName()
     QFETCH(QString, pattern);
     QFETCH(int, number);
     QFETCH(QString, customName);
+    QFETCH(int, total);
     QFETCH(QString, expected);
-    QCOMPARE(FileNamePattern::clipFileName(pattern, "rec", number, 0, 1000, customName), expected);
+    QCOMPARE(FileNamePattern::clipFileName(pattern, "rec", number, 0, 1000, customName, total),
+             expected);
 }
 
 void ExportNamingTest::ffmpegTimeText_data()

@@ -314,12 +314,12 @@ void MainWindowFrameTest::exportPanel_hasItsItemsAndData()
     QCOMPARE(access.bitrateSpin()->suffix(), QStringLiteral(" kbps"));
 
     QComboBox *naming = access.namingCombo();
-    const QStringList data = {"{name}_clip{num}", "{name}_{num:03d}", "clip_{num}_{time}",
-                              "{name}_{start}-{end}", "custom"};
+    const QStringList data = {"{name}_clip{num}",  "{num}_{clip}",         "{name}_{num:03d}",
+                              "clip_{num}_{time}", "{name}_{start}-{end}", "custom"};
     QCOMPARE(naming->count(), data.size());
     for (int i = 0; i < data.size(); ++i)
         QCOMPARE(naming->itemData(i).toString(), data.at(i));
-    QCOMPARE(naming->itemText(4), QStringLiteral("Custom..."));
+    QCOMPARE(naming->itemText(5), QStringLiteral("Custom..."));
     QVERIFY(access.customPatternEdit()->isHidden());
     QCOMPARE(access.exportButton()->objectName(), QStringLiteral("exportButton"));
     QCOMPARE(access.exportButton()->minimumHeight(), 44);
