@@ -1,6 +1,7 @@
 #include "cli/ExportCommand.h"
 
 #include <algorithm>
+#include <csignal>
 #include <utility>
 
 #include <QDir>
@@ -12,6 +13,7 @@
 #include "cli/CliInput.h"
 #include "cli/Console.h"
 #include "core/export/FfmpegInstallHint.h"
+#include "core/common/SignalWatcher.h"
 #include "core/export/ExportManager.h"
 #include "core/export/ExportScope.h"
 #include "core/export/FfmpegLocator.h"
@@ -74,6 +76,10 @@ int ExportCommand::run()
     scope.singleFile = m_options.singleFile;
     m_clipsInFile = scope.chosen.isEmpty() ? m_clips.size() : int(scope.chosen.size());
     m_total = m_options.singleFile.isEmpty() ? m_clipsInFile : 1;
+    // From here on a signal stops the export cleanly instead of ending the program mid-write.
+    SignalWatcher watcher({SIGINT, SIGTERM, SIGHUP});
+    connect(&watcher, &SignalWatcher::received, this,
+            [this, &manager](int signalNumber) { stopOnSignal(manager, signalNumber); });
     manager.startExport(m_clips.clips().clips(), m_audioFile,
                         QFileInfo(m_audioFile).completeBaseName(), scope);
     if (manager.isExporting())
@@ -216,15 +222,35 @@ void ExportCommand::onExportFinished(const QList<ExportResult> &results)
     m_progress.update(100, QStringLiteral("%1/%2 done").arg(m_finished).arg(m_total));
     m_progress.finish();
     if (!m_options.singleFile.isEmpty() && succeeded == 1)
-        Console::printMessage(QStringLiteral("%1 clips joined into %2")
-                                  .arg(m_clipsInFile)
-                                  .arg(results.constFirst().outputFile));
+        Console::printInfo(QStringLiteral("%1 clips joined into %2")
+                               .arg(m_clipsInFile)
+                               .arg(results.constFirst().outputFile));
     else if (m_options.singleFile.isEmpty())
-        Console::printMessage(QStringLiteral("%1 of %2 clips exported to %3")
-                                  .arg(succeeded)
-                                  .arg(results.size())
-                                  .arg(m_options.outputDirectory));
+        Console::printInfo(QStringLiteral("%1 of %2 clips exported to %3")
+                               .arg(succeeded)
+                               .arg(results.size())
+                               .arg(m_options.outputDirectory));
     m_status = succeeded == results.size() ? CliExitStatus::Success : CliExitStatus::ClipsFailed;
+    m_loop.quit();
+}
+
+void ExportCommand::stopOnSignal(ExportManager &manager, int signalNumber)
+{
+    // Kills and reaps the running FFmpegs and removes their unfinished files.
+    manager.disconnect(this);
+    manager.cancelExport();
+    m_progress.finish();
+    Console::printError(QStringLiteral("stopped by %1; %2 of %3 clips were finished and are kept "
+                                       "in %4.")
+                            .arg(SignalWatcher::nameOf(signalNumber))
+                            .arg(m_finished)
+                            .arg(m_total)
+                            .arg(m_options.outputDirectory));
+    for (const QString &file : manager.leftoverFiles())
+        Console::printError(
+            QStringLiteral("could not remove the unfinished file '%1'; delete it yourself.")
+                .arg(file));
+    m_status = SignalWatcher::exitStatusFor(signalNumber);
     m_loop.quit();
 }
 

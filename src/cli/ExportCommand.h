@@ -38,6 +38,7 @@ private:
     bool checkFfmpeg();
     bool prepareOutputDirectory() const;
     void configure(ExportManager &manager) const;
+    void stopOnSignal(ExportManager &manager, int signalNumber);
 
     ExportOptions m_options;
     QString m_audioFile;

@@ -1,11 +1,14 @@
 #include "core/common/Translations.h"
 #include "gui/app/Appearance.h"
 #include "gui/app/MainWindow.h"
+#include "core/common/SignalWatcher.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
@@ -65,6 +68,14 @@ int main(int argc, char **argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("tarnwick"));
 
     MainWindow window;
+    // A session that ends, a kill or Ctrl+C in the terminal stop an export cleanly first.
+    SignalWatcher watcher({SIGTERM, SIGINT, SIGHUP});
+    QObject::connect(&watcher, &SignalWatcher::received, &window, [&window](int signalNumber) {
+        for (const QString &file : window.abandonExport())
+            std::fprintf(stderr, "tarnwick: could not remove the unfinished file '%s'\n",
+                         QFile::encodeName(file).constData());
+        QCoreApplication::exit(SignalWatcher::exitStatusFor(signalNumber));
+    });
     window.show();
     // Queued, so that any error box about the file comes up over the shown window.
     if (!file.isEmpty()) {

@@ -7,6 +7,7 @@
 #include "gui/cliplist/ClipListWidget.h"
 #include "core/clips/ClipModel.h"
 #include "gui/app/EditController.h"
+#include "core/export/ExportManager.h"
 #include "gui/export/ExportPanel.h"
 #include "gui/app/FileOpener.h"
 #include "gui/app/Keymap.h"
@@ -582,6 +583,14 @@ void MainWindow::newProject()
     exportPanel->setAudioFile(QString(), QString());
     enablePlaybackControls(false);
     statusLabel->setText(tr("New project created"));
+}
+
+QStringList MainWindow::abandonExport()
+{
+    if (!exportPanel->isExporting())
+        return {};
+    exportPanel->cancelExport();
+    return exportPanel->manager()->leftoverFiles();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -42,6 +42,9 @@ public:
     ~MainWindow() override;
 
     void openPath(const QString &path);
+    // Stops a running export without asking, as a termination signal does: its FFmpegs are
+    // ended and their unfinished files removed. Returns the files that could not be removed.
+    QStringList abandonExport();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

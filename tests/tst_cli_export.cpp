@@ -1,0 +1,207 @@
+#include "CliRun.h"
+#include "core/project/ProjectFile.h"
+#include "TestSupport.h"
+
+#include <csignal>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+// tarnwick-cli export as a script or a user at a terminal meets it: interrupted, pointed at a
+// broken FFmpeg, given names that try to leave the folder.
+namespace {
+
+constexpr int RunTimeoutMs = 60000;
+
+QStringList filesBelow(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+// Processes whose command line mentions `text`, such as FFmpegs writing into a folder.
+int processesMentioning(const QString &text)
+{
+    int count = 0;
+    const QByteArray needle = QFile::encodeName(text);
+    for (const QString &entry : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool isPid = false;
+        entry.toInt(&isPid);
+        QFile cmdline("/proc/" + entry + "/cmdline");
+        if (isPid && cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(needle))
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+class CliExportTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void signal_stopsCleanlyAndKeepsFinishedClips_data();
+    void signal_stopsCleanlyAndKeepsFinishedClips();
+    void hostileNames_stayInTheFolder();
+    void pastTheEnd_cutsAndRefusesByName();
+    void ffmpegThatNeverAnswers_isNamed();
+
+private:
+    QString saveProject(const QString &name, const QString &audioFile,
+                        const QList<ClipRegion> &clips) const;
+    CliRun
+    runCli(const QStringList &arguments,
+           const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment()) const;
+
+    QTemporaryDir m_dir;
+    QString m_long;
+};
+
+void CliExportTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_long = m_dir.filePath("long.wav");
+    QVERIFY(TestSupport::makeAudio(m_long, "sine=frequency=440", 240, {"-ac", "2"}));
+}
+
+QString CliExportTest::saveProject(const QString &name, const QString &audioFile,
+                                   const QList<ClipRegion> &clips) const
+{
+    ProjectData data;
+    data.audioFile = audioFile;
+    data.clips = clips;
+    const QString file = m_dir.filePath(name);
+    QString error;
+    if (!ProjectFile::save(file, data, &error))
+        qWarning() << "cannot save" << file << error;
+    return file;
+}
+
+CliRun CliExportTest::runCli(const QStringList &arguments,
+                             const QProcessEnvironment &environment) const
+{
+    return CliRun::run(TARNWICK_CLI_PROGRAM, arguments, m_dir.path(), environment);
+}
+
+void CliExportTest::signal_stopsCleanlyAndKeepsFinishedClips_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::addColumn<int>("status");
+    QTest::newRow("SIGINT") << SIGINT << 130;
+    QTest::newRow("SIGTERM") << SIGTERM << 143;
+    QTest::newRow("SIGHUP") << SIGHUP << 129;
+}
+
+void CliExportTest::signal_stopsCleanlyAndKeepsFinishedClips()
+{
+    QFETCH(int, signalNumber);
+    QFETCH(int, status);
+    // Long enough clips that some are still being written when the signal comes.
+    QList<ClipRegion> clips;
+    for (int i = 0; i < 40; ++i)
+        clips << ClipRegion(i * 6000, i * 6000 + 6000);
+    const QString project = saveProject("long.tarnwick", m_long, clips);
+    const QString out = m_dir.filePath(QString("stopped-%1").arg(signalNumber));
+
+    QProcess cli;
+    cli.setWorkingDirectory(m_dir.path());
+    cli.start(TARNWICK_CLI_PROGRAM,
+              {"export", "-o", out, "-f", "flac", "-j", "2", "--quiet", project});
+    QVERIFY(cli.waitForStarted());
+    QElapsedTimer timer;
+    timer.start();
+    // The first finished clip is printed on standard output.
+    while (!cli.canReadLine() && timer.elapsed() < RunTimeoutMs)
+        cli.waitForReadyRead(100);
+    QVERIFY(cli.canReadLine());
+    QVERIFY(processesMentioning(out) > 0);
+    ::kill(pid_t(cli.processId()), signalNumber);
+    QVERIFY(cli.waitForFinished(RunTimeoutMs));
+
+    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(cli.exitCode(), status);
+    const QStringList written =
+        QString::fromUtf8(cli.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    const QString err = QString::fromUtf8(cli.readAllStandardError());
+    QVERIFY2(err.contains(QString("stopped by %1;").arg(QTest::currentDataTag())), qPrintable(err));
+    QStringList kept;
+    for (const QString &file : written)
+        kept << QFileInfo(file).fileName();
+    kept.sort();
+    // Only the finished clips are left, whole; nothing hidden and no FFmpeg running on.
+    QCOMPARE(filesBelow(out), kept);
+    QVERIFY(kept.size() < clips.size());
+    for (const QString &file : written)
+        QVERIFY(qAbs(TestSupport::probeDuration(file) - 6.0) < 0.01);
+    QCOMPARE(processesMentioning(out), 0);
+}
+
+void CliExportTest::hostileNames_stayInTheFolder()
+{
+    const QString project =
+        saveProject("hostile.tarnwick", m_long,
+                    {ClipRegion(0, 500, "/abs/path/ABS" + QString(QChar(0xd800))),
+                     ClipRegion(1000, 1500, "sub/../../../UP" + QString(QChar(0xdfff)))});
+    const QString root = m_dir.filePath("hostile");
+    const QString out = root + "/a/b/out";
+    QVERIFY(QDir().mkpath(out + "/sub"));
+    const CliRun run = runCli({"export", "-o", out, "-f", "wav", "-p", "/etc/{clip}", project});
+    QCOMPARE(run.exitCode, 0);
+    const QString replacement = QString(QChar(QChar::ReplacementCharacter));
+    QCOMPARE(filesBelow(root),
+             (QStringList{"a/b/out/_etc__abs_path_ABS" + replacement + ".wav",
+                          "a/b/out/_etc_sub_.._.._.._UP" + replacement + ".wav"}));
+}
+
+void CliExportTest::pastTheEnd_cutsAndRefusesByName()
+{
+    const QString project =
+        saveProject("past.tarnwick", m_long,
+                    {ClipRegion(236000, 245000, "Outro"), ClipRegion(250000, 260000, "Gone")});
+    const QString out = m_dir.filePath("past");
+    const CliRun run = runCli({"export", "-o", out, "-f", "mp3", project});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("note: Clip 1 (\"Outro\") was cut at the end of the audio, "
+                              "04:00.000; it was to end at 04:05.000."),
+             qPrintable(run.err));
+    QVERIFY2(run.err.contains("Clip 2 (\"Gone\") was not exported: it starts at 04:10.000, after "
+                              "the end of the audio at 04:00.000."),
+             qPrintable(run.err));
+    QCOMPARE(filesBelow(out), QStringList{"Outro.mp3"});
+}
+
+void CliExportTest::ffmpegThatNeverAnswers_isNamed()
+{
+    // A stand-in: the real FFmpeg cannot be made to hang on -version.
+    QTemporaryDir bin;
+    QFile script(bin.filePath("ffmpeg"));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nexec /bin/sleep 1000\n");
+    script.close();
+    QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("PATH", bin.path());
+    environment.insert("HOME", bin.path());
+    const QString project = saveProject("stuck.tarnwick", m_long, {ClipRegion(0, 500)});
+    const CliRun run = runCli({"export", "-o", m_dir.filePath("stuck"), project}, environment);
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.err.trimmed(),
+             QString("tarnwick-cli: FFmpeg at %1 did not answer \"-version\" within 3 s.")
+                 .arg(script.fileName()));
+}
+
+QTEST_GUILESS_MAIN(CliExportTest)
+#include "tst_cli_export.moc"
