@@ -168,7 +168,7 @@ qint64 ClipsCommand::probeDurationMs() const
 
 void ClipsCommand::reportRead(const ClipListReadResult &result) const
 {
-    Console::printMessage(
+    Console::printInfo(
         QStringLiteral("%1: %2").arg(m_options.listFile, ClipListFile::summary(result)));
 }
 

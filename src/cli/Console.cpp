@@ -13,6 +13,8 @@ namespace {
 
 constexpr int FallbackColumns = 80;
 
+bool g_quiet = false;
+
 void writeTo(FILE *stream, const QString &text)
 {
     const QByteArray bytes = text.toLocal8Bit();
@@ -36,6 +38,22 @@ void Console::writeResultBytes(const QByteArray &bytes)
 void Console::printMessage(const QString &line)
 {
     writeTo(stderr, line + QLatin1Char('\n'));
+}
+
+void Console::printInfo(const QString &line)
+{
+    if (!g_quiet)
+        printMessage(line);
+}
+
+void Console::setQuiet(bool quiet)
+{
+    g_quiet = quiet;
+}
+
+bool Console::isQuiet()
+{
+    return g_quiet;
 }
 
 void Console::printError(const QString &text)

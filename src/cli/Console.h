@@ -12,6 +12,11 @@ public:
     // Bytes as they are (a file's contents), on standard output.
     static void writeResultBytes(const QByteArray &bytes);
     static void printMessage(const QString &line);
+    // A message that --quiet leaves out, such as a summary.
+    static void printInfo(const QString &line);
+    // No progress and no summaries: only results, notes and errors.
+    static void setQuiet(bool quiet);
+    static bool isQuiet();
     // "tarnwick-cli: " and the text, on standard error.
     static void printError(const QString &text);
     // Without a line break, for a progress bar redrawn in place.

@@ -49,9 +49,9 @@ int DetectCommand::run()
     if (!outcome.problem.isEmpty())
         Console::printMessage(outcome.problem);
     else
-        Console::printMessage(QStringLiteral("Created %1 clips from %2 silent regions detected")
-                                  .arg(outcome.created)
-                                  .arg(outcome.silences.size()));
+        Console::printInfo(QStringLiteral("Created %1 clips from %2 silent regions detected")
+                               .arg(outcome.created)
+                               .arg(outcome.silences.size()));
 
     if (m_options.projectFile.isEmpty()) {
         printTable(model.clips());

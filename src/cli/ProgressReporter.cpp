@@ -24,6 +24,8 @@ ProgressReporter::~ProgressReporter()
 
 void ProgressReporter::update(int percent, const QString &text)
 {
+    if (Console::isQuiet())
+        return;
     percent = std::clamp(percent, 0, 100);
     if (m_terminal) {
         m_percent = percent;

@@ -1,5 +1,7 @@
 #include "cli/SubcommandParser.h"
 
+#include <QLoggingCategory>
+
 #include "cli/CliExitStatus.h"
 #include "cli/Console.h"
 
@@ -9,9 +11,17 @@ SubcommandParser::SubcommandParser(const QString &command, const QString &synops
     , m_synopsis(synopsis)
     , m_helpOption({QStringLiteral("h"), QStringLiteral("help")},
                    QStringLiteral("Show this help and exit."))
+    , m_quietOption({QStringLiteral("q"), QStringLiteral("quiet")},
+                    QStringLiteral("Show no progress and no summary; errors and notes still go "
+                                   "to standard error."))
+    , m_verboseOption(QStringLiteral("verbose"),
+                      QStringLiteral("Also trace what is done, such as each FFmpeg command line "
+                                     "(the tarnwick.* logging categories)."))
 {
     m_parser.setApplicationDescription(description);
     m_parser.addOption(m_helpOption);
+    m_parser.addOption(m_quietOption);
+    m_parser.addOption(m_verboseOption);
 }
 
 void SubcommandParser::addOption(const QCommandLineOption &option)
@@ -43,6 +53,13 @@ bool SubcommandParser::parse(const QStringList &arguments, int *status)
         *status = CliExitStatus::Success;
         return false;
     }
+    if (m_parser.isSet(m_quietOption) && m_parser.isSet(m_verboseOption)) {
+        *status = usageError(QStringLiteral("--quiet and --verbose exclude each other."));
+        return false;
+    }
+    Console::setQuiet(m_parser.isSet(m_quietOption));
+    if (m_parser.isSet(m_verboseOption))
+        QLoggingCategory::setFilterRules(QStringLiteral("tarnwick.*.debug=true"));
     const QStringList given = m_parser.positionalArguments();
     if (given.size() < m_positionalNames.size() ||
         given.size() > m_positionalNames.size() + m_optionalPositionals) {

@@ -38,6 +38,8 @@ private:
     QString m_synopsis;
     QCommandLineParser m_parser;
     QCommandLineOption m_helpOption;
+    QCommandLineOption m_quietOption;
+    QCommandLineOption m_verboseOption;
     QStringList m_positionalNames;
     int m_optionalPositionals = 0;
 };
