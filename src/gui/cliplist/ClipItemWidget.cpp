@@ -52,6 +52,7 @@ ClipItemWidget::ClipItemWidget(const ClipRegion &clip, int index, bool compact, 
     if (!clip.customName.isEmpty())
         m_nameEdit->setText(clip.customName);
     showTimes();
+    nameAccessibly(clip.displayName());
 }
 
 void ClipItemWidget::showClip(const ClipRegion &clip, int index)
@@ -71,6 +72,7 @@ void ClipItemWidget::showClip(const ClipRegion &clip, int index)
         m_endMs = clip.endMs;
         showTimes();
     }
+    nameAccessibly(clip.displayName());
 }
 
 void ClipItemWidget::setIndex(int index)
@@ -79,6 +81,14 @@ void ClipItemWidget::setIndex(int index)
         return;
     m_index = index;
     m_numberLabel->setText(tr("#%1").arg(index + 1));
+}
+
+// The buttons show only a sign; a screen reader says which clip they act on.
+void ClipItemWidget::nameAccessibly(const QString &name)
+{
+    m_previewButton->setAccessibleName(tr("Preview %1").arg(name));
+    m_deleteButton->setAccessibleName(tr("Delete %1").arg(name));
+    m_nameEdit->setAccessibleName(tr("Name of clip %1").arg(m_index + 1));
 }
 
 void ClipItemWidget::focusName()

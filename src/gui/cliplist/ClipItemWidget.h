@@ -43,6 +43,7 @@ private:
     QString timeText() const;
     void showTimes();
     void showColor();
+    void nameAccessibly(const QString &name);
 
     QString m_clipId;
     int m_index = 0;

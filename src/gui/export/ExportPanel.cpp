@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -69,6 +70,28 @@ ExportPanel::ExportPanel(QLabel *statusLabel, QProgressBar *progressBar, QWidget
 
 ExportPanel::~ExportPanel() = default;
 
+void ExportPanel::changeEvent(QEvent *event)
+{
+    QGroupBox::changeEvent(event);
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+        fitBitrateBox();
+}
+
+// The style sheet's padding and button width are not in the spin box's size hint, which
+// then cut the unit off ("192 kbp"). Room for the widest value, whatever the font.
+void ExportPanel::fitBitrateBox()
+{
+    if (!bitrateSpin)
+        return;
+    bitrateSpin->ensurePolished();
+    const QString widest =
+        QString::number(bitrateSpin->maximum()) + bitrateSpin->suffix() + QLatin1Char(' ');
+    const int text = bitrateSpin->fontMetrics().horizontalAdvance(widest);
+    // Padding 2 x 8, the step buttons 20 with their margins, the frames and the field's own.
+    constexpr int around = 16 + 24 + 4 + 8;
+    bitrateSpin->setMinimumWidth(text + around);
+}
+
 void ExportPanel::buildControls()
 {
     auto *layout = new QVBoxLayout(this);
@@ -76,18 +99,21 @@ void ExportPanel::buildControls()
     auto *outputRow = new QHBoxLayout;
     outputRow->addWidget(new QLabel(tr("Output:"), this));
     outputDirLabel = new QLabel(QString(), this);
+    outputDirLabel->setAccessibleName(tr("Output folder"));
     outputDirLabel->setObjectName(QStringLiteral("outputDirLabel"));
     outputDirLabel->setStyleSheet(QStringLiteral("color: #aaa;"));
     outputDirLabel->setWordWrap(true);
     outputRow->addWidget(outputDirLabel, 1);
     browseButton = new QPushButton(tr("Browse..."), this);
     browseButton->setStyleSheet(QStringLiteral("padding: 4px 8px;"));
+    browseButton->setAccessibleName(tr("Choose the output folder"));
     outputRow->addWidget(browseButton);
     layout->addLayout(outputRow);
 
     auto *formatRow = new QHBoxLayout;
     formatRow->addWidget(new QLabel(tr("Format:"), this));
     formatCombo = new QComboBox(this);
+    formatCombo->setAccessibleName(tr("Format"));
     for (const char *format : {"mp3", "wav", "flac", "aac", "ogg", "m4a"})
         formatCombo->addItem(QLatin1String(format), QLatin1String(format));
     formatCombo->addItem(tr("Original (no re-encoding)"), ExportPlanner::OriginalFormat);
@@ -102,9 +128,11 @@ void ExportPanel::buildControls()
     formatRow->addSpacing(16);
     formatRow->addWidget(new QLabel(tr("Bitrate:"), this));
     bitrateSpin = new QSpinBox(this);
+    bitrateSpin->setAccessibleName(tr("Bitrate"));
     bitrateSpin->setRange(64, 320);
     bitrateSpin->setValue(192);
     bitrateSpin->setSuffix(tr(" kbps"));
+    fitBitrateBox();
     formatRow->addWidget(bitrateSpin);
     formatRow->addStretch();
     layout->addLayout(formatRow);
@@ -112,6 +140,7 @@ void ExportPanel::buildControls()
     auto *namingRow = new QHBoxLayout;
     namingRow->addWidget(new QLabel(tr("Naming:"), this));
     namingCombo = new QComboBox(this);
+    namingCombo->setAccessibleName(tr("File names"));
     for (const QString &preset : namingPresets())
         namingCombo->addItem(tr(preset.toUtf8().constData()), preset);
     namingCombo->addItem(tr("Custom..."), QStringLiteral("custom"));
@@ -127,6 +156,7 @@ void ExportPanel::buildControls()
     namingRow->addWidget(namingCombo);
     customPatternEdit = new QLineEdit(this);
     customPatternEdit->setPlaceholderText(tr("Enter pattern..."));
+    customPatternEdit->setAccessibleName(tr("Custom file name pattern"));
     customPatternEdit->hide();
     namingRow->addWidget(customPatternEdit);
     namingRow->addStretch();

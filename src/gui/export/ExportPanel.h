@@ -52,10 +52,14 @@ public:
 public slots:
     void exportClips();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     friend struct MainWindowTestAccess;
 
     void buildControls();
+    void fitBitrateBox();
     void connectControls();
     void applySettings(const ExportSettings &settings);
     void rememberSettings() const;
