@@ -140,7 +140,7 @@ void MainWindowClipsTest::init()
     QSignalSpy loaded(access->audioEngine(), &AudioEngine::fileLoaded);
     QAction *newest = access->recentFilesMenu()->actions().value(0);
     QVERIFY(newest);
-    QCOMPARE(newest->text(), QStringLiteral("1. long.wav"));
+    QCOMPARE(newest->text(), QStringLiteral("&1 long.wav"));
     newest->trigger();
     WaveformWidget *view = access->waveform();
     QVERIFY(waitUntil([&] { return loaded.count() == 1 && showsFinalWaveform(*view); }));

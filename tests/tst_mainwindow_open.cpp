@@ -322,8 +322,10 @@ void MainWindowOpenTest::recentList_keepsTenNewest_andMovesReopenedFileToTop()
     const QList<QAction *> entries = access->recentFilesMenu()->actions();
     QCOMPARE(entries.size(), 12);
     for (int i = 0; i < 10; ++i) {
-        QCOMPARE(entries.at(i)->text(),
-                 QStringLiteral("%1. %2").arg(i + 1).arg(QFileInfo(newestFirst.at(i)).fileName()));
+        const QString name = QFileInfo(newestFirst.at(i)).fileName();
+        // The number is the mnemonic; the tenth takes its last digit.
+        QCOMPARE(entries.at(i)->text(), i < 9 ? QStringLiteral("&%1 %2").arg(i + 1).arg(name)
+                                              : QStringLiteral("1&0 ") + name);
         QCOMPARE(entries.at(i)->data().toString(), newestFirst.at(i));
         QCOMPARE(entries.at(i)->statusTip(), newestFirst.at(i));
         QCOMPARE(entries.at(i)->shortcut(),
@@ -340,7 +342,7 @@ void MainWindowOpenTest::recentList_keepsTenNewest_andMovesReopenedFileToTop()
     reordered.prepend(files.at(5));
     QCOMPARE(access->recentFiles(), reordered);
     QCOMPARE(storedRecentFiles(), reordered);
-    QCOMPARE(recentEntry(0)->text(), QStringLiteral("1. f06.wav"));
+    QCOMPARE(recentEntry(0)->text(), QStringLiteral("&1 f06.wav"));
     QCOMPARE(access->recentFilesMenu()->actions().size(), 12);
 }
 
@@ -361,7 +363,7 @@ void MainWindowOpenTest::goneRecentFile_warnsAndIsRemoved()
     QFile::remove(doomed);
     QVERIFY(QFile::copy(tone, doomed));
     makeWindow({doomed, tone});
-    QCOMPARE(recentEntry(0)->text(), QStringLiteral("1. doomed.wav"));
+    QCOMPARE(recentEntry(0)->text(), QStringLiteral("&1 doomed.wav"));
     QVERIFY(QFile::remove(doomed));
 
     ModalAnswer answer(pressButton(QMessageBox::Ok));
@@ -371,7 +373,7 @@ void MainWindowOpenTest::goneRecentFile_warnsAndIsRemoved()
     QCOMPARE(answer.text, QStringLiteral("The file '%1' no longer exists.").arg(doomed));
     QCOMPARE(access->recentFiles(), QStringList{tone});
     QCOMPARE(storedRecentFiles(), QStringList{tone});
-    QCOMPARE(recentEntry(0)->text(), QStringLiteral("1. tone.wav"));
+    QCOMPARE(recentEntry(0)->text(), QStringLiteral("&1 tone.wav"));
     QCOMPARE(access->currentAudioFile(), QString());
     QCOMPARE(access->statusLabel()->text(), QStringLiteral("Ready - Open an audio file to begin"));
 }
@@ -384,7 +386,7 @@ void MainWindowOpenTest::startup_hidesGoneFilesAndFolder_butKeepsThemStored()
         .setValue(QStringLiteral("lastOpenDirectory"), goneFolder);
     makeWindow({gone, tone});
     QCOMPARE(access->recentFiles(), QStringList{tone});
-    QCOMPARE(recentEntry(0)->text(), QStringLiteral("1. tone.wav"));
+    QCOMPARE(recentEntry(0)->text(), QStringLiteral("&1 tone.wav"));
     QVERIFY(recentEntry(1)->isSeparator());
     QCOMPARE(access->lastOpenDirectory(),
              QStandardPaths::writableLocation(QStandardPaths::MusicLocation));
@@ -545,7 +547,7 @@ void MainWindowOpenTest::loadError_leavesWindowUsable_forTheNextFile()
 {
     makeWindow({broken, tone});
     const auto openBroken = [&](int entry, bool controlsEnabled) {
-        QCOMPARE(recentEntry(entry)->text(), QStringLiteral("%1. broken.wav").arg(entry + 1));
+        QCOMPARE(recentEntry(entry)->text(), QStringLiteral("&%1 broken.wav").arg(entry + 1));
         ModalAnswer answer(pressButton(QMessageBox::Ok));
         recentEntry(entry)->trigger();
         QVERIFY(waitUntil([&] { return answer.answered && !QApplication::activeModalWidget(); }));
@@ -563,7 +565,7 @@ void MainWindowOpenTest::loadError_leavesWindowUsable_forTheNextFile()
     };
 
     openBroken(0, false);
-    QCOMPARE(recentEntry(1)->text(), QStringLiteral("2. tone.wav"));
+    QCOMPARE(recentEntry(1)->text(), QStringLiteral("&2 tone.wav"));
     QVERIFY(openRecent(1));
     QVERIFY(access->statusLabel()->text().startsWith(
         QStringLiteral("Loaded: tone.wav | Duration: 00:04.000 | ")));

@@ -197,8 +197,8 @@ void MainWindowProjectPathsTest::recentProjects_listOpenedAndSaved_andDropMissin
         findAction(window.get(), QStringLiteral("Save Project &As..."))->trigger();
         QCOMPARE(script.titles(), QStringList{QStringLiteral("Save Project")});
     }
-    QCOMPARE(menu->actions().value(0)->text(), QStringLiteral("1. copy.tarnwick"));
-    QCOMPARE(menu->actions().value(1)->text(), QStringLiteral("2. saved.tarnwick"));
+    QCOMPARE(menu->actions().value(0)->text(), QStringLiteral("&1 copy.tarnwick"));
+    QCOMPARE(menu->actions().value(1)->text(), QStringLiteral("&2 saved.tarnwick"));
 
     // A project gone since is dropped with a warning.
     QVERIFY(QFile::remove(m_project));
@@ -209,7 +209,7 @@ void MainWindowProjectPathsTest::recentProjects_listOpenedAndSaved_andDropMissin
         QVERIFY(script.finished());
         QVERIFY(script.seen.value(0).text.contains(m_project));
     }
-    QCOMPARE(menu->actions().value(0)->text(), QStringLiteral("1. copy.tarnwick"));
+    QCOMPARE(menu->actions().value(0)->text(), QStringLiteral("&1 copy.tarnwick"));
     QCOMPARE(menu->actions().value(1)->isSeparator(), true);
 
     // The entry opens its project, and the list outlives the window.
@@ -220,7 +220,7 @@ void MainWindowProjectPathsTest::recentProjects_listOpenedAndSaved_andDropMissin
     cleanup();
     MainWindow again;
     QCOMPARE(recentProjectsMenu(&again)->actions().value(0)->text(),
-             QStringLiteral("1. copy.tarnwick"));
+             QStringLiteral("&1 copy.tarnwick"));
 }
 
 void MainWindowProjectPathsTest::locatingMovedAudio_startsInTheProjectFolder()

@@ -56,6 +56,16 @@ void RecentFilesMenu::store()
     rebuild();
 }
 
+// "&1 song.wav" to "1&0 song.wav": the number is the entry's mnemonic, and an ampersand in the
+// name stays one.
+QString RecentFilesMenu::entryText(int index, const QString &fileName)
+{
+    QString number = QString::number(index + 1);
+    number.insert(number.size() - 1, QLatin1Char('&'));
+    QString name = fileName;
+    return number + QLatin1Char(' ') + name.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
 void RecentFilesMenu::rebuild()
 {
     m_menu->clear();
@@ -65,8 +75,7 @@ void RecentFilesMenu::rebuild()
     }
     for (int i = 0; i < m_files.size(); ++i) {
         const QString path = m_files.at(i);
-        QAction *action =
-            m_menu->addAction(QStringLiteral("%1. %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+        QAction *action = m_menu->addAction(entryText(i, QFileInfo(path).fileName()));
         action->setData(path);
         action->setStatusTip(path);
         action->setShortcut(m_entryKeys.value(i));

@@ -29,6 +29,8 @@ public:
     void add(const QString &path);
     void remove(const QString &path);
     void clear();
+    // The menu text of the entry at index (from 0).
+    static QString entryText(int index, const QString &fileName);
 
 signals:
     void fileChosen(const QString &path);
