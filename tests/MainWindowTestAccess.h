@@ -48,6 +48,7 @@ struct MainWindowTestAccess
     ExportPanel *exportPanel() { return w.exportPanel; }
     QActionGroup *snapGroup() { return w.viewMenu->snapGroup(); }
     QActionGroup *themeGroup() { return w.viewMenu->themeGroup(); }
+    QActionGroup *appearanceGroup() { return w.viewMenu->appearanceGroup(); }
     AudioEngine *audioEngine() { return w.audioEngine; }
     ExportManager *exportManager() { return w.exportPanel->manager(); }
     WaveformWidget *waveform() { return w.waveformWidget; }

@@ -2,15 +2,24 @@
 #include "WindowTestSupport.h"
 
 #include "gui/app/Appearance.h"
+#include "gui/app/HelpMenu.h"
+#include "gui/cliplist/ClipItemWidget.h"
+#include "ModalAnswer.h"
 #include "gui/waveform/WaveformTheme.h"
 #include "gui/waveform/WaveformWidget.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -52,6 +61,13 @@ private slots:
     void clipsToggle_restoresSplitterSizes();
     void undoRedoActions_followTheStack();
     void exportPanel_hasItsItemsAndData();
+    void bitrateBox_showsItsWholeText();
+    void controls_haveAccessibleNames();
+    void menus_haveOneMnemonicPerLetter();
+    void layout_comesBackAtTheNextStart();
+    void systemAppearance_followsTheDesktop();
+    void styleSheet_namesOnlyImagesThatExist();
+    void helpMenu_showsTheManualAndAbout();
     void transportButtons_lookDisabledBeforeAFileIsOpen_data();
     void transportButtons_lookDisabledBeforeAFileIsOpen();
 };
@@ -295,6 +311,185 @@ void MainWindowFrameTest::undoRedoActions_followTheStack()
     access.redoAction()->trigger();
     QVERIFY(access.undoAction()->isEnabled());
     QVERIFY(!access.redoAction()->isEnabled());
+}
+
+// Also run at twice the scale (tst_mainwindowframe_2x).
+void MainWindowFrameTest::bitrateBox_showsItsWholeText()
+{
+    MainWindow window;
+    MainWindowTestAccess access(window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSpinBox *spin = access.bitrateSpin();
+    auto *field = spin->findChild<QLineEdit *>();
+    QVERIFY(field);
+    for (int value : {64, 192, 320}) {
+        spin->setValue(value);
+        const int needed = field->fontMetrics().horizontalAdvance(spin->text());
+        // The field's own frame and text margins take a few pixels of its width.
+        QVERIFY2(field->contentsRect().width() >= needed + 4,
+                 qPrintable(QStringLiteral("'%1' needs %2 px, the field is %3 px wide")
+                                .arg(spin->text())
+                                .arg(needed)
+                                .arg(field->contentsRect().width())));
+    }
+}
+
+// What a screen reader says for each control: words, not a bare sign.
+void MainWindowFrameTest::controls_haveAccessibleNames()
+{
+    MainWindow window;
+    MainWindowTestAccess access(window);
+    access.model().addClip(ClipRegion(1000, 2000, QStringLiteral("Intro")));
+    access.model().addClip(ClipRegion(3000, 4000));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(WindowTestSupport::currentRows(access.clipList()).size(), 2);
+
+    const QRegularExpression word(QStringLiteral("\\w\\w"));
+    int checked = 0;
+    for (QWidget *widget : window.findChildren<QWidget *>()) {
+        const bool control =
+            qobject_cast<QAbstractButton *>(widget) || qobject_cast<QAbstractSlider *>(widget) ||
+            qobject_cast<QAbstractSpinBox *>(widget) || qobject_cast<QComboBox *>(widget) ||
+            (qobject_cast<QLineEdit *>(widget) &&
+             !qobject_cast<QAbstractSpinBox *>(widget->parentWidget()) &&
+             !qobject_cast<QComboBox *>(widget->parentWidget()));
+        // Qt's own helpers (the toolbar's extension arrow, scroll bars) speak for themselves.
+        if (!control || widget->window() != &window || qobject_cast<QScrollBar *>(widget) ||
+            widget->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(accessible);
+        const QString name = accessible->text(QAccessible::Name);
+        QVERIFY2(name.contains(word), qPrintable(QStringLiteral("%1 '%2' is read as '%3'")
+                                                     .arg(widget->metaObject()->className(),
+                                                          widget->objectName(), name)));
+        ++checked;
+    }
+    QVERIFY(checked >= 20);
+
+    // A row's buttons say which clip they act on, and follow a new name.
+    ClipItemWidget *named = WindowTestSupport::currentRows(access.clipList()).at(0);
+    ClipItemWidget *unnamed = WindowTestSupport::currentRows(access.clipList()).at(1);
+    const auto nameOf = [](ClipItemWidget *row, const char *button) {
+        return WindowTestSupport::part<QPushButton>(row, button)->accessibleName();
+    };
+    QCOMPARE(nameOf(named, "previewButton"), QStringLiteral("Preview Intro"));
+    QCOMPARE(nameOf(named, "deleteButton"), QStringLiteral("Delete Intro"));
+    QCOMPARE(nameOf(unnamed, "deleteButton"), QStringLiteral("Delete Clip 00:03.000"));
+    WindowTestSupport::part<QLineEdit>(unnamed, "nameEdit")->setText(QStringLiteral("Outro"));
+    QTRY_COMPARE(nameOf(unnamed, "previewButton"), QStringLiteral("Preview Outro"));
+}
+
+// Alt and a letter must reach one entry; a shared letter only cycles between them.
+void MainWindowFrameTest::menus_haveOneMnemonicPerLetter()
+{
+    WindowTestSupport::seedRecentFiles({});
+    MainWindow window;
+    QList<QMenu *> menus = {window.menuBar()->findChildren<QMenu *>()};
+    QList<QAction *> bar = window.menuBar()->actions();
+    QVERIFY(menus.size() >= 4);
+    const auto mnemonicOf = [](const QString &text) -> QChar {
+        for (qsizetype at = text.indexOf(QLatin1Char('&')); at >= 0 && at + 1 < text.size();
+             at = text.indexOf(QLatin1Char('&'), at + 2)) {
+            if (text.at(at + 1) != QLatin1Char('&'))
+                return text.at(at + 1).toLower();
+        }
+        return QChar();
+    };
+    const auto checkUnique = [&](const QList<QAction *> &actions, const QString &where) {
+        QHash<QChar, QString> taken;
+        for (QAction *action : actions) {
+            const QChar key = mnemonicOf(action->text());
+            if (action->isSeparator() || key.isNull())
+                continue;
+            QVERIFY2(!taken.contains(key),
+                     qPrintable(QStringLiteral("%1: '%2' and '%3' share %4")
+                                    .arg(where, taken.value(key), action->text(), key)));
+            taken.insert(key, action->text());
+        }
+    };
+    checkUnique(bar, QStringLiteral("menu bar"));
+    for (QMenu *menu : menus)
+        checkUnique(menu->actions(), menu->title());
+}
+
+void MainWindowFrameTest::layout_comesBackAtTheNextStart()
+{
+    QList<int> sizes;
+    {
+        MainWindow window;
+        MainWindowTestAccess access(window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.resize(1300, 760);
+        access.mainSplitter()->setSizes({560, 720});
+        sizes = access.mainSplitter()->sizes();
+        QVERIFY(window.close());
+    }
+    MainWindow again;
+    MainWindowTestAccess access(again);
+    again.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&again));
+    QCOMPARE(again.size(), QSize(1300, 760));
+    QCOMPARE(access.mainSplitter()->sizes(), sizes);
+}
+
+void MainWindowFrameTest::systemAppearance_followsTheDesktop()
+{
+    const QColor dark(26, 26, 26);
+    QCOMPARE(QApplication::palette().color(QPalette::Window), dark);
+    {
+        MainWindow window;
+        MainWindowTestAccess access(window);
+        QCOMPARE(access.appearanceGroup()->checkedAction()->text(),
+                 QStringLiteral("&Dark (Default)"));
+        access.appearanceGroup()->actions().at(1)->trigger();
+    }
+    QVERIFY(qApp->styleSheet().isEmpty());
+    QVERIFY(QApplication::palette().color(QPalette::Window) != dark);
+    QVERIFY(QApplication::font().family() != QStringLiteral("Segoe UI"));
+
+    // Kept for the next start; the dark look comes back when chosen.
+    MainWindow window;
+    MainWindowTestAccess access(window);
+    QCOMPARE(access.appearanceGroup()->checkedAction()->text(), QStringLiteral("&System"));
+    access.appearanceGroup()->actions().at(0)->trigger();
+    QCOMPARE(qApp->styleSheet(), Appearance::styleSheet());
+    QCOMPARE(QApplication::palette().color(QPalette::Window), dark);
+    QCOMPARE(Appearance::storedMode(), Appearance::Mode::Dark);
+}
+
+void MainWindowFrameTest::styleSheet_namesOnlyImagesThatExist()
+{
+    const QRegularExpression url(QStringLiteral("url\\(([^)]*)\\)"));
+    for (const QRegularExpressionMatch &match : url.globalMatch(Appearance::styleSheet()))
+        QVERIFY2(QFile::exists(match.captured(1)), qPrintable(match.captured(0)));
+}
+
+void MainWindowFrameTest::helpMenu_showsTheManualAndAbout()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    WindowTestSupport::findAction(&window, QStringLiteral("&Manual"))->trigger();
+    auto *manual = window.findChild<QTextBrowser *>(QStringLiteral("manualText"));
+    QVERIFY(manual);
+    QTRY_VERIFY(manual->isVisible());
+    QVERIFY(manual->toPlainText().contains(QStringLiteral("tarnwick-cli export")));
+
+    ModalAnswer about(WindowTestSupport::pressButton(QMessageBox::Ok));
+    WindowTestSupport::findAction(&window, QStringLiteral("&About Tarnwick"))->trigger();
+    QVERIFY(about.answered);
+    QCOMPARE(about.title, QStringLiteral("About Tarnwick"));
+    QVERIFY2(about.text.contains(QStringLiteral("1.0.0")) &&
+                 about.text.contains(QStringLiteral("MIT")),
+             qPrintable(about.text));
+    // The FFmpeg of this machine, by its own version line.
+    QVERIFY2(QRegularExpression(QStringLiteral("FFmpeg \\d+\\.\\d+")).match(about.text).hasMatch(),
+             qPrintable(about.text));
+    QVERIFY(HelpMenu::aboutText(QString()).contains(QStringLiteral("not found")));
 }
 
 void MainWindowFrameTest::exportPanel_hasItsItemsAndData()

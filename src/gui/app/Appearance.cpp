@@ -6,6 +6,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include "core/common/AppSettings.h"
+
 namespace {
 
 const char *const kStyleSheet = R"css(
@@ -69,7 +71,6 @@ QMenu::indicator {
 QMenu::indicator:checked {
     width: 16px;
     height: 16px;
-    image: url(:/icons/check.png);
     background-color: #0078d4;
     border-radius: 3px;
 }
@@ -451,6 +452,34 @@ QLabel#shortcutHint {
 }
 )css";
 
+const char *const modeKey = "appearance";
+
+// What the desktop gave the application before the program set its own look.
+struct DesktopLook
+{
+    bool noted = false;
+    QString styleName;
+    QPalette palette;
+    QFont font;
+};
+
+DesktopLook &desktopLook()
+{
+    static DesktopLook look;
+    return look;
+}
+
+void noteDesktopLook()
+{
+    DesktopLook &look = desktopLook();
+    if (look.noted)
+        return;
+    look.noted = true;
+    look.styleName = QApplication::style()->name();
+    look.palette = QApplication::palette();
+    look.font = QApplication::font();
+}
+
 } // namespace
 
 void Appearance::apply(QApplication &app)
@@ -459,7 +488,37 @@ void Appearance::apply(QApplication &app)
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
     QCoreApplication::setOrganizationName(QStringLiteral("Tarnwick"));
     QCoreApplication::setOrganizationDomain(QStringLiteral(TARNWICK_ORGANIZATION_DOMAIN));
+    Q_UNUSED(app);
+    noteDesktopLook();
+    setMode(storedMode());
+}
 
+Appearance::Mode Appearance::storedMode()
+{
+    const QString stored = AppSettings::open().value(QLatin1String(modeKey)).toString();
+    return stored == QLatin1String("system") ? Mode::System : Mode::Dark;
+}
+
+void Appearance::choose(Mode mode)
+{
+    AppSettings::open().setValue(QLatin1String(modeKey), mode == Mode::System
+                                                             ? QStringLiteral("system")
+                                                             : QStringLiteral("dark"));
+    setMode(mode);
+}
+
+void Appearance::setMode(Mode mode)
+{
+    noteDesktopLook();
+    if (mode == Mode::System) {
+        const DesktopLook &desktop = desktopLook();
+        qApp->setStyleSheet(QString());
+        if (QStyle *style = QStyleFactory::create(desktop.styleName))
+            QApplication::setStyle(style);
+        QApplication::setFont(desktop.font);
+        QApplication::setPalette(desktop.palette);
+        return;
+    }
     // Without a Fusion style the platform default stays; palette and sheet still apply.
     if (QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(fusion);
@@ -470,7 +529,7 @@ void Appearance::apply(QApplication &app)
     QApplication::setFont(font);
 
     QApplication::setPalette(palette());
-    app.setStyleSheet(styleSheet());
+    qApp->setStyleSheet(styleSheet());
 }
 
 QPalette Appearance::palette()

@@ -59,6 +59,7 @@ public:
         ShowMiniMap,
         ToggleSnap,
         ToggleClipsPanel,
+        Manual,
     };
     Q_ENUM(Command)
 

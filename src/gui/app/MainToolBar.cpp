@@ -22,12 +22,16 @@ MainToolBar::MainToolBar(QWidget *parent)
 
     m_openButton =
         makeButton(tr(" Open"), QStringLiteral("openButton"), tr("Open audio file (Ctrl+O)"));
+    m_openButton->setAccessibleName(tr("Open audio file"));
     addWidget(m_openButton);
     addSeparator();
 
     m_playPauseButton =
         makeButton(tr("  Play"), QStringLiteral("playPauseButton"), tr("Play/Pause (Space)"));
+    // Named once: the button's text changes between Play and Pause.
+    m_playPauseButton->setAccessibleName(tr("Play or pause"));
     m_stopButton = makeButton(tr(" Stop"), QStringLiteral("stopButton"), tr("Stop"));
+    m_stopButton->setAccessibleName(tr("Stop"));
     addWidget(m_playPauseButton);
     addWidget(m_stopButton);
     addSeparator();
@@ -39,11 +43,13 @@ MainToolBar::MainToolBar(QWidget *parent)
     m_volumeSlider->setValue(100);
     m_volumeSlider->setFixedWidth(100);
     m_volumeSlider->setToolTip(tr("Volume"));
+    m_volumeSlider->setAccessibleName(tr("Volume"));
     addWidget(m_volumeSlider);
     addSeparator();
 
     m_timeLabel = new QLabel(QStringLiteral("00:00.000 / 00:00.000"), this);
     m_timeLabel->setObjectName(QStringLiteral("timeLabel"));
+    m_timeLabel->setAccessibleName(tr("Position and length"));
     addWidget(m_timeLabel);
     addSeparator();
 
@@ -56,6 +62,10 @@ MainToolBar::MainToolBar(QWidget *parent)
     m_zoomFitButton = makeButton(tr("Fit"), QString(), tr("Fit to window"));
     m_zoomInButton = makeButton(QStringLiteral("+"), QString(), tr("Zoom in"));
     m_zoomInButton->setFixedWidth(30);
+    // A screen reader would read out the bare signs.
+    m_zoomOutButton->setAccessibleName(tr("Zoom out"));
+    m_zoomFitButton->setAccessibleName(tr("Fit to window"));
+    m_zoomInButton->setAccessibleName(tr("Zoom in"));
     m_zoomInButton->setStyleSheet(narrowButtonStyle);
     addWidget(m_zoomOutButton);
     addWidget(m_zoomFitButton);
@@ -65,11 +75,13 @@ MainToolBar::MainToolBar(QWidget *parent)
     m_followCheckBox = new QCheckBox(tr("Follow"), this);
     m_followCheckBox->setToolTip(tr("Auto-scroll to follow playhead"));
     m_followCheckBox->setChecked(true);
+    m_followCheckBox->setAccessibleName(tr("Follow the playhead"));
     addWidget(m_followCheckBox);
     addSeparator();
 
-    m_clipsToggleButton = makeButton(tr("Clips"), QString(), tr("Show/Hide Clips Panel (Tab)"));
+    m_clipsToggleButton = makeButton(tr("Clips"), QString(), tr("Show/Hide Clips Panel (F6)"));
     m_clipsToggleButton->setCheckable(true);
+    m_clipsToggleButton->setAccessibleName(tr("Clips panel"));
     m_clipsToggleButton->setChecked(true);
     m_clipsToggleButton->setStyleSheet(
         QStringLiteral("QPushButton { padding: 4px 8px; }"

@@ -10,6 +10,7 @@
 #include "core/export/ExportManager.h"
 #include "gui/export/ExportPanel.h"
 #include "gui/app/FileOpener.h"
+#include "gui/app/HelpMenu.h"
 #include "gui/app/Keymap.h"
 #include "core/common/LogCategories.h"
 #include "gui/app/MainToolBar.h"
@@ -46,6 +47,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+const char *const geometryKey = "window/geometry";
+const char *const splitterKey = "window/splitter";
 
 // The platform's keys for a standard action, or the usual ones where it has none.
 QList<QKeySequence> withFallback(QKeySequence::StandardKey key, const QKeySequence &fallback)
@@ -93,6 +97,7 @@ MainWindow::MainWindow()
         statusLabel->setText(tr("Settings not used: %1. Changes are kept until Tarnwick closes.")
                                  .arg(settingsProblem));
     resize(1200, 700);
+    restoreLayout();
 }
 
 MainWindow::~MainWindow() = default;
@@ -204,6 +209,7 @@ void MainWindow::createCommands()
     k.add(C::ShowMiniMap, tr("Show &Mini-Map"), {Qt::Key_M});
     k.add(C::ToggleSnap, tr("Snap to Grid On/Off"), {Qt::Key_G}, transport,
           &TransportController::toggleSnap, audio);
+    k.add(C::Manual, tr("&Manual"), {QKeySequence::HelpContents});
     // Not Tab, which moves the focus as everywhere else.
     k.add(C::ToggleClipsPanel, tr("Show/Hide Clips Panel"), {Qt::Key_F6}, clipsToggleButton,
           &QAbstractButton::toggle);
@@ -281,12 +287,14 @@ void MainWindow::createViewMenu()
 
 void MainWindow::createHelpMenu()
 {
-    QMenu *helpMenu = menuBar()->addMenu(tr("&Help"));
-    helpMenu->addAction(tr("&Keyboard Shortcuts"), this, [this] {
+    QMenu *menu = menuBar()->addMenu(tr("&Help"));
+    helpMenu = new HelpMenu(menu, keymap->action(Keymap::Command::Manual), this);
+    menu->addAction(tr("&Keyboard Shortcuts"), this, [this] {
         auto *dialog = new ShortcutsDialog(*keymap, this);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->show();
     });
+    helpMenu->addAbout();
 }
 
 void MainWindow::createToolBar()
@@ -611,5 +619,23 @@ void MainWindow::closeEvent(QCloseEvent *event)
         }
         exportPanel->cancelExport();
     }
+    saveLayout();
     event->accept();
+}
+
+void MainWindow::saveLayout()
+{
+    QSettings settings = AppSettings::open();
+    settings.setValue(QLatin1String(geometryKey), saveGeometry());
+    // With the panel hidden the splitter has nothing worth keeping.
+    if (clipsPanel->isVisible())
+        settings.setValue(QLatin1String(splitterKey), mainSplitter->saveState());
+}
+
+// Geometry from another screen set-up is fitted to this one by restoreGeometry itself.
+void MainWindow::restoreLayout()
+{
+    const QSettings settings = AppSettings::open();
+    restoreGeometry(settings.value(QLatin1String(geometryKey)).toByteArray());
+    mainSplitter->restoreState(settings.value(QLatin1String(splitterKey)).toByteArray());
 }

@@ -15,6 +15,7 @@ class ClipModel;
 class EditController;
 class ExportPanel;
 class FileOpener;
+class HelpMenu;
 class Keymap;
 class ProjectSession;
 class QCheckBox;
@@ -78,6 +79,9 @@ private:
     void showLoading(const QString &text);
     void showLoadedAudio(const AudioInfo &info);
     void showTitle();
+    // The window's size and place and the split between the panes, from one run to the next.
+    void saveLayout();
+    void restoreLayout();
     void enablePlaybackControls(bool enabled);
     void updateExportButton();
 
@@ -122,4 +126,5 @@ private:
     // Apart from the export's bar: an export may start while the waveform still loads.
     WaveformLoadingStatus *waveformLoading = nullptr;
     ViewMenu *viewMenu = nullptr;
+    HelpMenu *helpMenu = nullptr;
 };

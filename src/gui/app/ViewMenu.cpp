@@ -5,6 +5,7 @@
 #include <QMenu>
 
 #include "core/common/AppSettings.h"
+#include "gui/app/Appearance.h"
 #include "gui/app/Keymap.h"
 #include "gui/cliplist/ClipListWidget.h"
 #include "gui/waveform/WaveformTheme.h"
@@ -29,6 +30,7 @@ ViewMenu::ViewMenu(QMenu *menu, const Keymap &keymap, WaveformWidget *view)
     addSnapMenu();
     m_menu->addSeparator();
     addThemeMenu();
+    addAppearanceMenu();
 }
 
 void ViewMenu::addClipListOption(ClipListWidget *list)
@@ -79,6 +81,24 @@ void ViewMenu::addSnapMenu()
     connect(m_snapGroup, &QActionGroup::triggered, this, [this](QAction *action) {
         m_view->setSnapMode(static_cast<WaveformWidget::SnapMode>(action->data().toInt()));
     });
+}
+
+void ViewMenu::addAppearanceMenu()
+{
+    QMenu *appearanceMenu = m_menu->addMenu(tr("&Appearance"));
+    m_appearanceGroup = new QActionGroup(this);
+    m_appearanceGroup->setExclusive(true);
+    const Appearance::Mode current = Appearance::storedMode();
+    const auto addMode = [&](const QString &text, Appearance::Mode mode) {
+        QAction *action = appearanceMenu->addAction(text);
+        action->setCheckable(true);
+        action->setChecked(mode == current);
+        m_appearanceGroup->addAction(action);
+        connect(action, &QAction::triggered, this, [mode] { Appearance::choose(mode); });
+    };
+    addMode(tr("&Dark (Default)"), Appearance::Mode::Dark);
+    // The desktop's own palette, font and widget style.
+    addMode(tr("&System"), Appearance::Mode::System);
 }
 
 void ViewMenu::addThemeMenu()

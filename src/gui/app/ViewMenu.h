@@ -25,6 +25,7 @@ public:
     void addClipListOption(ClipListWidget *list);
     QActionGroup *snapGroup() const { return m_snapGroup; }
     QActionGroup *themeGroup() const { return m_themeGroup; }
+    QActionGroup *appearanceGroup() const { return m_appearanceGroup; }
 
 signals:
     void statusMessage(const QString &text);
@@ -34,9 +35,11 @@ private:
     void addDisplayOptions(const Keymap &keymap);
     void addSnapMenu();
     void addThemeMenu();
+    void addAppearanceMenu();
 
     QMenu *m_menu;
     WaveformWidget *m_view;
     QActionGroup *m_snapGroup = nullptr;
     QActionGroup *m_themeGroup = nullptr;
+    QActionGroup *m_appearanceGroup = nullptr;
 };
