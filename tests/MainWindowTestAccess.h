@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/clips/ClipModel.h"
+#include "core/project/Document.h"
 #include "gui/export/ExportPanel.h"
 #include "gui/app/MainWindow.h"
 #include "gui/app/ProjectSession.h"
@@ -53,13 +54,14 @@ struct MainWindowTestAccess
     ExportManager *exportManager() { return w.exportPanel->manager(); }
     WaveformWidget *waveform() { return w.waveformWidget; }
     ClipListWidget *clipList() { return w.clipListWidget; }
-    QString &outputDirectory() { return w.exportPanel->m_outputDirectory; }
-    QString &currentAudioFile() { return w.session->m_audioFile; }
-    QString &currentProjectPath() { return w.session->m_projectPath; }
-    bool &isModified() { return w.session->m_modified; }
+    Document *document() { return w.document(); }
+    // Const, so that an assignment to them does not compile.
+    const QString currentAudioFile() { return w.document()->audioPath(); }
+    const QString currentProjectPath() { return w.document()->projectPath(); }
+    bool isModified() { return w.document()->isModified(); }
     bool isPlaying() { return w.transport->isPlaying(); }
     QStringList recentFiles() { return w.recentFiles->files(); }
-    QString &lastOpenDirectory() { return w.session->m_lastOpenDirectory; }
+    const QString lastOpenDirectory() { return w.session->lastOpenDirectory(); }
 
     MainWindow &w;
 };

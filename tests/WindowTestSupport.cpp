@@ -20,6 +20,9 @@
 #include <QUrl>
 #include <QWindow>
 
+#include "core/export/ExportSettings.h"
+#include "core/project/Document.h"
+#include "gui/app/MainWindow.h"
 #include "gui/playback/AudioEngine.h"
 #include "gui/cliplist/ClipItemWidget.h"
 #include "gui/cliplist/ClipListWidget.h"
@@ -195,6 +198,19 @@ void dropOnto(QWidget *window, const QString &file)
     QApplication::sendEvent(window, &enter);
     QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window, &drop);
+}
+
+void changeExportSettings(MainWindow &window, const std::function<void(ExportSettings &)> &change)
+{
+    ExportSettings settings = window.document()->exportSettings();
+    change(settings);
+    window.document()->setExportSettings(settings);
+}
+
+void useOutputDirectory(MainWindow &window, const QString &directory)
+{
+    changeExportSettings(
+        window, [&directory](ExportSettings &settings) { settings.outputDirectory = directory; });
 }
 
 } // namespace WindowTestSupport

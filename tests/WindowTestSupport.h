@@ -12,8 +12,10 @@
 
 class ClipItemWidget;
 class ClipListWidget;
+class MainWindow;
 class QAction;
 class WaveformWidget;
+struct ExportSettings;
 
 // Helpers shared by the tests that drive real widgets and the real window.
 namespace WindowTestSupport {
@@ -39,6 +41,10 @@ QAction *findAction(QWidget *root, const QString &text);
 
 // The title as the desktop shows it: the modified mark in place of "[*]".
 QString shownTitle(const QWidget &window);
+
+// Changes the open document's export settings, as the panel's controls do.
+void changeExportSettings(MainWindow &window, const std::function<void(ExportSettings &)> &change);
+void useOutputDirectory(MainWindow &window, const QString &directory);
 
 // The named child; a test cannot go on without it.
 template<typename T> T *part(const QWidget *parent, const char *name)

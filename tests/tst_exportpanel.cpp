@@ -122,7 +122,7 @@ void ExportPanelTest::settings_areRememberedBetweenLaunches()
         access.bitrateSpin()->setValue(256);
         access.namingCombo()->setCurrentIndex(access.namingCombo()->findData("custom"));
         QTest::keyClicks(access.customPatternEdit(), "{clip}_({num})");
-        access.exportPanel()->applyProjectValues({{"outputDirectory", folder.path()}});
+        WindowTestSupport::useOutputDirectory(window, folder.path());
     }
     MainWindow window;
     MainWindowTestAccess access(window);
@@ -132,7 +132,7 @@ void ExportPanelTest::settings_areRememberedBetweenLaunches()
     QVERIFY(!access.customPatternEdit()->isHidden());
     QCOMPARE(access.customPatternEdit()->text(), "{clip}_({num})");
     QCOMPARE(access.outputDirLabel()->text(), folder.path());
-    const ExportSettings settings = access.exportManager()->settings();
+    const ExportSettings settings = access.document()->exportSettings();
     QCOMPARE(settings.format, "ogg");
     QCOMPARE(settings.bitrate, 256);
     QCOMPARE(settings.namingPattern, "{clip}_({num})");
@@ -157,8 +157,8 @@ void ExportPanelTest::rememberedFolderThatIsGone_fallsBackToTheMusicFolder()
     QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
     if (music.isEmpty())
         music = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    QCOMPARE(access.outputDirectory(), music);
-    QCOMPARE(access.exportManager()->outputDirectory(), music);
+    QCOMPARE(access.document()->exportSettings().outputDirectory, music);
+    QCOMPARE(access.document()->exportSettings().outputDirectory, music);
     // The rest of what was remembered stays.
     QCOMPARE(access.formatCombo()->currentText(), "wav");
     QVERIFY(!access.bitrateSpin()->isEnabled());
@@ -187,15 +187,15 @@ void ExportPanelTest::projectValues_roundTripAndWinOverTheRemembered()
     MainWindow window;
     MainWindowTestAccess access(window);
     access.formatCombo()->setCurrentText("mp3");
-    access.exportPanel()->applyProjectValues(read.exportSettings);
+    window.document()->load(read);
     QCOMPARE(access.formatCombo()->currentText(), "Original (no re-encoding)");
     QVERIFY(!access.bitrateSpin()->isEnabled());
     QCOMPARE(access.namingCombo()->currentData().toString(), "{name}_{num:03d}");
-    QCOMPARE(access.outputDirectory(), folder.path());
-    QCOMPARE(access.exportManager()->settings().toJson(), read.exportSettings);
+    QCOMPARE(access.document()->exportSettings().outputDirectory, folder.path());
+    QCOMPARE(access.document()->exportSettings().toJson(), read.exportSettings);
     // Nothing to apply keeps what is there.
-    access.exportPanel()->applyProjectValues({});
-    QCOMPARE(access.exportManager()->format(), "original");
+    window.document()->load(ProjectData());
+    QCOMPARE(access.document()->exportSettings().format, "original");
     QCOMPARE(QSettings("Tarnwick", "Tarnwick").value("export/format").toString(), "original");
 }
 
@@ -232,9 +232,10 @@ void ExportPanelTest::cancelButton_stopsTheExport_andTheSummaryCountsFinishedCli
     emit access.waveform()->regionCreated(100, 600);
     addClips(window, 6, 59000);
     access.formatCombo()->setCurrentText("flac");
-    access.exportPanel()->applyProjectValues({{"outputDirectory", output.path()}});
+    WindowTestSupport::useOutputDirectory(window, output.path());
     ExportManager *manager = access.exportManager();
-    manager->setParallelRuns(4);
+    WindowTestSupport::changeExportSettings(
+        window, [](ExportSettings &settings) { settings.parallelRuns = 4; });
     QSignalSpy cancelled(manager, &ExportManager::exportCancelled);
     QSignalSpy finished(manager, &ExportManager::exportFinished);
 
@@ -298,7 +299,7 @@ void ExportPanelTest::longFfmpegMessage_neverWidensTheWindow()
     window.show();
     QVERIFY(loadSource(window));
     addClips(window, 2, 1000);
-    access.exportPanel()->applyProjectValues({{"outputDirectory", output.path()}});
+    WindowTestSupport::useOutputDirectory(window, output.path());
     const QSize before = window.size();
     QSignalSpy finished(access.exportManager(), &ExportManager::exportFinished);
     QString status;

@@ -386,7 +386,8 @@ void MainWindowClipListsTest::export_thenImport_givesTheClipsBack()
                  qPrintable(QString::number(clip.endMs)));
         QCOMPARE(clip.customName, clips.at(i).name);
     }
-    QCOMPARE(access.undoStack()->count(), 4);
+    // Three clips, two renames, the import.
+    QCOMPARE(access.undoStack()->count(), 6);
 }
 
 void MainWindowClipListsTest::exportAndImport_withoutClipsOrAudio_sayWhy()

@@ -94,7 +94,7 @@ private slots:
     void clearAll_onEmptyStore_asksNothing();
     void removingEveryClip_disablesExport_data();
     void removingEveryClip_disablesExport();
-    void rename_changesStoreAtEveryKeystroke_withoutRebuild();
+    void rename_changesStoreAtEveryKeystroke_asOneStep_withoutRebuild();
     void selection_fromListAndWaveform_reachesTheSameClip();
     void clipPreview_stopsAtClipEnd_andPlayRestartsIt();
     void unknownIds_changeNothing();
@@ -227,7 +227,10 @@ void MainWindowClipsTest::stretchClip(int row, int dx)
     QCOMPARE(after.id, before.id);
     QCOMPARE(after.startMs, before.startMs);
     QCOMPARE(after.endMs, before.endMs + view->pixelToMs(x + dx) - view->pixelToMs(x));
-    QCOMPARE(access->undoStack()->count(), commands);
+    // The whole drag is one step, pushed once it ended.
+    QCOMPARE(access->undoStack()->count(), commands + 1);
+    QCOMPARE(access->undoStack()->undoText(),
+             QStringLiteral("Resize clip %1").arg(before.displayName()));
     verifyListShowsStore();
 }
 
@@ -352,6 +355,7 @@ void MainWindowClipsTest::marksAndX_createClipThroughKeys()
 //   keep LABEL         remembers the store as it is now
 //   expect LABEL|none  the store equals the remembered one (ids, times, names, colors), or is empty
 //   saved              forgets the unsaved mark, so that the next change must set it again
+//   clean              nothing is unsaved: the flag and the title say so
 //   unsaved            the change since "saved" is marked in the flag and the title
 //   canRedo yes|no     whether Redo is offered
 //   export on|off      whether "Export All Clips" is enabled
@@ -362,9 +366,12 @@ void MainWindowClipsTest::undoScenarios_data()
     QTest::newRow("create, undo, redo keeps id, times and color")
         << QStringList{"clip 1000 3000", "keep made", "saved", "undo",        "expect none",
                        "unsaved",        "saved",     "redo",  "expect made", "unsaved"};
-    QTest::newRow("create, rename, undo, redo brings the clip back as created")
-        << QStringList{"clip 1000 3000", "keep made", "name 0 Intro", "undo",
-                       "expect none",    "redo",      "expect made"};
+    QTest::newRow("create, rename: each one step, undone and redone in turn") << QStringList{
+        "clip 1000 3000", "keep made",   "name 0 Intro", "keep named",  "undo", "expect made",
+        "undo",           "expect none", "redo",         "expect made", "redo", "expect named"};
+    QTest::newRow("drag an end edge: undo puts it back, redo takes the drag again") << QStringList{
+        "clip 1000 6000", "keep made",   "saved", "stretch 0 60", "keep stretched",   "unsaved",
+        "undo",           "expect made", "clean", "redo",         "expect stretched", "unsaved"};
     QTest::newRow("delete a named clip, undo") << QStringList{
         "clip 1000 2000", "clip 3000 4000", "clip 5000 6000", "name 1 Verse", "keep three",
         "saved",          "delete 1",       "unsaved",        "canRedo no",   "undo",
@@ -373,10 +380,11 @@ void MainWindowClipsTest::undoScenarios_data()
         "clip 5000 6000", "clip 1000 2000", "clip 3000 4000", "keep three",  "clear no",
         "expect three",   "saved",          "clear yes",      "expect none", "unsaved",
         "undo",           "expect three",   "redo",           "expect none"};
-    QTest::newRow("split, rename a half, undo, redo")
-        << QStringList{"clip 1000 5000", "name 0 Intro", "keep whole",  "saved",
-                       "split 3000",     "unsaved",      "keep halves", "name 1 Chorus",
-                       "undo",           "expect whole", "redo",        "expect halves"};
+    QTest::newRow("split, rename a half, undo, redo") << QStringList{
+        "clip 1000 5000", "name 0 Intro", "keep whole",    "saved",        "split 3000",
+        "unsaved",        "keep halves",  "name 1 Chorus", "keep renamed", "undo",
+        "expect halves",  "undo",         "expect whole",  "clean",        "redo",
+        "expect halves",  "redo",         "expect renamed"};
     QTest::newRow("undo past a split, then a new clip discards the redo") << QStringList{
         "clip 1000 5000", "keep whole", "split 3000", "undo", "canRedo yes", "expect whole",
         "clip 6000 7000", "canRedo no", "redo",       "undo", "expect whole"};
@@ -438,7 +446,10 @@ void MainWindowClipsTest::runStep(const QStringList &step,
                  qPrintable(describe(access->store()) + " != " + describe(expected)));
         verifyListShowsStore();
     } else if (op == QLatin1String("saved")) {
-        access->isModified() = false;
+        access->document()->markSaved();
+    } else if (op == QLatin1String("clean")) {
+        QVERIFY(!access->isModified());
+        QVERIFY2(!window->isWindowModified(), qPrintable(WindowTestSupport::shownTitle(*window)));
     } else if (op == QLatin1String("unsaved")) {
         QVERIFY(access->isModified());
         QVERIFY2(window->isWindowModified(), qPrintable(WindowTestSupport::shownTitle(*window)));
@@ -572,7 +583,7 @@ void MainWindowClipsTest::removingEveryClip_disablesExport()
     QFETCH(bool, throughClearAll);
     makeClipFromMarks(1000, 2000);
     QVERIFY(access->exportButton()->isEnabled());
-    access->isModified() = false;
+    access->document()->markSaved();
     const QString status = access->statusLabel()->text();
 
     if (throughClearAll) {
@@ -595,10 +606,10 @@ void MainWindowClipsTest::removingEveryClip_disablesExport()
     QVERIFY(access->exportButton()->isEnabled());
 }
 
-void MainWindowClipsTest::rename_changesStoreAtEveryKeystroke_withoutRebuild()
+void MainWindowClipsTest::rename_changesStoreAtEveryKeystroke_asOneStep_withoutRebuild()
 {
     makeClipFromMarks(1000, 2000);
-    access->isModified() = false;
+    access->document()->markSaved();
     const int commands = access->undoStack()->count();
     auto *edit = part<QLineEdit>(laidOutRows(*access->clipList()).at(0), "nameEdit");
     QCOMPARE(edit->placeholderText(), QStringLiteral("Custom name (optional)"));
@@ -612,12 +623,17 @@ void MainWindowClipsTest::rename_changesStoreAtEveryKeystroke_withoutRebuild()
     QCOMPARE(laidOutRows(*access->clipList()).at(0), edit->parentWidget());
     QVERIFY(edit->hasFocus());
     QCOMPARE(edit->cursorPosition(), 2);
-    QCOMPARE(access->undoStack()->count(), commands);
+    // One editing of the field is one step.
+    QCOMPARE(access->undoStack()->count(), commands + 1);
+    QCOMPARE(access->undoStack()->undoText(), QStringLiteral("Rename clip Clip 00:01.000"));
     QCOMPARE(WindowTestSupport::shownTitle(*window), QStringLiteral("long.wav* \u2014 Tarnwick"));
 
+    // Typed back to what was saved: no step, nothing unsaved.
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClick(edit, Qt::Key_Backspace);
     QCOMPARE(access->store().at(0).customName, QString());
+    QCOMPARE(access->undoStack()->count(), commands);
+    QCOMPARE(WindowTestSupport::shownTitle(*window), QStringLiteral("long.wav \u2014 Tarnwick"));
 }
 
 void MainWindowClipsTest::selection_fromListAndWaveform_reachesTheSameClip()
@@ -696,7 +712,7 @@ void MainWindowClipsTest::unknownIds_changeNothing()
 {
     makeClipFromMarks(1000, 2000);
     const ClipRegionStore before = access->store();
-    access->isModified() = false;
+    access->document()->markSaved();
     const QString status = access->statusLabel()->text();
     const int commands = access->undoStack()->count();
     const QString nobody = QStringLiteral("not-a-clip");

@@ -1,5 +1,7 @@
 #include "MainWindowTestAccess.h"
 
+#include "core/export/ExportSettings.h"
+
 #include "gui/playback/AudioEngine.h"
 #include "gui/cliplist/ClipListWidget.h"
 #include "core/export/FfmpegInstallHint.h"
@@ -116,7 +118,6 @@ private:
     static void addThreeClips(MainWindow &window);
     // Enough overlapping six-second clips that an export takes a while.
     static void addLongExportClips(MainWindow &window);
-    static void useOutputDirectory(MainWindow &window, const QString &directory);
 
     QTemporaryDir m_sources;
     QString m_source;
@@ -171,13 +172,6 @@ void MainWindowExportTest::addLongExportClips(MainWindow &window)
         addClip(window, i * 100, i * 100 + 6000);
 }
 
-void MainWindowExportTest::useOutputDirectory(MainWindow &window, const QString &directory)
-{
-    MainWindowTestAccess access(window);
-    access.outputDirectory() = directory;
-    access.exportManager()->setOutputDirectory(directory);
-}
-
 void MainWindowExportTest::formatChoice_disablesBitrateForLosslessFormats_data()
 {
     QTest::addColumn<QString>("previous");
@@ -206,46 +200,46 @@ void MainWindowExportTest::formatChoice_disablesBitrateForLosslessFormats()
     QFETCH(bool, bitrateEnabled);
     MainWindow window;
     MainWindowTestAccess access(window);
-    QCOMPARE(access.exportManager()->format(), QStringLiteral("mp3"));
-    QCOMPARE(access.exportManager()->bitrate(), 192);
+    QCOMPARE(access.document()->exportSettings().format, QStringLiteral("mp3"));
+    QCOMPARE(access.document()->exportSettings().bitrate, 192);
 
     access.formatCombo()->setCurrentText(previous);
     access.formatCombo()->setCurrentText(format);
     QCOMPARE(access.formatCombo()->currentText(), format);
-    QCOMPARE(access.exportManager()->format(), format);
+    QCOMPARE(access.document()->exportSettings().format, format);
     QCOMPARE(access.bitrateSpin()->isEnabled(), bitrateEnabled);
 
     access.bitrateSpin()->setValue(256);
-    QCOMPARE(access.exportManager()->bitrate(), 256);
+    QCOMPARE(access.document()->exportSettings().bitrate, 256);
 }
 
 void MainWindowExportTest::namingChoice_customKeepsPatternUntilTyped()
 {
     MainWindow window;
     MainWindowTestAccess access(window);
-    ExportManager *manager = access.exportManager();
+    const Document *document = window.document();
     QComboBox *naming = access.namingCombo();
     QLineEdit *custom = access.customPatternEdit();
-    QCOMPARE(manager->namingPattern(), QStringLiteral("{name}_clip{num}"));
+    QCOMPARE(document->exportSettings().namingPattern, QStringLiteral("{name}_clip{num}"));
     QVERIFY(custom->isHidden());
 
     naming->setCurrentIndex(naming->findData(QStringLiteral("{name}_{num:03d}")));
-    QCOMPARE(manager->namingPattern(), QStringLiteral("{name}_{num:03d}"));
+    QCOMPARE(document->exportSettings().namingPattern, QStringLiteral("{name}_{num:03d}"));
     QVERIFY(custom->isHidden());
 
     naming->setCurrentIndex(naming->findData(QStringLiteral("custom")));
     QCOMPARE(naming->currentText(), QStringLiteral("Custom..."));
     QVERIFY(!custom->isHidden());
-    QCOMPARE(manager->namingPattern(), QStringLiteral("{name}_{num:03d}"));
+    QCOMPARE(document->exportSettings().namingPattern, QStringLiteral("{name}_{num:03d}"));
 
     QTest::keyClicks(custom, QStringLiteral("take{num}"));
-    QCOMPARE(manager->namingPattern(), QStringLiteral("take{num}"));
+    QCOMPARE(document->exportSettings().namingPattern, QStringLiteral("take{num}"));
     QTest::keyClick(custom, Qt::Key_Backspace);
-    QCOMPARE(manager->namingPattern(), QStringLiteral("take{num"));
+    QCOMPARE(document->exportSettings().namingPattern, QStringLiteral("take{num"));
 
     naming->setCurrentIndex(naming->findData(QStringLiteral("clip_{num}_{time}")));
     QVERIFY(custom->isHidden());
-    QCOMPARE(manager->namingPattern(), QStringLiteral("clip_{num}_{time}"));
+    QCOMPARE(document->exportSettings().namingPattern, QStringLiteral("clip_{num}_{time}"));
 }
 
 void MainWindowExportTest::browse_setsOutputDirectoryOnlyWhenPicked_data()
@@ -263,7 +257,7 @@ void MainWindowExportTest::browse_setsOutputDirectoryOnlyWhenPicked()
     QVERIFY(start.isValid() && picked.isValid());
     MainWindow window;
     MainWindowTestAccess access(window);
-    useOutputDirectory(window, start.path());
+    WindowTestSupport::useOutputDirectory(window, start.path());
     access.outputDirLabel()->setText(start.path());
 
     ModalScript answers;
@@ -291,9 +285,9 @@ void MainWindowExportTest::browse_setsOutputDirectoryOnlyWhenPicked()
     QVERIFY(directoriesOnly);
 
     const QString expected = pick ? picked.path() : start.path();
-    QCOMPARE(access.outputDirectory(), expected);
+    QCOMPARE(access.document()->exportSettings().outputDirectory, expected);
     QCOMPARE(access.outputDirLabel()->text(), expected);
-    QCOMPARE(access.exportManager()->outputDirectory(), expected);
+    QCOMPARE(access.document()->exportSettings().outputDirectory, expected);
 }
 
 void MainWindowExportTest::exportClips_refusesWithItsBox_data()
@@ -331,7 +325,7 @@ void MainWindowExportTest::exportClips_refusesWithItsBox()
     MainWindowTestAccess access(window);
     if (withClips)
         addClip(window, 500, 1500);
-    useOutputDirectory(window, withOutputDirectory ? output.path() : QString());
+    WindowTestSupport::useOutputDirectory(window, withOutputDirectory ? output.path() : QString());
     QSignalSpy started(access.exportManager(), &ExportManager::exportStarted);
     const QString statusBefore = access.statusLabel()->text();
 
@@ -366,7 +360,7 @@ void MainWindowExportTest::confirmation_showsCountFolderAndFormat_andNoStartsNot
     QVERIFY(loadSource(window));
     addThreeClips(window);
     access.formatCombo()->setCurrentText(QStringLiteral("flac"));
-    useOutputDirectory(window, output.path());
+    WindowTestSupport::useOutputDirectory(window, output.path());
     QSignalSpy started(access.exportManager(), &ExportManager::exportStarted);
     const QString statusBefore = access.statusLabel()->text();
 
@@ -422,7 +416,8 @@ void MainWindowExportTest::export_writesEveryClip_withProgressStatusAndSummary()
     };
     ExportManager *manager = access.exportManager();
     // One at a time, so that the clips finish in their order.
-    manager->setParallelRuns(1);
+    WindowTestSupport::changeExportSettings(
+        window, [](ExportSettings &settings) { settings.parallelRuns = 1; });
     connect(manager, &ExportManager::exportStarted, this, record);
     connect(manager, &ExportManager::clipExportFinished, this, record);
     QSignalSpy finished(manager, &ExportManager::exportFinished);
@@ -493,8 +488,9 @@ void MainWindowExportTest::export_countsTheClipThatCannotBeExported()
     clips[1].endMs = clips.at(1).startMs - 500;
     access.model().resetClips(clips);
     access.formatCombo()->setCurrentText(QStringLiteral("wav"));
-    useOutputDirectory(window, output.path());
-    access.exportManager()->setParallelRuns(1);
+    WindowTestSupport::useOutputDirectory(window, output.path());
+    WindowTestSupport::changeExportSettings(
+        window, [](ExportSettings &settings) { settings.parallelRuns = 1; });
 
     QStringList statuses;
     connect(access.exportManager(), &ExportManager::clipExportFinished, this,
@@ -534,7 +530,7 @@ void MainWindowExportTest::exportShortcut_duringExport_endsInAlreadyInProgress()
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QVERIFY(loadSource(window));
     addLongExportClips(window);
-    useOutputDirectory(window, output.path());
+    WindowTestSupport::useOutputDirectory(window, output.path());
     ExportManager *manager = access.exportManager();
     QSignalSpy started(manager, &ExportManager::exportStarted);
     QSignalSpy finished(manager, &ExportManager::exportFinished);
@@ -591,7 +587,7 @@ void MainWindowExportTest::close_duringExport_noKeepsWindowAndExport()
     window.show();
     QVERIFY(loadSource(window));
     addLongExportClips(window);
-    useOutputDirectory(window, output.path());
+    WindowTestSupport::useOutputDirectory(window, output.path());
     ExportManager *manager = access.exportManager();
     QSignalSpy finished(manager, &ExportManager::exportFinished);
 
@@ -638,7 +634,7 @@ void MainWindowExportTest::close_duringExport_yesCancelsAndLeavesNoPartFile()
     addClip(window, 0, 300000);
     addClip(window, 1000, 2000);
     access.formatCombo()->setCurrentText(QStringLiteral("m4a"));
-    useOutputDirectory(window, output.path());
+    WindowTestSupport::useOutputDirectory(window, output.path());
     ExportManager *manager = access.exportManager();
     QSignalSpy finished(manager, &ExportManager::exportFinished);
     QSignalSpy cancelled(manager, &ExportManager::exportCancelled);

@@ -377,7 +377,7 @@ void MainWindowKeyboardTest::textField_keepsSpaceHomeEndAndArrows()
     if (clipName)
         QCOMPARE(a.store().at(0).customName, QStringLiteral("Verse two"));
     else
-        QCOMPARE(a.exportManager()->namingPattern(), QStringLiteral("Verse two"));
+        QCOMPARE(a.document()->exportSettings().namingPattern, QStringLiteral("Verse two"));
     press(m_window.get(), Qt::Key_Home);
     QCOMPARE(field->cursorPosition(), 0);
     press(m_window.get(), Qt::Key_Right);
@@ -648,7 +648,7 @@ void MainWindowKeyboardTest::delete_removesOnlyASelectedClip()
     const QString doomed = a.store().at(1).id;
     if (select)
         emit a.waveform()->regionSelected(doomed);
-    a.isModified() = false;
+    a.document()->markSaved();
     const int steps = a.undoStack()->count();
 
     press(m_window.get(), key);

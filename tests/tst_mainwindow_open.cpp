@@ -291,7 +291,7 @@ void MainWindowOpenTest::title_namesTheAudioAfterOpeningIt()
     QFETCH(QString, title);
     makeWindow({tone});
     QCOMPARE(WindowTestSupport::shownTitle(*window), QStringLiteral("Tarnwick"));
-    access->currentProjectPath() = projectPath;
+    access->document()->setProjectPath(projectPath);
     QVERIFY(openRecent(0));
     QCOMPARE(WindowTestSupport::shownTitle(*window), title);
     QVERIFY(access->currentProjectPath().isEmpty());

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
@@ -26,6 +27,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
@@ -553,7 +555,7 @@ void MainWindowProjectTest::guard_asksAndStopsOrGoesOn()
     MainWindow window;
     window.show();
     MainWindowTestAccess access(window);
-    access.currentAudioFile() = m_song;
+    access.document()->setAudioPath(m_song);
     emit access.waveform()->regionCreated(100, 900);
     if (situation == Situation::NoClips) {
         emit access.clipList()->clipDeleteRequested(access.store().at(0).id);
@@ -561,7 +563,7 @@ void MainWindowProjectTest::guard_asksAndStopsOrGoesOn()
     }
     if (situation == Situation::NotModified || situation == Situation::SaveSucceeds) {
         ModalScript none;
-        access.currentProjectPath() = projectPath;
+        access.document()->setProjectPath(projectPath);
         findAction(&window, "&Save Project")->trigger();
         QVERIFY(none.seen.isEmpty());
         QVERIFY(!access.isModified());
@@ -571,7 +573,7 @@ void MainWindowProjectTest::guard_asksAndStopsOrGoesOn()
     if (situation == Situation::SaveWriteFails) {
         // A path below a plain file can never be written, not even by root.
         QVERIFY(writeFile(folder.filePath(QStringLiteral("plain")), "x"));
-        access.currentProjectPath() = folder.filePath(QStringLiteral("plain/guard.tarnwick"));
+        access.document()->setProjectPath(folder.filePath(QStringLiteral("plain/guard.tarnwick")));
     }
     QVERIFY(access.isModified() == (situation != Situation::NotModified));
     const QStringList ids = idsOf(access.store());
@@ -686,7 +688,7 @@ void MainWindowProjectTest::guard_asksAndStopsOrGoesOn()
 
 namespace {
 
-enum class ClipChange { Split, ClearAll, Rename, Undo, Redo };
+enum class ClipChange { Split, ClearAll, Rename, Undo, Redo, ExportFormat, Bitrate };
 
 } // namespace
 
@@ -701,6 +703,9 @@ void MainWindowProjectTest::clipChange_setsModified_data()
     QTest::newRow("rename in the list") << ClipChange::Rename << 2;
     QTest::newRow("undo") << ClipChange::Undo << 1;
     QTest::newRow("redo") << ClipChange::Redo << 2;
+    // Saved in the project too.
+    QTest::newRow("export format") << ClipChange::ExportFormat << 2;
+    QTest::newRow("bitrate") << ClipChange::Bitrate << 2;
 }
 
 void MainWindowProjectTest::clipChange_setsModified()
@@ -714,7 +719,7 @@ void MainWindowProjectTest::clipChange_setsModified()
     emit access.waveform()->regionCreated(2000, 2800);
     if (change == ClipChange::Redo)
         access.undoAction()->trigger();
-    access.currentProjectPath() = path("changes.tarnwick");
+    access.document()->setProjectPath(path("changes.tarnwick"));
     {
         ModalScript none;
         findAction(window.get(), "&Save Project")->trigger();
@@ -748,6 +753,12 @@ void MainWindowProjectTest::clipChange_setsModified()
         break;
     case ClipChange::Redo:
         access.redoAction()->trigger();
+        break;
+    case ClipChange::ExportFormat:
+        access.formatCombo()->setCurrentText(QStringLiteral("flac"));
+        break;
+    case ClipChange::Bitrate:
+        access.bitrateSpin()->setValue(access.bitrateSpin()->value() + 32);
         break;
     }
     QCOMPARE(access.store().size(), clipsAfter);

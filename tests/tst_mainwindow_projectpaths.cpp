@@ -213,7 +213,7 @@ void MainWindowProjectPathsTest::recentProjects_listOpenedAndSaved_andDropMissin
     QCOMPARE(menu->actions().value(1)->isSeparator(), true);
 
     // The entry opens its project, and the list outlives the window.
-    access->currentProjectPath().clear();
+    access->document()->setProjectPath(QString());
     menu->actions().value(0)->trigger();
     waitLoaded(QStringLiteral("Project loaded: 2 clips"));
     QCOMPARE(access->currentProjectPath(), copy);

@@ -329,7 +329,7 @@ void MainWindowWorkflowTest::undoAndRedo_sayWhatTheyDid()
     drag(view, 100, 200, waveY(view));
     drag(view, 400, 500, waveY(view));
     QUndoStack *stack = access->undoStack();
-    access->isModified() = false;
+    access->document()->markSaved();
     for (int i = 0; i < keys.count(); ++i) {
         const int before = stack->index();
         QTest::keyClick(window.get(), keys[i].key(), keys[i].keyboardModifiers());
@@ -339,7 +339,8 @@ void MainWindowWorkflowTest::undoAndRedo_sayWhatTheyDid()
     const int step = verb == QLatin1String("Undone") ? stack->index() : stack->index() - 1;
     QCOMPARE(access->statusLabel()->text(), verb + QStringLiteral(": ") + stack->text(step));
     QVERIFY(!stack->text(step).isEmpty());
-    QVERIFY(access->isModified());
+    // Unsaved exactly when the clips differ from the saved ones.
+    QCOMPARE(access->isModified(), verb == QLatin1String("Undone"));
     QCOMPARE(access->exportButton()->isEnabled(), clipsAfter > 0);
 }
 

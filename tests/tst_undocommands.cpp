@@ -36,6 +36,8 @@ protected:
 
 // A model, editor, list and view wired as the main window wires them, driven by one-line steps
 // that name clips by letter: "add A 1000 2000", "rename A Intro", "split A 3000 B", "undo", ...
+// "move A s e [s e ...]" is one drag through those times; "type A text" one keystroke of a
+// rename, which "done" ends.
 class UndoBench
 {
 public:
@@ -82,9 +84,21 @@ bool UndoBench::perform(const QString &step)
     } else if (op == QLatin1String("remove")) {
         editor.removeClip(idOf(w.at(1)));
     } else if (op == QLatin1String("rename") && clip) {
-        model.setClipName(clip->id, w.mid(2).join(QLatin1Char(' ')));
+        editor.renameClip(clip->id, w.mid(2).join(QLatin1Char(' ')));
+        editor.finishRename();
+    } else if (op == QLatin1String("type") && clip) {
+        editor.renameClip(clip->id, w.mid(2).join(QLatin1Char(' ')));
+    } else if (op == QLatin1String("done")) {
+        editor.finishRename();
+    } else if (op == QLatin1String("color") && clip) {
+        editor.setClipColor(clip->id, QColor(w.at(2)));
     } else if (op == QLatin1String("move") && clip) {
-        model.setClipTimes(clip->id, w.at(2).toLongLong(), w.at(3).toLongLong());
+        const QString id = clip->id;
+        const qint64 startBefore = clip->startMs;
+        const qint64 endBefore = clip->endMs;
+        for (int i = 2; i + 1 < w.size(); i += 2)
+            model.setClipTimes(id, w.at(i).toLongLong(), w.at(i + 1).toLongLong());
+        editor.commitDrag(id, startBefore, endBefore);
     } else if (op == QLatin1String("select") && clip) {
         model.setSelectedClip(clip->id);
     } else if (op == QLatin1String("split") && clip) {
@@ -192,17 +206,74 @@ void UndoCommandsTest::scenario_data()
                        "= A 12345-20000"}
         << "Add clip Clip 00:12.345"
         << "";
-    QTest::newRow("create, rename, drag, undo removes it by id; redo brings it back as made")
+    QTest::newRow("create, rename, drag: each one step, the creation undone removes it by id")
         << QStringList{"add A 1000 2000",
                        "rename A Intro",
-                       "move A 1500 2600",
-                       "= A 1500-2600 'Intro'",
+                       "move A 1200 2200 1500 2500",
+                       "= A 1500-2500 'Intro'",
+                       "undo",
+                       "= A 1000-2000 'Intro'",
+                       "undo",
+                       "= A 1000-2000",
                        "undo",
                        "=",
                        "redo",
-                       "= A 1000-2000"}
+                       "redo",
+                       "redo",
+                       "= A 1500-2500 'Intro'"}
+        << "Move clip Intro"
+        << "";
+    QTest::newRow("a drag is one step however many moves, and redo keeps where it ended")
+        << QStringList{"add A 1000 3000",
+                       "move A 2000 4000 4000 6000 5000 7000",
+                       "undo",
+                       "= A 1000-3000",
+                       "redo",
+                       "= A 5000-7000"}
+        << "Move clip Clip 00:01.000"
+        << "";
+    QTest::newRow("an edge drag is a resize; undo puts the edge back")
+        << QStringList{"add A 1000 6000", "move A 1000 7000 1000 8200",
+                       "= A 1000-8200",   "undo",
+                       "= A 1000-6000",   "redo",
+                       "= A 1000-8200"}
+        << "Resize clip Clip 00:01.000"
+        << "";
+    QTest::newRow("a drag that ends where it began is no step")
+        << QStringList{"add A 1000 2000", "move A 1500 2500 1000 2000", "= A 1000-2000"}
         << "Add clip Clip 00:01.000"
         << "";
+    QTest::newRow("the keystrokes of one rename are one step, the next rename another")
+        << QStringList{"add A 0 900",
+                       "type A V",
+                       "type A Ve",
+                       "type A Verse",
+                       "done",
+                       "type A Verse2",
+                       "done",
+                       "= A 0-900 'Verse2'",
+                       "undo",
+                       "= A 0-900 'Verse'",
+                       "undo",
+                       "= A 0-900",
+                       "redo",
+                       "redo",
+                       "= A 0-900 'Verse2'"}
+        << "Rename clip Verse"
+        << "";
+    QTest::newRow("a name typed back to what it was is no step")
+        << QStringList{"add A 0 900", "type A x", "type A", "done", "= A 0-900"}
+        << "Add clip Clip 00:00.000"
+        << "";
+    QTest::newRow("a colour change is one step") << QStringList{"add A 0 900",
+                                                                "color A #ff0000",
+                                                                "= A 0-900 (color changed)",
+                                                                "undo",
+                                                                "= A 0-900",
+                                                                "redo",
+                                                                "= A 0-900 (color changed)"}
+                                                 << "Change colour of clip Clip 00:00.000"
+                                                 << "";
     QTest::newRow("delete a named selected clip, undo brings it back in start order")
         << QStringList{"add A 1000 2000",
                        "add B 3000 4000",
@@ -229,17 +300,21 @@ void UndoCommandsTest::scenario_data()
                        "="}
         << "Clear all clips"
         << "";
-    QTest::newRow("split, rename a half, undo gives the clip from before, redo the halves")
+    QTest::newRow("split, rename a half: undo takes back the rename, then the split")
         << QStringList{"add A 1000 5000",
                        "rename A Intro",
                        "split A 3000 B",
                        "= A 1000-3000 'Intro_1', B 3000-5000 'Intro_2'",
                        "rename B Outro",
                        "undo",
+                       "= A 1000-3000 'Intro_1', B 3000-5000 'Intro_2'",
+                       "undo",
                        "= A 1000-5000 'Intro'",
                        "redo",
-                       "= A 1000-3000 'Intro_1', B 3000-5000 'Intro_2'"}
-        << "Split clip"
+                       "= A 1000-3000 'Intro_1', B 3000-5000 'Intro_2'",
+                       "redo",
+                       "= A 1000-3000 'Intro_1', B 3000-5000 'Outro'"}
+        << "Rename clip Intro_2"
         << "";
     QTest::newRow("undo past a split, then a new clip discards the redo")
         << QStringList{"add A 1000 5000",

@@ -5,6 +5,7 @@
 #include <QUndoStack>
 
 #include "core/clips/AddClipCommand.h"
+#include "core/clips/ClipChangeCommand.h"
 #include "core/clips/ClipModel.h"
 #include "core/clips/ClipRegionCommand.h"
 #include "core/clips/RemoveClipCommand.h"
@@ -67,6 +68,47 @@ void ClipEditor::removeClip(const QString &id)
 {
     if (m_model->find(id))
         m_model->undoStack()->push(new RemoveClipCommand(m_model, id));
+}
+
+void ClipEditor::renameClip(const QString &id, const QString &name)
+{
+    const ClipRegion *clip = m_model->find(id);
+    if (!clip || clip->customName == name)
+        return;
+    ClipRegion after = *clip;
+    after.customName = name;
+    m_model->undoStack()->push(new ClipChangeCommand(
+        m_model, tr("Rename clip %1").arg(clip->displayName()), *clip, after, m_renameEditing));
+}
+
+void ClipEditor::finishRename()
+{
+    ++m_renameEditing;
+}
+
+void ClipEditor::setClipColor(const QString &id, const QColor &color)
+{
+    const ClipRegion *clip = m_model->find(id);
+    if (!clip || clip->color == color)
+        return;
+    ClipRegion after = *clip;
+    after.color = color;
+    m_model->undoStack()->push(new ClipChangeCommand(
+        m_model, tr("Change colour of clip %1").arg(clip->displayName()), *clip, after));
+}
+
+void ClipEditor::commitDrag(const QString &id, qint64 startMsBefore, qint64 endMsBefore)
+{
+    const ClipRegion *clip = m_model->find(id);
+    if (!clip || (clip->startMs == startMsBefore && clip->endMs == endMsBefore))
+        return;
+    ClipRegion before = *clip;
+    before.startMs = startMsBefore;
+    before.endMs = endMsBefore;
+    const bool moved = clip->endMs - clip->startMs == endMsBefore - startMsBefore;
+    const QString text = moved ? tr("Move clip %1") : tr("Resize clip %1");
+    m_model->undoStack()->push(
+        new ClipChangeCommand(m_model, text.arg(before.displayName()), before, *clip));
 }
 
 void ClipEditor::clearAll()

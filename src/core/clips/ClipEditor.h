@@ -47,6 +47,13 @@ public:
     QString splitAt(qint64 ms);
     QString splitClip(const QString &id, qint64 ms);
     void removeClip(const QString &id);
+    // Every change of the name until finishRename() is one step.
+    void renameClip(const QString &id, const QString &name);
+    void finishRename();
+    void setClipColor(const QString &id, const QColor &color);
+    // A drag has moved the clip live, from these times to where it is now: one step for all
+    // of its moves; none when it ended where it began.
+    void commitDrag(const QString &id, qint64 startMsBefore, qint64 endMsBefore);
     void clearAll();
     // Makes the sound between the pauses the clips, in one undo step; nothing changes when no
     // pause or no sound is found.
@@ -68,4 +75,5 @@ public:
 
 private:
     ClipModel *m_model;
+    int m_renameEditing = 0;
 };

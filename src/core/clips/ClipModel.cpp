@@ -103,6 +103,15 @@ void ClipModel::setClipName(QString id, const QString &name)
     emit clipChanged(id);
 }
 
+void ClipModel::setClipColor(QString id, const QColor &color)
+{
+    const int index = indexOf(id);
+    if (index < 0 || m_clips.at(index).color == color)
+        return;
+    m_clips[index].color = color;
+    emit clipChanged(id);
+}
+
 void ClipModel::reposition(int index)
 {
     const ClipRegion clip = m_clips.at(index);

@@ -40,6 +40,7 @@ public:
     void removeClip(QString id);
     void setClipTimes(QString id, qint64 startMs, qint64 endMs);
     void setClipName(QString id, const QString &name);
+    void setClipColor(QString id, const QColor &color);
     // Brings the clips to the snapshot, telling only what differs; when much differs, one reset.
     void restore(const ClipRegionStore &snapshot);
     // A new list altogether (a project, a new file): one reset, selection and undo history gone.

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "core/audio/AudioFormatProbe.h"
+#include "core/audio/AudioInfo.h"
 #include "core/clips/ClipRegionStore.h"
 #include "core/export/ExportPlanner.h"
 #include "core/export/ExportRunner.h"
@@ -83,6 +84,18 @@ void ExportManager::startExport(const QList<ClipRegion> &clips, const QString &i
 void ExportManager::startExport(const QList<ClipRegion> &clips, const QString &inputFile,
                                 const QString &baseName, const ExportScope &scope)
 {
+    AudioInfo source;
+    source.filePath = inputFile;
+    source.baseName = baseName;
+    const AudioFormatProbe::Format format = AudioFormatProbe::probeFile(inputFile);
+    source.bitsPerSample = format.bitsPerSample;
+    source.sampleRate = format.sampleRate;
+    startExport(clips, source, scope);
+}
+
+void ExportManager::startExport(const QList<ClipRegion> &clips, const AudioInfo &audio,
+                                const ExportScope &scope)
+{
     if (isExporting()) {
         emit exportError(tr("Export already in progress"));
         return;
@@ -95,13 +108,12 @@ void ExportManager::startExport(const QList<ClipRegion> &clips, const QString &i
         }
     }
     ExportPlanner::Source source;
-    source.inputFile = inputFile;
-    source.baseName = baseName;
-    const AudioFormatProbe::Format format = AudioFormatProbe::probeFile(inputFile);
-    source.bitsPerSample = format.bitsPerSample;
-    source.sampleRate = format.sampleRate;
+    source.inputFile = audio.filePath;
+    source.baseName = audio.baseName;
+    source.bitsPerSample = audio.bitsPerSample;
+    source.sampleRate = audio.sampleRate;
     SourceProbe::Details details;
-    const QString absoluteInput = QFileInfo(inputFile).absoluteFilePath();
+    const QString absoluteInput = QFileInfo(audio.filePath).absoluteFilePath();
     const auto probeSource = [&details, &absoluteInput](const QString &program) {
         details = SourceProbe::read(program, absoluteInput);
     };
@@ -129,7 +141,7 @@ void ExportManager::startExport(const QList<ClipRegion> &clips, const QString &i
         source.sampleRate = details.sampleRate;
     m_cover.reset();
     const QString target = m_settings.format == ExportPlanner::OriginalFormat
-                               ? ExportPlanner::originalFormat(inputFile)
+                               ? ExportPlanner::originalFormat(audio.filePath)
                                : m_settings.format;
     if (details.coverStream >= 0 && ExportPlanner::keepsCover(target))
         source.coverFile = extractCover(program, absoluteInput, details);

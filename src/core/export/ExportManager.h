@@ -22,6 +22,7 @@ class ClipRegionStore;
 class ExportRunner;
 class LoudnessMeter;
 class QTemporaryDir;
+struct AudioInfo;
 struct ClipRegion;
 struct ExportScope;
 
@@ -69,6 +70,9 @@ public:
     // Only the chosen clips, or all of them joined into one file.
     void startExport(const QList<ClipRegion> &clips, const QString &inputFile,
                      const QString &baseName, const ExportScope &scope);
+    // A source already loaded: what is known of it is not read from the file again.
+    void startExport(const QList<ClipRegion> &clips, const AudioInfo &source,
+                     const ExportScope &scope);
     void cancelExport();
 
     // The program to run as FFmpeg (an absolute path), or empty when there is none.

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include <QFileInfo>
 #include <QJsonObject>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QThread>
+
+#include "core/common/AppSettings.h"
 
 namespace {
 
@@ -139,6 +143,42 @@ ExportSettings ExportSettings::load(QSettings &settings, const ExportSettings &d
     clampPublishing(loaded, defaults);
     settings.endGroup();
     return loaded;
+}
+
+bool ExportSettings::operator==(const ExportSettings &other) const
+{
+    // Every field: a change that compares equal would not reach the panel or the project.
+    return outputDirectory == other.outputDirectory && format == other.format &&
+           bitrate == other.bitrate && namingPattern == other.namingPattern &&
+           parallelRuns == other.parallelRuns && normalizeLoudness == other.normalizeLoudness &&
+           loudnessTarget == other.loudnessTarget && truePeakCeiling == other.truePeakCeiling &&
+           fadeInMs == other.fadeInMs && fadeOutMs == other.fadeOutMs &&
+           singleFile == other.singleFile && keepGaps == other.keepGaps;
+}
+
+ExportSettings ExportSettings::remembered()
+{
+    ExportSettings defaults;
+    defaults.outputDirectory = defaultOutputDirectory();
+    QSettings settings = AppSettings::open();
+    ExportSettings loaded = load(settings, defaults);
+    // A folder that is gone would be created again at export; the default is the safer guess.
+    if (loaded.outputDirectory.isEmpty() || !QFileInfo(loaded.outputDirectory).isDir())
+        loaded.outputDirectory = defaults.outputDirectory;
+    return loaded;
+}
+
+void ExportSettings::remember() const
+{
+    QSettings settings = AppSettings::open();
+    save(settings);
+}
+
+QString ExportSettings::defaultOutputDirectory()
+{
+    const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+    return music.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)
+                           : music;
 }
 
 int ExportSettings::effectiveParallelRuns(bool streamCopy) const

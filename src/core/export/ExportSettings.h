@@ -40,6 +40,14 @@ struct ExportSettings
     static ExportSettings fromJson(const QJsonObject &object, const ExportSettings &defaults);
     void save(QSettings &settings) const;
     static ExportSettings load(QSettings &settings, const ExportSettings &defaults);
+    // What the last launch left, in a folder that is still there (else the default one).
+    static ExportSettings remembered();
+    void remember() const;
+    // The user's music folder, else the desktop.
+    static QString defaultOutputDirectory();
+
+    bool operator==(const ExportSettings &other) const;
+    bool operator!=(const ExportSettings &other) const { return !(*this == other); }
 
     int effectiveParallelRuns(bool streamCopy = false) const;
     // The core count, at most 8 when encoding. Copies get every core: each one is mostly the

@@ -130,7 +130,6 @@ void ClipListActions::finishReading(const QString &path, const QString &audioFil
         return;
     }
     m_editor->importClips(result.entries, replace);
-    emit clipsImported();
     emit statusMessage(tr("Imported from %1: %2").arg(fileName, summary));
 }
 

@@ -30,8 +30,6 @@ public:
 
 signals:
     void statusMessage(const QString &text);
-    // The clips changed through an import.
-    void clipsImported();
 
 private:
     static QString clipCount(int count);

@@ -25,7 +25,6 @@ EditController::EditController(ClipModel *model, ClipEditor *editor, AudioEngine
 void EditController::createClip(qint64 startMs, qint64 endMs)
 {
     m_editor->addClip(startMs, endMs);
-    emit modified();
     emit statusMessage(tr("Created clip: %1 - %2").arg(formatTime(startMs), formatTime(endMs)));
 }
 
@@ -57,17 +56,22 @@ void EditController::splitAtPlayhead()
 
 void EditController::showSplit(qint64 atMs)
 {
-    emit modified();
     emit statusMessage(tr("Split clip at %1").arg(formatTime(atMs)));
 }
 
 void EditController::renameClip(const QString &id, const QString &name)
 {
-    const ClipRegion *clip = m_model->find(id);
-    if (!clip || clip->customName == name)
-        return;
-    m_model->setClipName(id, name);
-    emit modified();
+    m_editor->renameClip(id, name);
+}
+
+void EditController::finishRename()
+{
+    m_editor->finishRename();
+}
+
+void EditController::finishDrag(const QString &id, qint64 startMsBefore, qint64 endMsBefore)
+{
+    m_editor->commitDrag(id, startMsBefore, endMsBefore);
 }
 
 void EditController::deleteClip(const QString &id)
@@ -75,7 +79,6 @@ void EditController::deleteClip(const QString &id)
     if (!m_model->find(id))
         return;
     m_editor->removeClip(id);
-    emit modified();
 }
 
 void EditController::deleteSelectedClip()
@@ -96,7 +99,6 @@ void EditController::clearAllClips()
     if (m_model->isEmpty())
         return;
     m_editor->clearAll();
-    emit modified();
 }
 
 void EditController::markIn()
@@ -137,7 +139,6 @@ void EditController::createClipFromMarks()
         emit statusMessage(tr("Clip too short (minimum 100ms)"));
         return;
     case ClipEditor::MarksOutcome::Created:
-        emit modified();
         emit statusMessage(tr("Created clip: %1 - %2")
                                .arg(formatTime(std::min(in, out)), formatTime(std::max(in, out))));
         return;
@@ -159,8 +160,6 @@ void EditController::showSilenceOutcome(const ClipEditor::SilenceOutcome &outcom
         emit statusMessage(outcome.problem);
         return;
     }
-    if (outcome.created > 0 || outcome.removed > 0)
-        emit modified();
     emit statusMessage(tr("Created %1 clips from %2 silent regions detected")
                            .arg(outcome.created)
                            .arg(outcome.silences.size()));
@@ -198,7 +197,6 @@ void EditController::clearSelectionAndMarks()
 void EditController::reportUndone()
 {
     const QUndoStack *stack = m_model->undoStack();
-    emit modified();
     // The step just undone is the one at the new index.
     emit statusMessage(tr("Undone: %1").arg(stack->text(stack->index())));
 }
@@ -206,6 +204,5 @@ void EditController::reportUndone()
 void EditController::reportRedone()
 {
     const QUndoStack *stack = m_model->undoStack();
-    emit modified();
     emit statusMessage(tr("Redone: %1").arg(stack->text(stack->index() - 1)));
 }

@@ -25,6 +25,8 @@ public:
     void splitClip(const QString &id, qint64 atMs);
     void splitAtPlayhead();
     void renameClip(const QString &id, const QString &name);
+    void finishRename();
+    void finishDrag(const QString &id, qint64 startMsBefore, qint64 endMsBefore);
     void deleteClip(const QString &id);
     void deleteSelectedClip();
     void previewClip(const QString &id);
@@ -45,8 +47,6 @@ public:
 
 signals:
     void statusMessage(const QString &text);
-    // The clips changed in a way that a save would record.
-    void modified();
     void silenceDetected();
 
 private:

@@ -1,6 +1,8 @@
 #include "gui/app/MainWindow.h"
 
 #include "core/common/AppSettings.h"
+#include "core/export/ExportSettings.h"
+#include "core/project/Document.h"
 #include "gui/playback/AudioEngine.h"
 #include "core/clips/ClipEditor.h"
 #include "gui/app/ClipListActions.h"
@@ -66,7 +68,8 @@ MainWindow::MainWindow()
     : QMainWindow(nullptr)
 {
     audioEngine = new AudioEngine(this);
-    clipModel = new ClipModel(this);
+    m_document = new Document(ExportSettings::remembered(), this);
+    clipModel = m_document->clips();
     clipEditor = std::make_unique<ClipEditor>(clipModel);
     clipListActions = new ClipListActions(clipModel, clipEditor.get(), audioEngine, this);
     createToolBar();
@@ -74,8 +77,8 @@ MainWindow::MainWindow()
     createCentralArea();
     transport = new TransportController(audioEngine, waveformWidget, this);
     edits = new EditController(clipModel, clipEditor.get(), audioEngine, waveformWidget, this);
-    session = new ProjectSession(ProjectState(clipModel, audioEngine, waveformWidget, exportPanel),
-                                 clipModel, audioEngine, this);
+    session = new ProjectSession(ProjectState(m_document, audioEngine, waveformWidget), m_document,
+                                 audioEngine, this);
     opener = new FileOpener(session, this);
     silenceSettings =
         new SilenceSettingsOpener(waveformWidget, clipEditor.get(), edits, statusBar(), this);
@@ -100,7 +103,13 @@ MainWindow::MainWindow()
     restoreLayout();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The base class closes the window and takes the focus from a name field after the clip
+    // editor is gone: what the list and the view say then must reach no one.
+    clipListWidget->disconnect();
+    waveformWidget->disconnect();
+}
 
 // The one table of the commands that have keys. The menus, the hint line, the tool tips and
 // Help > Keyboard Shortcuts take their keys from it.
@@ -355,8 +364,7 @@ void MainWindow::createCentralArea()
     clipListWidget->setObjectName(QStringLiteral("clipList"));
     rightLayout->addWidget(clipListWidget, 1);
     clipListWidget->setModel(clipModel);
-    exportPanel = new ExportPanel(statusLabel, progressBar, clipsPanel);
-    exportPanel->setClipProvider([this] { return clipModel->clips().clips(); });
+    exportPanel = new ExportPanel(m_document, statusLabel, progressBar, clipsPanel);
     rightLayout->addWidget(exportPanel, 0);
 
     mainSplitter->addWidget(leftPane);
@@ -388,13 +396,6 @@ void MainWindow::connectSignals()
     connect(audioEngine, &AudioEngine::positionChanged, this, &MainWindow::onPositionChanged);
 
     connect(clipListActions, &ClipListActions::statusMessage, statusLabel, &QLabel::setText);
-    connect(clipListActions, &ClipListActions::clipsImported, session,
-            &ProjectSession::markModified);
-    connect(clipModel, &ClipModel::clipAdded, this, &MainWindow::updateExportButton);
-    connect(clipModel, &ClipModel::clipRemoved, this, &MainWindow::updateExportButton);
-    connect(clipModel, &ClipModel::reset, this, &MainWindow::updateExportButton);
-    connect(clipModel, &ClipModel::clipChanged, exportPanel, &ExportPanel::refreshPreview);
-    connect(edits, &EditController::modified, session, &ProjectSession::markModified);
     connect(edits, &EditController::statusMessage, statusLabel, &QLabel::setText);
     connect(edits, &EditController::silenceDetected, silenceSettings,
             &SilenceSettingsOpener::showLink);
@@ -417,14 +418,16 @@ void MainWindow::connectSignals()
 
     connect(waveformWidget, &WaveformWidget::regionCreated, edits, &EditController::createClip);
     connect(waveformWidget, &WaveformWidget::regionSelected, edits, &EditController::selectClip);
-    connect(waveformWidget, &WaveformWidget::regionModified, session,
-            &ProjectSession::markModified);
     connect(waveformWidget, &WaveformWidget::positionClicked, transport,
             &TransportController::seekTo);
     connect(waveformWidget, &WaveformWidget::regionSplit, edits, &EditController::splitClip);
+    connect(waveformWidget, &WaveformWidget::regionDragFinished, edits,
+            &EditController::finishDrag);
 
     connect(clipListWidget, &ClipListWidget::clipSelected, edits, &EditController::selectClip);
     connect(clipListWidget, &ClipListWidget::clipNameChanged, edits, &EditController::renameClip);
+    connect(clipListWidget, &ClipListWidget::clipNameEditFinished, edits,
+            &EditController::finishRename);
     connect(clipListWidget, &ClipListWidget::clipDeleteRequested, edits,
             &EditController::deleteClip);
     connect(clipListWidget, &ClipListWidget::clipPlayRequested, edits,
@@ -501,8 +504,7 @@ void MainWindow::showLoadedAudio(const AudioInfo &info)
     recentFiles->add(info.filePath);
     progressBar->hide();
     enablePlaybackControls(true);
-    exportPanel->setAudioFile(session->audioFile(), info.baseName);
-    updateExportButton();
+    m_document->setAudioInfo(info);
     showTitle();
     waveformWidget->setDuration(info.durationMs);
     timeLabel->setText(QStringLiteral("00:00.000 / %1").arg(formatTime(info.durationMs)));
@@ -522,6 +524,7 @@ void MainWindow::onLoadError(const QString &error)
 void MainWindow::onWaveformReady(const QList<float> &data)
 {
     qCDebug(lcApp) << "MainWindow::onWaveformReady called with" << data.size() << "samples";
+    m_document->setLevels(data, audioEngine->detailLevels());
     waveformWidget->setDetailLevels(audioEngine->detailLevels());
     waveformWidget->setWaveformData(data);
     waveformWidget->setWaveformPending(audioEngine->isWaveformPending());
@@ -530,7 +533,7 @@ void MainWindow::onWaveformReady(const QList<float> &data)
 void MainWindow::showTitle()
 {
     setWindowTitle(session->windowTitle());
-    setWindowModified(session->isModified());
+    setWindowModified(m_document->isModified());
 }
 
 void MainWindow::enablePlaybackControls(bool enabled)
@@ -539,11 +542,6 @@ void MainWindow::enablePlaybackControls(bool enabled)
     stopButton->setEnabled(enabled);
     volumeSlider->setEnabled(enabled);
     waveformWidget->setEnabled(enabled);
-}
-
-void MainWindow::updateExportButton()
-{
-    exportPanel->setExportEnabled(!clipModel->isEmpty());
 }
 
 // ---- transport ----
@@ -588,7 +586,6 @@ void MainWindow::newProject()
         return;
     session->startNew();
     waveformWidget->clearWaveform();
-    exportPanel->setAudioFile(QString(), QString());
     enablePlaybackControls(false);
     statusLabel->setText(tr("New project created"));
 }

@@ -12,6 +12,7 @@ class ClipEditor;
 class ClipListActions;
 class ClipListWidget;
 class ClipModel;
+class Document;
 class EditController;
 class ExportPanel;
 class FileOpener;
@@ -46,6 +47,8 @@ public:
     // Stops a running export without asking, as a termination signal does: its FFmpegs are
     // ended and their unfinished files removed. Returns the files that could not be removed.
     QStringList abandonExport();
+    // The open recording and the work on it.
+    Document *document() const { return m_document; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -83,10 +86,10 @@ private:
     void saveLayout();
     void restoreLayout();
     void enablePlaybackControls(bool enabled);
-    void updateExportButton();
 
     void onVolumeChanged(int value);
 
+    Document *m_document = nullptr;
     ClipModel *clipModel = nullptr;
     std::unique_ptr<ClipEditor> clipEditor;
     ProjectSession *session = nullptr;

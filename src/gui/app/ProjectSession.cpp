@@ -10,10 +10,11 @@
 #include <QStandardPaths>
 #include <QWidget>
 
-#include "core/common/AppSettings.h"
-#include "gui/playback/AudioEngine.h"
 #include "core/clips/ClipModel.h"
+#include "core/common/AppSettings.h"
+#include "core/project/Document.h"
 #include "core/project/ProjectFile.h"
+#include "gui/playback/AudioEngine.h"
 
 QString ProjectSession::audioFileFilter()
 {
@@ -25,37 +26,34 @@ QString ProjectSession::projectFileFilter()
     return tr("Tarnwick Project (*.tarnwick);;JSON Files (*.json);;All Files (*)");
 }
 
-ProjectSession::ProjectSession(const ProjectState &state, ClipModel *model, AudioEngine *engine,
+ProjectSession::ProjectSession(const ProjectState &state, Document *document, AudioEngine *engine,
                                QWidget *window)
     : QObject(window)
     , m_state(state)
-    , m_model(model)
+    , m_document(document)
     , m_engine(engine)
     , m_window(window)
     , m_lastOpenDirectory(AppSettings::open().value(QStringLiteral("lastOpenDirectory")).toString())
 {
     if (m_lastOpenDirectory.isEmpty() || !QFileInfo::exists(m_lastOpenDirectory))
         m_lastOpenDirectory = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+    connect(document, &Document::modifiedChanged, this,
+            [this] { emit titleChanged(windowTitle()); });
 }
 
 QString ProjectSession::windowTitle() const
 {
     // The document first, as desktops show it; the window puts its modified mark at [*].
-    const QString document = !m_projectPath.isEmpty() ? m_projectPath : m_audioFile;
+    const QString document =
+        !m_document->projectPath().isEmpty() ? m_document->projectPath() : m_document->audioPath();
     if (document.isEmpty())
         return QStringLiteral("Tarnwick");
     return QFileInfo(document).fileName() + QStringLiteral("[*] \u2014 Tarnwick");
 }
 
-void ProjectSession::markModified()
-{
-    m_modified = true;
-    emit titleChanged(windowTitle());
-}
-
 bool ProjectSession::maybeSaveChanges(const QString &question)
 {
-    if (!m_modified || m_model->isEmpty())
+    if (!m_document->isModified() || m_document->clips()->isEmpty())
         return true;
     const auto answer =
         QMessageBox::question(m_window, tr("Unsaved Changes"), question,
@@ -70,19 +68,20 @@ bool ProjectSession::save()
 {
     if (refuseSaveWhileLoading())
         return false;
-    if (m_projectPath.isEmpty())
+    const QString path = m_document->projectPath();
+    if (path.isEmpty())
         return saveAs();
 
     QString error;
-    if (!ProjectFile::save(m_projectPath, m_state.capture(m_audioFile), &error)) {
+    if (!ProjectFile::save(path, m_state.capture(), &error)) {
         QMessageBox::critical(m_window, tr("Error"),
                               tr("Could not save project file:\n%1").arg(error), QMessageBox::Ok);
         return false;
     }
-    m_modified = false;
+    m_document->markSaved();
     emit titleChanged(windowTitle());
-    emit projectFileInUse(m_projectPath);
-    emit statusMessage(tr("Project saved: %1").arg(QFileInfo(m_projectPath).fileName()));
+    emit projectFileInUse(path);
+    emit statusMessage(tr("Project saved: %1").arg(QFileInfo(path).fileName()));
     return true;
 }
 
@@ -91,11 +90,12 @@ bool ProjectSession::saveAs()
     if (refuseSaveWhileLoading())
         return false;
     const QString path = QFileDialog::getSaveFileName(
-        m_window, tr("Save Project"), ProjectFile::suggestedPath(m_lastOpenDirectory, m_audioFile),
+        m_window, tr("Save Project"),
+        ProjectFile::suggestedPath(m_lastOpenDirectory, m_document->audioPath()),
         projectFileFilter());
     if (path.isEmpty())
         return false;
-    m_projectPath = ProjectFile::withProjectSuffix(path);
+    m_document->setProjectPath(ProjectFile::withProjectSuffix(path));
     return save();
 }
 
@@ -110,11 +110,7 @@ bool ProjectSession::refuseSaveWhileLoading()
 void ProjectSession::startNew()
 {
     m_pendingProject.reset();
-    m_model->resetClips();
-    m_model->clearMarks();
-    m_audioFile.clear();
-    m_projectPath.clear();
-    m_modified = false;
+    m_document->clear();
     emit titleChanged(windowTitle());
 }
 
@@ -122,12 +118,11 @@ void ProjectSession::openAudio(const QString &path)
 {
     // A project still waiting for its audio must not land on this other file.
     m_pendingProject.reset();
-    m_audioFile = path;
+    m_document->setAudioPath(path);
     emit audioOpening();
     // Other audio is a new piece of work: a Save must not overwrite the project left behind.
     // The title follows once the file has loaded.
-    m_projectPath.clear();
-    m_model->resetClips();
+    m_document->setProjectPath(QString());
     rememberFolder(QFileInfo(path).absolutePath());
     m_engine->loadFile(path);
 }
@@ -147,9 +142,8 @@ void ProjectSession::openProject(const QString &projectPath)
     if (audioPath.isEmpty())
         return;
 
-    m_model->resetClips();
-    m_projectPath = projectPath;
-    m_audioFile = audioPath;
+    m_document->setAudioPath(audioPath);
+    m_document->setProjectPath(projectPath);
     emit projectLoading(tr("Loading project: %1...").arg(QFileInfo(projectPath).fileName()));
     m_pendingProject = std::move(project);
     m_engine->loadFile(audioPath);
@@ -192,12 +186,12 @@ QString ProjectSession::locateAudio(const QString &projectPath, const QString &a
 void ProjectSession::applyPendingProject()
 {
     const ProjectData project = *std::exchange(m_pendingProject, std::nullopt);
-    emit projectFileInUse(m_projectPath);
+    emit projectFileInUse(m_document->projectPath());
     m_state.apply(project);
 
-    m_modified = false;
+    m_document->markSaved();
     emit titleChanged(windowTitle());
-    emit statusMessage(tr("Project loaded: %1 clips").arg(m_model->size()));
+    emit statusMessage(tr("Project loaded: %1 clips").arg(m_document->clips()->size()));
 }
 
 void ProjectSession::abandonPendingProject()
@@ -206,7 +200,7 @@ void ProjectSession::abandonPendingProject()
         return;
     // Keep a later Save from writing an empty clip list over the project file.
     m_pendingProject.reset();
-    m_projectPath.clear();
+    m_document->setProjectPath(QString());
     emit titleChanged(windowTitle());
 }
 

@@ -9,12 +9,11 @@
 #include "gui/app/ProjectState.h"
 
 class AudioEngine;
-class ClipModel;
+class Document;
 class QWidget;
 
-// The work the window holds: its audio file, the project file it was read from or saved to,
-// whether it changed since, and a project read from disk whose audio is still loading. Opening,
-// saving and the questions on the way; the window shows what it reports.
+// Opening and saving the document, with the questions on the way, and a project read from disk
+// whose audio is still loading; the window shows what it reports.
 class ProjectSession : public QObject
 {
     Q_OBJECT
@@ -22,19 +21,16 @@ class ProjectSession : public QObject
 
 public:
     // window: the parent of the dialogs.
-    ProjectSession(const ProjectState &state, ClipModel *model, AudioEngine *engine,
+    ProjectSession(const ProjectState &state, Document *document, AudioEngine *engine,
                    QWidget *window);
 
     static QString audioFileFilter();
     static QString projectFileFilter();
 
-    QString audioFile() const { return m_audioFile; }
     QString lastOpenDirectory() const { return m_lastOpenDirectory; }
     bool isProjectLoading() const { return m_pendingProject.has_value(); }
     QString windowTitle() const;
-    bool isModified() const { return m_modified; }
 
-    void markModified();
     // False when the user cancels or the save fails: the work must then stay.
     bool maybeSaveChanges(const QString &question);
     bool save();
@@ -58,8 +54,6 @@ signals:
     void audioOpening();
 
 private:
-    friend struct MainWindowTestAccess;
-
     bool refuseSaveWhileLoading();
     bool readProject(const QString &projectPath, ProjectData *project) const;
     // The project's audio, or one the user picks in its place; empty when there is none.
@@ -67,12 +61,9 @@ private:
     void rememberFolder(const QString &folder);
 
     ProjectState m_state;
-    ClipModel *m_model;
+    Document *m_document;
     AudioEngine *m_engine;
     QWidget *m_window;
-    QString m_audioFile;
-    QString m_projectPath;
-    bool m_modified = false;
     // Applied once the audio has loaded; a load error drops it.
     std::optional<ProjectData> m_pendingProject;
     QString m_lastOpenDirectory;

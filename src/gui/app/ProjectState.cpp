@@ -1,47 +1,30 @@
 #include "gui/app/ProjectState.h"
 
-#include <optional>
-
 #include <QMetaObject>
 
+#include "core/project/Document.h"
 #include "gui/playback/AudioEngine.h"
-#include "core/clips/ClipModel.h"
-#include "gui/export/ExportPanel.h"
 #include "gui/waveform/WaveformWidget.h"
 
-ProjectState::ProjectState(ClipModel *model, AudioEngine *engine, WaveformWidget *view,
-                           ExportPanel *panel)
-    : m_model(model)
+ProjectState::ProjectState(Document *document, AudioEngine *engine, WaveformWidget *view)
+    : m_document(document)
     , m_engine(engine)
     , m_view(view)
-    , m_panel(panel)
 {
 }
 
-ProjectData ProjectState::capture(const QString &audioFile) const
+ProjectData ProjectState::capture() const
 {
-    ProjectData data;
-    data.audioFile = audioFile;
+    ProjectData data = m_document->toProject();
     data.playheadPosition = m_engine->position();
     data.zoomLevel = m_view->zoomLevel();
     data.scrollOffset = m_view->scrollOffset();
-    data.clips = m_model->clips().clips();
-    data.hasMarkIn = m_model->markIn().has_value();
-    data.hasMarkOut = m_model->markOut().has_value();
-    data.markInMs = m_model->markIn().value_or(0);
-    data.markOutMs = m_model->markOut().value_or(0);
-    data.exportSettings = m_panel->projectValues();
     return data;
 }
 
 void ProjectState::apply(const ProjectData &project)
 {
-    m_panel->applyProjectValues(project.exportSettings);
-    ClipRegionStore clips;
-    for (const ClipRegion &clip : project.clips)
-        clips.append(clip);
-    m_model->resetClips(clips);
-
+    m_document->load(project);
     if (project.hasPlayheadPosition) {
         // The player drops a seek made while it is still reporting the loaded media.
         const qint64 position = project.playheadPosition;
@@ -54,6 +37,4 @@ void ProjectState::apply(const ProjectData &project)
         if (project.hasScrollOffset)
             m_view->setScrollOffset(project.scrollOffset);
     }
-    m_model->setMarks(project.hasMarkIn ? std::optional<qint64>(project.markInMs) : std::nullopt,
-                      project.hasMarkOut ? std::optional<qint64>(project.markOutMs) : std::nullopt);
 }

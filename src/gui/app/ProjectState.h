@@ -3,23 +3,21 @@
 #include "core/project/ProjectData.h"
 
 class AudioEngine;
-class ClipModel;
-class ExportPanel;
+class Document;
 class WaveformWidget;
 
-// What a project file records of the window, taken from the parts that hold it and given back
-// to them once the project's audio has loaded.
+// What a project file records: the document's work and the window's view of it (playhead,
+// zoom, scroll), taken together and given back once the project's audio has loaded.
 class ProjectState
 {
 public:
-    ProjectState(ClipModel *model, AudioEngine *engine, WaveformWidget *view, ExportPanel *panel);
+    ProjectState(Document *document, AudioEngine *engine, WaveformWidget *view);
 
-    ProjectData capture(const QString &audioFile) const;
+    ProjectData capture() const;
     void apply(const ProjectData &project);
 
 private:
-    ClipModel *m_model;
+    Document *m_document;
     AudioEngine *m_engine;
     WaveformWidget *m_view;
-    ExportPanel *m_panel;
 };

@@ -44,6 +44,8 @@ ClipItemWidget::ClipItemWidget(const ClipRegion &clip, int index, bool compact, 
 
     connect(m_nameEdit, &QLineEdit::textChanged, this,
             [this](const QString &text) { emit nameChanged(m_clipId, text); });
+    connect(m_nameEdit, &QLineEdit::editingFinished, this,
+            [this] { emit nameEditFinished(m_clipId); });
     connect(m_previewButton, &QPushButton::clicked, this, [this] { emit playRequested(m_clipId); });
     connect(m_deleteButton, &QPushButton::clicked, this,
             [this] { emit deleteRequested(m_clipId); });

@@ -28,6 +28,8 @@ public:
 
 signals:
     void nameChanged(const QString &clipId, const QString &newName);
+    // The user left the name field or pressed Enter in it.
+    void nameEditFinished(const QString &clipId);
     void deleteRequested(const QString &clipId);
     void playRequested(const QString &clipId);
     void clicked(const QString &clipId);

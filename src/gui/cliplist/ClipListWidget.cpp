@@ -307,6 +307,7 @@ ClipItemWidget *ClipListWidget::makeRow(int index)
         new ClipItemWidget(m_model->at(index), index, m_compact, m_listLayout->parentWidget());
     connect(row, &ClipItemWidget::clicked, this, &ClipListWidget::clipSelected);
     connect(row, &ClipItemWidget::nameChanged, this, &ClipListWidget::clipNameChanged);
+    connect(row, &ClipItemWidget::nameEditFinished, this, &ClipListWidget::clipNameEditFinished);
     connect(row, &ClipItemWidget::deleteRequested, this, &ClipListWidget::clipDeleteRequested);
     connect(row, &ClipItemWidget::playRequested, this, &ClipListWidget::clipPlayRequested);
     // The style sheets decide the row's size hint, which gives the pitch of the spacers.

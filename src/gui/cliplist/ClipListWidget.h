@@ -38,6 +38,7 @@ public:
 signals:
     void clipSelected(const QString &clipId);
     void clipNameChanged(const QString &clipId, const QString &newName);
+    void clipNameEditFinished(const QString &clipId);
     void clipDeleteRequested(const QString &clipId);
     void clipPlayRequested(const QString &clipId);
     void deleteAllRequested();

@@ -9,25 +9,23 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSettings>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
-#include "core/common/AppSettings.h"
-#include "core/clips/ClipRegion.h"
+#include "core/clips/ClipModel.h"
 #include "core/export/ExportManager.h"
 #include "core/export/ExportPlanner.h"
+#include "core/export/ExportScope.h"
 #include "core/export/ExportSettings.h"
 #include "core/export/FfmpegInstallHint.h"
 #include "core/export/FfmpegProbe.h"
 #include "core/export/FileNamePattern.h"
+#include "core/project/Document.h"
 
 namespace {
 
@@ -52,20 +50,19 @@ const QStringList &namingPresets()
 
 } // namespace
 
-ExportPanel::ExportPanel(QLabel *statusLabel, QProgressBar *progressBar, QWidget *parent)
+ExportPanel::ExportPanel(Document *document, QLabel *statusLabel, QProgressBar *progressBar,
+                         QWidget *parent)
     : QGroupBox(tr("Export Settings"), parent)
+    , m_document(document)
     , m_statusLabel(statusLabel)
     , m_progressBar(progressBar)
     , m_manager(new ExportManager(this))
     , m_probe(new FfmpegProbe(this))
 {
     buildControls();
-    ExportSettings defaults;
-    defaults.outputDirectory = defaultOutputDirectory();
-    QSettings settings = AppSettings::open();
-    applySettings(ExportSettings::load(settings, defaults));
+    showSettings(document->exportSettings());
     connectControls();
-    exportButton->setEnabled(false);
+    updateExportButton();
 }
 
 ExportPanel::~ExportPanel() = default;
@@ -180,14 +177,11 @@ void ExportPanel::connectControls()
     connect(browseButton, &QPushButton::clicked, this, &ExportPanel::browseOutputDirectory);
     connect(formatCombo, &QComboBox::currentIndexChanged, this, &ExportPanel::onFormatChanged);
     connect(bitrateSpin, &QSpinBox::valueChanged, this, [this](int value) {
-        m_manager->setBitrate(value);
-        rememberSettings();
+        changeSettings([value](ExportSettings &settings) { settings.bitrate = value; });
     });
     connect(namingCombo, &QComboBox::currentIndexChanged, this, &ExportPanel::onNamingChanged);
     connect(customPatternEdit, &QLineEdit::textChanged, this, [this](const QString &text) {
-        m_manager->setNamingPattern(text);
-        rememberSettings();
-        refreshPreview();
+        changeSettings([&text](ExportSettings &settings) { settings.namingPattern = text; });
     });
     connect(exportButton, &QPushButton::clicked, this, &ExportPanel::onExportButton);
     connect(m_probe, &FfmpegProbe::finished, this, &ExportPanel::onFfmpegProbed);
@@ -197,93 +191,79 @@ void ExportPanel::connectControls()
     connect(m_manager, &ExportManager::exportFinished, this, &ExportPanel::onExportFinished);
     connect(m_manager, &ExportManager::exportCancelled, this, &ExportPanel::onExportCancelled);
     connect(m_manager, &ExportManager::exportError, this, &ExportPanel::onExportError);
+
+    connect(m_document, &Document::exportSettingsChanged, this,
+            [this](const ExportSettings &settings) {
+                showSettings(settings);
+                settings.remember();
+            });
+    connect(m_document, &Document::audioInfoChanged, this, &ExportPanel::refreshPreview);
+    connect(m_document, &Document::audioPathChanged, this, &ExportPanel::refreshPreview);
+    const ClipModel *clips = m_document->clips();
+    connect(clips, &ClipModel::clipAdded, this, &ExportPanel::updateExportButton);
+    connect(clips, &ClipModel::clipRemoved, this, &ExportPanel::updateExportButton);
+    connect(clips, &ClipModel::reset, this, &ExportPanel::updateExportButton);
+    connect(clips, &ClipModel::clipChanged, this, &ExportPanel::refreshPreview);
 }
 
-void ExportPanel::applySettings(const ExportSettings &settings)
+// Shows the settings as the controls can hold them; what they cannot (an unknown format, a
+// bitrate out of range) goes back to the document as shown.
+void ExportPanel::showSettings(const ExportSettings &settings)
 {
     m_restoring = true;
-    ExportSettings applied = settings;
-    // A folder that is gone would be created again at export; the default is the safer guess.
-    if (applied.outputDirectory.isEmpty() || !QFileInfo(applied.outputDirectory).isDir())
-        applied.outputDirectory = defaultOutputDirectory();
-    const int formatIndex = formatCombo->findData(applied.format);
-    if (formatIndex < 0)
-        applied.format = formatCombo->currentData().toString();
+    const int formatIndex = formatCombo->findData(settings.format);
     if (formatIndex >= 0)
         formatCombo->setCurrentIndex(formatIndex);
-    bitrateSpin->setValue(applied.bitrate);
-    applied.bitrate = bitrateSpin->value();
-    const int preset = namingCombo->findData(applied.namingPattern);
+    bitrateSpin->setValue(settings.bitrate);
+    const int preset = namingCombo->findData(settings.namingPattern);
     if (preset >= 0) {
         namingCombo->setCurrentIndex(preset);
     } else {
         namingCombo->setCurrentIndex(namingCombo->findData(QStringLiteral("custom")));
-        customPatternEdit->setText(applied.namingPattern);
+        customPatternEdit->setText(settings.namingPattern);
     }
     customPatternEdit->setVisible(preset < 0);
     const QString format = formatKey();
     bitrateSpin->setEnabled(format != QLatin1String("wav") && format != QLatin1String("flac") &&
                             format != ExportPlanner::OriginalFormat);
-    m_manager->setSettings(applied);
-    setOutputDirectory(applied.outputDirectory);
+    outputDirLabel->setText(settings.outputDirectory);
     m_restoring = false;
+
+    ExportSettings shown = settings;
+    shown.format = format;
+    shown.bitrate = bitrateSpin->value();
+    m_document->setExportSettings(shown);
     refreshPreview();
 }
 
-void ExportPanel::rememberSettings() const
+template<typename Change> void ExportPanel::changeSettings(Change change)
 {
     if (m_restoring)
         return;
-    QSettings settings = AppSettings::open();
-    m_manager->settings().save(settings);
+    ExportSettings settings = m_document->exportSettings();
+    change(settings);
+    m_document->setExportSettings(settings);
 }
 
-QString ExportPanel::defaultOutputDirectory()
+void ExportPanel::updateExportButton()
 {
-    const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
-    return music.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)
-                           : music;
-}
-
-void ExportPanel::setOutputDirectory(const QString &directory)
-{
-    m_outputDirectory = directory;
-    outputDirLabel->setText(directory);
-    m_manager->setOutputDirectory(directory);
-    rememberSettings();
-}
-
-void ExportPanel::setClipProvider(ClipProvider provider)
-{
-    m_clips = std::move(provider);
-    refreshPreview();
-}
-
-void ExportPanel::setAudioFile(const QString &path, const QString &baseName)
-{
-    m_audioFile = path;
-    m_baseName = baseName;
-    refreshPreview();
-}
-
-void ExportPanel::setExportEnabled(bool enabled)
-{
-    m_exportEnabled = enabled;
     if (!isExporting())
-        exportButton->setEnabled(enabled);
+        exportButton->setEnabled(!m_document->clips()->isEmpty());
     refreshPreview();
 }
 
 void ExportPanel::refreshPreview()
 {
-    const QList<ClipRegion> clips = m_clips ? m_clips() : QList<ClipRegion>();
-    const QString baseName = m_baseName.isEmpty() ? tr("audio") : m_baseName;
+    const ClipRegionStore &clips = m_document->clips()->clips();
+    const QString baseName =
+        m_document->baseName().isEmpty() ? tr("audio") : m_document->baseName();
     const QString name =
         clips.isEmpty()
-            ? FileNamePattern::clipFileName(m_manager->namingPattern(), baseName, 1, 0, 0, {})
-            : FileNamePattern::clipFileName(m_manager->namingPattern(), baseName, 1,
-                                            clips.constFirst().startMs, clips.constFirst().endMs,
-                                            clips.constFirst().customName, int(clips.size()));
+            ? FileNamePattern::clipFileName(m_document->exportSettings().namingPattern, baseName, 1,
+                                            0, 0, {})
+            : FileNamePattern::clipFileName(m_document->exportSettings().namingPattern, baseName, 1,
+                                            clips.at(0).startMs, clips.at(0).endMs,
+                                            clips.at(0).customName, clips.size());
     namePreviewLabel->setText(tr("First file: %1").arg(name + QLatin1Char('.') + fileSuffix()));
 }
 
@@ -298,35 +278,22 @@ void ExportPanel::cancelExport()
     m_manager->cancelExport();
 }
 
-QJsonObject ExportPanel::projectValues() const
-{
-    return m_manager->settings().toJson();
-}
-
-void ExportPanel::applyProjectValues(const QJsonObject &values)
-{
-    if (values.isEmpty())
-        return;
-    applySettings(ExportSettings::fromJson(values, m_manager->settings()));
-    rememberSettings();
-}
-
 void ExportPanel::browseOutputDirectory()
 {
     const QString directory = QFileDialog::getExistingDirectory(
-        this, tr("Select Output Directory"), m_outputDirectory, QFileDialog::ShowDirsOnly);
+        this, tr("Select Output Directory"), m_document->exportSettings().outputDirectory,
+        QFileDialog::ShowDirsOnly);
     if (!directory.isEmpty())
-        setOutputDirectory(directory);
+        changeSettings(
+            [&directory](ExportSettings &settings) { settings.outputDirectory = directory; });
 }
 
 void ExportPanel::onFormatChanged()
 {
     const QString format = formatKey();
-    m_manager->setFormat(format);
     bitrateSpin->setEnabled(format != QLatin1String("wav") && format != QLatin1String("flac") &&
                             format != ExportPlanner::OriginalFormat);
-    rememberSettings();
-    refreshPreview();
+    changeSettings([&format](ExportSettings &settings) { settings.format = format; });
 }
 
 void ExportPanel::onNamingChanged()
@@ -337,9 +304,7 @@ void ExportPanel::onNamingChanged()
         return;
     }
     customPatternEdit->hide();
-    m_manager->setNamingPattern(pattern);
-    rememberSettings();
-    refreshPreview();
+    changeSettings([&pattern](ExportSettings &settings) { settings.namingPattern = pattern; });
 }
 
 void ExportPanel::onExportButton()
@@ -354,12 +319,12 @@ void ExportPanel::onExportButton()
 
 void ExportPanel::exportClips()
 {
-    if (!m_clips || m_clips().isEmpty()) {
+    if (m_document->clips()->isEmpty()) {
         QMessageBox::information(this, tr("No Clips"),
                                  tr("Create some clips first by dragging on the waveform."));
         return;
     }
-    if (m_outputDirectory.isEmpty()) {
+    if (m_document->exportSettings().outputDirectory.isEmpty()) {
         QMessageBox::warning(this, tr("No Output Directory"),
                              tr("Please select an output directory first."));
         return;
@@ -377,7 +342,7 @@ void ExportPanel::exportClips()
 void ExportPanel::onFfmpegProbed(const QString &program, const QString &problem)
 {
     if (!isExporting())
-        exportButton->setEnabled(m_exportEnabled);
+        exportButton->setEnabled(!m_document->clips()->isEmpty());
     m_statusLabel->setText(m_statusBeforeProbe);
     if (!problem.isEmpty()) {
         QMessageBox::critical(this, tr("FFmpeg Not Working"), problem);
@@ -395,19 +360,21 @@ void ExportPanel::onFfmpegProbed(const QString &program, const QString &problem)
 
 void ExportPanel::confirmAndStart(const QString &program)
 {
-    const QList<ClipRegion> clips = m_clips ? m_clips() : QList<ClipRegion>();
+    const QList<ClipRegion> clips = m_document->clips()->clips().clips();
+    const ExportSettings settings = m_document->exportSettings();
     const QString format = formatKey() == ExportPlanner::OriginalFormat
                                ? formatCombo->currentText()
                                : formatCombo->currentText().toUpper();
     const auto answer = QMessageBox::question(this, tr("Export Clips"),
                                               tr("Export %1 clips to:\n%2\n\nFormat: %3")
                                                   .arg(clips.size())
-                                                  .arg(m_outputDirectory, format),
+                                                  .arg(settings.outputDirectory, format),
                                               QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
     m_manager->setFfmpegProgram(program);
-    m_manager->startExport(clips, m_audioFile, m_baseName);
+    m_manager->setSettings(settings);
+    m_manager->startExport(clips, m_document->audioInfo(), ExportScope());
 }
 
 void ExportPanel::onExportStarted(int totalClips)
@@ -443,7 +410,7 @@ void ExportPanel::onExportFinished(const QList<ExportResult> &results)
                     tr("Export complete!\n\n%1 of %2 clips exported successfully to:\n%3")
                         .arg(succeeded)
                         .arg(results.size())
-                        .arg(m_outputDirectory),
+                        .arg(m_manager->outputDirectory()),
                     QMessageBox::Ok, this);
     box.setDetailedText(failureDetails());
     box.exec();
@@ -462,7 +429,7 @@ void ExportPanel::onExportCancelled()
                     tr("Export cancelled.\n\n%1 of %2 clips were finished and kept in:\n%3")
                         .arg(finished)
                         .arg(m_total)
-                        .arg(m_outputDirectory),
+                        .arg(m_manager->outputDirectory()),
                     QMessageBox::Ok, this);
     box.setDetailedText(failureDetails());
     box.exec();
@@ -480,7 +447,7 @@ void ExportPanel::showIdle()
 {
     m_progressBar->hide();
     exportButton->setText(tr(" Export All Clips"));
-    exportButton->setEnabled(m_exportEnabled);
+    exportButton->setEnabled(!m_document->clips()->isEmpty());
 }
 
 QString ExportPanel::formatKey() const
@@ -493,7 +460,7 @@ QString ExportPanel::fileSuffix() const
     const QString format = formatKey();
     if (format != ExportPlanner::OriginalFormat)
         return format;
-    const QString original = ExportPlanner::originalFormat(m_audioFile);
+    const QString original = ExportPlanner::originalFormat(m_document->audioPath());
     return original.isEmpty() ? QStringLiteral("*") : original;
 }
 

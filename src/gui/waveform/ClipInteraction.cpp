@@ -328,6 +328,8 @@ void ClipInteraction::release(QMouseEvent *event)
         const bool wasCreating = m_creatingRegion;
         const int x = truncated(event->position()).x();
         const bool clickInClip = isClickInClip(x);
+        const bool wasDragging = m_draggingRegion && !clickInClip;
+        const QString draggedId = m_dragRegionId;
         m_draggingRegion = false;
         m_creatingRegion = false;
         m_dragMode = DragMode::None;
@@ -337,6 +339,8 @@ void ClipInteraction::release(QMouseEvent *event)
             finishCreation(x);
         else if (clickInClip)
             movePlayheadTo(x); // so that a split or a preview acts where the user clicked
+        else if (wasDragging)
+            emit regionDragFinished(draggedId, m_dragOrigStartMs, m_dragOrigEndMs);
     }
     m_view->update();
 }

@@ -50,6 +50,8 @@ signals:
     void regionCreated(qint64 startMs, qint64 endMs);
     void regionSelected(const QString &regionId);
     void regionModified(const QString &regionId);
+    // A drag of the clip or of one edge ended; it started at these times.
+    void regionDragFinished(const QString &regionId, qint64 startMsBefore, qint64 endMsBefore);
 
 private:
     ClipModel *model() const;

@@ -36,6 +36,8 @@ WaveformWidget::WaveformWidget(QWidget *parent)
     connect(m_interaction, &ClipInteraction::regionCreated, this, &WaveformWidget::regionCreated);
     connect(m_interaction, &ClipInteraction::regionSelected, this, &WaveformWidget::regionSelected);
     connect(m_interaction, &ClipInteraction::regionModified, this, &WaveformWidget::regionModified);
+    connect(m_interaction, &ClipInteraction::regionDragFinished, this,
+            &WaveformWidget::regionDragFinished);
 }
 
 WaveformWidget::~WaveformWidget() = default;

@@ -1,0 +1,145 @@
+#include "core/project/Document.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QUndoStack>
+
+#include "core/analysis/LoudnessLevel.h"
+#include "core/clips/ClipModel.h"
+#include "core/project/ProjectData.h"
+
+Document::Document(const ExportSettings &exportSettings, QObject *parent)
+    : QObject(parent)
+    , m_clips(new ClipModel(this))
+    , m_exportSettings(exportSettings)
+{
+    connect(undoStack(), &QUndoStack::cleanChanged, this, [this] {
+        if (isModified() != m_modified)
+            emit modifiedChanged(m_modified = isModified());
+    });
+}
+
+Document::~Document() = default;
+
+QUndoStack *Document::undoStack() const
+{
+    return m_clips->undoStack();
+}
+
+void Document::setAudioPath(const QString &path)
+{
+    dropRecording();
+    m_audioPath = path;
+    emit audioPathChanged(path);
+}
+
+void Document::setAudioInfo(const AudioInfo &info)
+{
+    m_audioInfo = info;
+    emit audioInfoChanged(info);
+}
+
+void Document::setLevels(const QList<float> &overview, const PeakPyramid &levels)
+{
+    m_overview = overview;
+    m_levels = levels;
+    emit levelsChanged();
+}
+
+LoudnessLevel Document::finestLevel() const
+{
+    const qint64 durationMs = m_audioInfo.durationMs;
+    if (m_levels.isEmpty() || durationMs <= 0)
+        return LoudnessLevel::fromOverview(m_overview, durationMs);
+    LoudnessLevel level;
+    level.msPerValue = m_levels.finestMsPerValue();
+    level.durationMs = durationMs;
+    level.gain = m_levels.gain();
+    // Decoding may run a little past the player's length; times stay within the file.
+    const qsizetype count = std::min(m_levels.valueCount(m_levels.finestLevel()),
+                                     qsizetype(std::ceil(double(durationMs) / level.msPerValue)));
+    level.values.resize(count);
+    for (qsizetype i = 0; i < count; ++i)
+        level.values[i] = m_levels.storedValue(m_levels.finestLevel(), i);
+    return level;
+}
+
+void Document::setExportSettings(const ExportSettings &settings)
+{
+    if (settings == m_exportSettings)
+        return;
+    m_exportSettings = settings;
+    setSettingsChanged(true);
+    emit exportSettingsChanged(settings);
+}
+
+void Document::setProjectPath(const QString &path)
+{
+    if (path == m_projectPath)
+        return;
+    m_projectPath = path;
+    emit projectPathChanged(path);
+}
+
+ProjectData Document::toProject() const
+{
+    ProjectData data;
+    data.audioFile = m_audioPath;
+    data.clips = m_clips->clips().clips();
+    data.hasMarkIn = m_clips->markIn().has_value();
+    data.hasMarkOut = m_clips->markOut().has_value();
+    data.markInMs = m_clips->markIn().value_or(0);
+    data.markOutMs = m_clips->markOut().value_or(0);
+    data.exportSettings = m_exportSettings.toJson();
+    return data;
+}
+
+void Document::load(const ProjectData &project)
+{
+    if (!project.exportSettings.isEmpty())
+        setExportSettings(ExportSettings::fromJson(project.exportSettings, m_exportSettings));
+    ClipRegionStore clips;
+    for (const ClipRegion &clip : project.clips)
+        clips.append(clip);
+    m_clips->resetClips(clips);
+    m_clips->setMarks(project.hasMarkIn ? std::optional<qint64>(project.markInMs) : std::nullopt,
+                      project.hasMarkOut ? std::optional<qint64>(project.markOutMs) : std::nullopt);
+}
+
+bool Document::isModified() const
+{
+    return m_settingsChanged || !undoStack()->isClean();
+}
+
+void Document::markSaved()
+{
+    undoStack()->setClean();
+    setSettingsChanged(false);
+}
+
+void Document::clear()
+{
+    dropRecording();
+    m_clips->clearMarks();
+    m_audioPath.clear();
+    emit audioPathChanged(m_audioPath);
+    setProjectPath(QString());
+    setSettingsChanged(false);
+}
+
+void Document::setSettingsChanged(bool changed)
+{
+    m_settingsChanged = changed;
+    if (isModified() != m_modified)
+        emit modifiedChanged(m_modified = isModified());
+}
+
+void Document::dropRecording()
+{
+    m_clips->resetClips();
+    m_audioInfo = AudioInfo();
+    m_overview.clear();
+    m_levels = PeakPyramid();
+    emit levelsChanged();
+}
