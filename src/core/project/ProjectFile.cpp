@@ -97,6 +97,11 @@ bool readFiniteDouble(const QJsonObject &root, const QString &key, double *value
 
 QByteArray ProjectFile::toJson(const ProjectData &data)
 {
+    return QJsonDocument(toObject(data)).toJson(QJsonDocument::Indented);
+}
+
+QJsonObject ProjectFile::toObject(const ProjectData &data)
+{
     QJsonArray clips;
     for (const ClipRegion &clip : data.clips)
         clips.append(clipToJson(clip));
@@ -114,7 +119,7 @@ QByteArray ProjectFile::toJson(const ProjectData &data)
     root.insert(kMarkOutMs, data.markOutMs);
     if (!data.exportSettings.isEmpty())
         root.insert(kExport, data.exportSettings);
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    return root;
 }
 
 bool ProjectFile::save(const QString &path, const ProjectData &data, QString *errorString)
@@ -122,9 +127,10 @@ bool ProjectFile::save(const QString &path, const ProjectData &data, QString *er
     return AtomicFile::write(path, toJson(data), errorString);
 }
 
-bool ProjectFile::readFile(const QString &path, QByteArray *contents, QString *errorString)
+bool ProjectFile::readFile(const QString &path, qint64 maxSize, QByteArray *contents,
+                           QString *errorString)
 {
-    if (!RegularFile::check(path, MaxFileSize, errorString))
+    if (!RegularFile::check(path, maxSize, errorString))
         return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -132,13 +138,13 @@ bool ProjectFile::readFile(const QString &path, QByteArray *contents, QString *e
         return false;
     }
     // A file that grew since the check still costs no more than the limit.
-    QByteArray read = file.read(MaxFileSize + 1);
+    QByteArray read = file.read(maxSize + 1);
     if (file.error() != QFileDevice::NoError) {
         setError(errorString, file.errorString());
         return false;
     }
-    if (read.size() > MaxFileSize) {
-        setError(errorString, RegularFile::tooLargeText(path, MaxFileSize));
+    if (read.size() > maxSize) {
+        setError(errorString, RegularFile::tooLargeText(path, maxSize));
         return false;
     }
     *contents = std::move(read);
@@ -157,7 +163,13 @@ bool ProjectFile::parse(const QByteArray &contents, QJsonObject *root, QString *
     return true;
 }
 
-ProjectData ProjectFile::fromJson(const QJsonObject &root)
+qint64 ProjectFile::clipCount(const QJsonObject &root)
+{
+    return root.value(kClips).toArray().size();
+}
+
+ProjectData ProjectFile::fromJson(const QJsonObject &root,
+                                  const std::function<void(qint64, qint64)> &progress)
 {
     ProjectData data;
     data.audioFile = root.value(kAudioFile).toString();
@@ -167,9 +179,13 @@ ProjectData ProjectFile::fromJson(const QJsonObject &root)
     data.hasScrollOffset = readFiniteDouble(root, kScrollOffset, &data.scrollOffset);
 
     const QJsonArray clips = root.value(kClips).toArray();
-    data.clips.reserve(clips.size());
-    for (const QJsonValue &clip : clips)
+    const qint64 total = clips.size();
+    data.clips.reserve(total);
+    for (const QJsonValue &clip : clips) {
         data.clips.append(clipFromJson(clip.toObject()));
+        if (progress && data.clips.size() % 4096 == 0)
+            progress(data.clips.size(), total);
+    }
 
     data.hasMarkIn = root.value(kHasMarkIn).toBool();
     data.hasMarkOut = root.value(kHasMarkOut).toBool();
