@@ -220,6 +220,8 @@ void WaveformRepaintTest::followedScroll_drawsAsAFullRepaint()
     const double startOffset = view.scrollOffset();
     view.grab();
     qint64 playhead = 11600; // in view, just before the right margin
+    view.setPlayheadPosition(playhead);
+    view.setPlaybackActive(true);
     for (int frame = 0; frame < frames; ++frame) {
         view.setPlayheadPosition(playhead += 16);
         view.grab();

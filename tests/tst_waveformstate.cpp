@@ -201,30 +201,35 @@ void WaveformStateTest::setScrollOffset_clamps()
 void WaveformStateTest::followedPlayhead_keepsMiddleEightyPercentInView_data()
 {
     QTest::addColumn<bool>("follow");
+    QTest::addColumn<bool>("playing");
     QTest::addColumn<double>("zoom");
     QTest::addColumn<double>("offset");
     QTest::addColumn<qint64>("playhead");
     QTest::addColumn<double>("expectedOffset");
     // 60 s file: at zoom 2 the view shows 30 s, the margin is 3 s.
     QTest::newRow("past the right margin jumps back to 10 %")
-        << true << 2.0 << 0.0 << qint64(29000) << 29000.0 / 60000 - 0.5 + 0.05;
+        << true << true << 2.0 << 0.0 << qint64(29000) << 29000.0 / 60000 - 0.5 + 0.05;
     QTest::newRow("inside the margins keeps the view")
-        << true << 2.0 << 0.0 << qint64(20000) << 0.0;
+        << true << true << 2.0 << 0.0 << qint64(20000) << 0.0;
     QTest::newRow("before the left margin scrolls back")
-        << true << 2.0 << 0.5 << qint64(31000) << 31000.0 / 60000 - 0.05;
-    QTest::newRow("not followed") << false << 2.0 << 0.0 << qint64(29000) << 0.0;
-    QTest::newRow("whole file shown") << true << 1.0 << 0.0 << qint64(59000) << 0.0;
+        << true << true << 2.0 << 0.5 << qint64(31000) << 31000.0 / 60000 - 0.05;
+    QTest::newRow("not followed") << false << true << 2.0 << 0.0 << qint64(29000) << 0.0;
+    QTest::newRow("whole file shown") << true << true << 1.0 << 0.0 << qint64(59000) << 0.0;
+    // A project's playhead or a seek outside the view leaves the view as it was put.
+    QTest::newRow("not playing") << true << false << 2.0 << 0.0 << qint64(29000) << 0.0;
 }
 
 void WaveformStateTest::followedPlayhead_keepsMiddleEightyPercentInView()
 {
     QFETCH(bool, follow);
+    QFETCH(bool, playing);
     QFETCH(double, zoom);
     QFETCH(double, offset);
     QFETCH(qint64, playhead);
     QFETCH(double, expectedOffset);
     WaveformWidget widget;
     loadFile(widget, 60000);
+    widget.setPlaybackActive(playing);
     widget.setZoom(zoom);
     widget.setScrollOffset(offset);
     widget.setFollowPlayhead(follow);
@@ -232,6 +237,11 @@ void WaveformStateTest::followedPlayhead_keepsMiddleEightyPercentInView()
     widget.setPlayheadPosition(playhead);
     QCOMPARE(widget.playheadMs(), playhead);
     QCOMPARE(widget.scrollOffset(), expectedOffset);
+    if (playing || !follow || zoom <= 1.0)
+        return;
+    // Playback starting there brings the playhead into view.
+    widget.setPlaybackActive(true);
+    QCOMPARE(widget.scrollOffset(), 29000.0 / 60000 - 0.5 + 0.05);
 }
 
 void WaveformStateTest::togglePrecisionZoom_centresPlayheadAndRestoresExactly()

@@ -394,6 +394,8 @@ void MainWindow::connectSignals()
     connect(audioEngine, &AudioEngine::playbackStateChanged, this,
             &MainWindow::onPlaybackStateChanged);
     connect(audioEngine, &AudioEngine::positionChanged, this, &MainWindow::onPositionChanged);
+    connect(audioEngine, &AudioEngine::playbackStateChanged, waveformWidget,
+            &WaveformWidget::setPlaybackActive);
 
     connect(clipListActions, &ClipListActions::statusMessage, statusLabel, &QLabel::setText);
     connect(edits, &EditController::statusMessage, statusLabel, &QLabel::setText);

@@ -164,7 +164,7 @@ void WaveformWidget::setPlayheadPosition(qint64 ms)
 {
     const qint64 before = m_playheadMs;
     m_playheadMs = ms;
-    if (m_followPlayhead && m_state.durationMs > 0 && m_state.isZoomed())
+    if (isFollowing())
         ensurePositionVisible(ms); // a scroll repaints everything itself
     // Only the playhead's own columns: a full repaint with hundreds of clips costs far more
     // than the position updates of playback leave time for.
@@ -245,6 +245,18 @@ void WaveformWidget::setFollowPlayhead(bool follow)
 {
     m_followPlayhead = follow;
     update();
+}
+
+void WaveformWidget::setPlaybackActive(bool playing)
+{
+    m_playbackActive = playing;
+    if (isFollowing())
+        ensurePositionVisible(m_playheadMs);
+}
+
+bool WaveformWidget::isFollowing() const
+{
+    return m_followPlayhead && m_playbackActive && m_state.durationMs > 0 && m_state.isZoomed();
 }
 
 void WaveformWidget::setShowMiniMap(bool show)

@@ -53,6 +53,9 @@ public:
     void ensurePositionVisible(qint64 ms);
     void togglePrecisionZoom();
     void setFollowPlayhead(bool follow);
+    // The view follows the playhead only while playback runs: a project opened, or a seek,
+    // leaves the view where it was put. Starting playback brings the playhead into view.
+    void setPlaybackActive(bool playing);
     void setShowMiniMap(bool show);
     void setShowPeakIndicators(bool show);
     void setShowSilentRegions(bool show);
@@ -117,6 +120,7 @@ protected:
 
 private:
     bool hasWaveform() const;
+    bool isFollowing() const;
     void showPlayheadAt(qint64 ms);
     void onClipChanged(const QString &id);
     void rememberTimes(const QString &id);
@@ -136,6 +140,7 @@ private:
     // Rebuilt on the first paint after any change of the clips.
     ClipSpanIndex m_clipIndex;
     bool m_followPlayhead = true;
+    bool m_playbackActive = false;
     bool m_precisionZoomActive = false;
     double m_savedZoom = 1.0;
     double m_savedScrollOffset = 0.0;
