@@ -4,12 +4,15 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLockFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
+#include "core/project/ClipArrayScan.h"
 #include "core/project/FileIdentity.h"
 #include "core/project/ProjectFile.h"
 #include "core/project/ProjectLock.h"
@@ -32,6 +35,8 @@ private slots:
     void reader_readsOffThreadWithProgress();
     void reader_refuses_data();
     void reader_refuses();
+    void slicedClips_readAsTheWholeText_data();
+    void slicedClips_readAsTheWholeText();
 
 private:
     QString write(const QString &name, const QByteArray &bytes);
@@ -305,6 +310,57 @@ void ProjectSafetyTest::reader_refuses()
         QCOMPARE(result.project.clips.size(), count);
     else
         QVERIFY(!result.error.isEmpty());
+}
+
+void ProjectSafetyTest::slicedClips_readAsTheWholeText_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("sliced");
+    const QByteArray clips = R"([{"startMs": 1, "endMs": 2, "customName": "a, [b] {c} \" :"},
+        {"startMs": 3.0, "endMs": "x", "colorR": 9}, 7, [1, 2], {}, {"customName": "\\"}])";
+    QTest::newRow("clips first") << R"({"clips": )" + clips + R"(, "audioFile": "a.mp3"})" << true;
+    QTest::newRow("clips last, export after")
+        << R"({ "audioFile" : "a.mp3", "export": {"format": "flac", "clips": [9]},)"
+           R"( "clips" : )" +
+               clips + R"( , "hasMarkIn": true, "markInMs": 5 } )"
+        << true;
+    QTest::newRow("\"clips\" as a value")
+        << R"({"audioFile": "clips", "clips": )" + clips + "}" << true;
+    QTest::newRow("no clips") << QByteArray(R"({"audioFile": "a.mp3", "clips": [ ]})") << true;
+    QTest::newRow("clips not an array")
+        << QByteArray(R"({"audioFile": "a.mp3", "clips": {"startMs": 5}})") << false;
+    QTest::newRow("clips twice") << R"({"clips": [], "audioFile": "a.mp3", "clips": )" + clips + "}"
+                                 << false;
+}
+
+// Slices of two clips: the clips, names, colours and other keys come out as one parse of the
+// whole text gives them.
+void ProjectSafetyTest::slicedClips_readAsTheWholeText()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, sliced);
+    const std::optional<ClipArrayScan> scan = ClipArrayScan::scan(text, 2);
+    QCOMPARE(scan.has_value(), sliced);
+    QJsonObject root;
+    QVERIFY(ProjectFile::parse(text, &root, nullptr));
+    const ProjectData whole = ProjectFile::fromJson(root);
+    const ProjectData read = ProjectReader::read(write("p.tarnwick", text)).project;
+    if (scan) {
+        QCOMPARE(scan->clipCount(), qint64(whole.clips.size()));
+        QCOMPARE(scan->sliceCount(), std::max(1, int(whole.clips.size() + 1) / 2));
+    }
+    QCOMPARE(read.audioFile, whole.audioFile);
+    QCOMPARE(read.hasMarkIn, whole.hasMarkIn);
+    QCOMPARE(read.markInMs, whole.markInMs);
+    QCOMPARE(read.exportSettings, whole.exportSettings);
+    QCOMPARE(read.clips.size(), whole.clips.size());
+    for (int i = 0; i < whole.clips.size(); ++i) {
+        QCOMPARE(read.clips.at(i).startMs, whole.clips.at(i).startMs);
+        QCOMPARE(read.clips.at(i).endMs, whole.clips.at(i).endMs);
+        QCOMPARE(read.clips.at(i).customName, whole.clips.at(i).customName);
+        if (root.value("clips").toArray().at(i).toObject().contains("colorR"))
+            QCOMPARE(read.clips.at(i).color, whole.clips.at(i).color);
+    }
 }
 
 QTEST_MAIN(ProjectSafetyTest)

@@ -1,27 +1,34 @@
 #include "cli/CliInput.h"
 
-#include <QByteArray>
+#include <utility>
+
 #include <QFileInfo>
-#include <QJsonObject>
 #include <QString>
 
 #include "cli/Console.h"
-#include "core/project/ProjectFile.h"
+#include "core/project/ProjectReader.h"
 
 bool CliInput::readProject(const QString &path, ProjectData *project)
 {
-    QByteArray contents;
-    QJsonObject root;
-    QString error;
-    if (!ProjectFile::readFile(path, &contents, &error)) {
-        Console::printError(QStringLiteral("cannot read project '%1': %2").arg(path, error));
+    ProjectReader::Result result = ProjectReader::read(path);
+    switch (result.failure) {
+    case ProjectReader::Failure::CannotRead:
+        Console::printError(QStringLiteral("cannot read project '%1': %2").arg(path, result.error));
         return false;
-    }
-    if (!ProjectFile::parse(contents, &root, &error)) {
-        Console::printError(QStringLiteral("'%1' is not a project file: %2").arg(path, error));
+    case ProjectReader::Failure::Invalid:
+        Console::printError(
+            QStringLiteral("'%1' is not a project file: %2").arg(path, result.error));
         return false;
+    case ProjectReader::Failure::TooManyClips:
+        Console::printError(QStringLiteral("'%1' has %2 clips; at most %3 can be read.")
+                                .arg(path)
+                                .arg(result.clipCount)
+                                .arg(ProjectReader::MaxClips));
+        return false;
+    case ProjectReader::Failure::None:
+        break;
     }
-    *project = ProjectFile::fromJson(root);
+    *project = std::move(result.project);
     return true;
 }
 

@@ -195,6 +195,12 @@ ProjectData ProjectFile::fromJson(const QJsonObject &root,
     return data;
 }
 
+void ProjectFile::appendClips(const QJsonArray &clips, QList<ClipRegion> *to)
+{
+    for (const QJsonValue &clip : clips)
+        to->append(clipFromJson(clip.toObject()));
+}
+
 QString ProjectFile::withProjectSuffix(const QString &fileName)
 {
     if (fileName.endsWith(QLatin1String(".tarnwick")) || fileName.endsWith(QLatin1String(".json")))

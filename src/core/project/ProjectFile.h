@@ -7,6 +7,7 @@
 
 #include "core/project/ProjectData.h"
 
+class QJsonArray;
 class QJsonObject;
 
 // Reading and writing project files. GUI-free; the caller shows the messages.
@@ -41,6 +42,8 @@ public:
     static ProjectData fromJson(const QJsonObject &root,
                                 const std::function<void(qint64, qint64)> &progress = {});
     static qint64 clipCount(const QJsonObject &root);
+    // The clips of a "clips" array, or of a slice of one, as fromJson reads them.
+    static void appendClips(const QJsonArray &clips, QList<ClipRegion> *to);
 
     // For the save dialog: ".tarnwick" is added unless the name already ends in a project suffix.
     static QString withProjectSuffix(const QString &fileName);

@@ -55,6 +55,11 @@ signals:
     void finished(const ProjectReader::Result &result);
 
 private:
+    static bool readInSlices(const QByteArray &contents, Result *result,
+                             const std::function<void(int)> &report);
+    static void readWhole(QByteArray &contents, Result *result,
+                          const std::function<void(int)> &report);
+
     QThreadPool m_pool;
     int m_generation = 0;
     bool m_reading = false;
