@@ -323,8 +323,8 @@ void HostileFilesTest::projectFile_notRegularOrTooLarge_isRefused_data()
                                 << " is a named pipe (FIFO), not a regular file";
     QTest::newRow("link to /dev/zero") << "zero"
                                        << " is a device, not a regular file";
-    QTest::newRow("one byte over 64 MB") << "large"
-                                         << " is larger than the limit of 64 MB";
+    QTest::newRow("one byte over the size limit") << "large"
+                                         << " is larger than the limit of 256 MB";
 }
 
 void HostileFilesTest::projectFile_notRegularOrTooLarge_isRefused()
