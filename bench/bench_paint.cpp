@@ -41,8 +41,9 @@ QList<float> syntheticPeaks()
 // Detail levels of ten minutes of noise under the same slow swell as the peaks.
 PeakPyramid syntheticLevels(qint64 durationMs)
 {
-    PeakAccumulator accumulator;
-    QList<float> samples(PeakAccumulator::SampleRate);
+    constexpr int rate = 8000;
+    PeakAccumulator accumulator(rate, 1);
+    QList<float> samples(rate);
     quint32 seed = 54321;
     for (qint64 second = 0; second < durationMs / 1000; ++second) {
         const float envelope = 0.5f + 0.5f * std::sin(static_cast<float>(second) * 0.07f);
@@ -51,9 +52,9 @@ PeakPyramid syntheticLevels(qint64 durationMs)
             sample =
                 envelope * (static_cast<float>(seed >> 8) / static_cast<float>(1u << 23) - 1.0f);
         }
-        accumulator.append(samples.constData(), samples.size());
+        accumulator.addFrames(samples.constData(), samples.size());
     }
-    return accumulator.detailLevels();
+    return accumulator.takePeaks().levels;
 }
 
 double median(QList<double> values)

@@ -26,6 +26,9 @@
 
 namespace {
 
+// The onsets are searched in mono at this rate.
+constexpr int kProbeRate = 8000;
+
 constexpr double BurstStartMs = 10000.0;
 constexpr float Threshold = 0.05f;
 
@@ -69,7 +72,7 @@ double ffmpegOnsetMs(const QString &path)
     const qsizetype count = bytes.size() / qsizetype(sizeof(float));
     for (qsizetype i = 0; i < count; ++i) {
         if (std::fabs(samples[i]) > Threshold)
-            return double(i) * 1000.0 / AudioEngine::DecodeSampleRate;
+            return double(i) * 1000.0 / kProbeRate;
     }
     return -1;
 }
@@ -167,7 +170,7 @@ DecoderResult decoderOnset(const QString &path)
     QAudioFormat format;
     format.setSampleFormat(QAudioFormat::Float);
     format.setChannelCount(1);
-    format.setSampleRate(AudioEngine::DecodeSampleRate);
+    format.setSampleRate(kProbeRate);
     decoder.setAudioFormat(format);
     DecoderResult result;
     qint64 samplesSoFar = 0;

@@ -1,6 +1,5 @@
 #include "gui/playback/AudioEngine.h"
 #include "core/audio/FfmpegPeakSource.h"
-#include "core/audio/MonoResampler.h"
 #include "core/audio/PeakAccumulator.h"
 #include "core/audio/PeakPyramid.h"
 #include "core/audio/PeakReducer.h"
@@ -34,8 +33,8 @@ private slots:
     void accumulator_matchesReduction_data();
     void accumulator_matchesReduction();
     void accumulator_joinedSegments_matchOneRun();
-    void resampler_mixesDownToWaveformRate_data();
-    void resampler_mixesDownToWaveformRate();
+    void accumulator_framesCountWithTheirLoudestChannel_data();
+    void accumulator_framesCountWithTheirLoudestChannel();
     void ffmpegSource_matchesReductionOfSameSamples_data();
     void ffmpegSource_matchesReductionOfSameSamples();
     void ffmpegSource_burstOnSegmentEdge_appearsOnceAtItsTime();
@@ -61,6 +60,7 @@ private slots:
 private:
     QString fixture(const QString &name, const QString &source, double seconds,
                     const QStringList &arguments = {});
+    // At the file's own rate, each frame's loudest channel, as the waveform counts it.
     static QList<float> decodeWhole(const QString &path);
     QString burstFixture(const QString &suffix, const QStringList &arguments);
     void useStandInFfmpeg(const QString &script);
@@ -190,14 +190,19 @@ QString WaveformPeaksTest::fixture(const QString &name, const QString &source, d
 
 QList<float> WaveformPeaksTest::decodeWhole(const QString &path)
 {
+    const int channels = TestSupport::probeStreamField(path, "channels").toInt();
     QProcess ffmpeg;
     ffmpeg.start(QStandardPaths::findExecutable("ffmpeg"),
-                 {"-v", "error", "-i", path, "-ac", "1", "-ar", "8000", "-f", "f32le", "-"});
+                 {"-v", "error", "-i", path, "-f", "f32le", "-"});
     ffmpeg.waitForFinished(60000);
     const QByteArray bytes = ffmpeg.readAllStandardOutput();
-    QList<float> samples(bytes.size() / qsizetype(sizeof(float)));
-    std::memcpy(samples.data(), bytes.constData(), std::size_t(samples.size()) * sizeof(float));
-    return samples;
+    const auto *values = reinterpret_cast<const float *>(bytes.constData());
+    QList<float> loudest(bytes.size() / qsizetype(sizeof(float)) / std::max(channels, 1));
+    for (qsizetype i = 0; i < loudest.size(); ++i) {
+        for (int c = 0; c < channels; ++c)
+            loudest[i] = std::max(loudest[i], std::fabs(values[i * channels + c]));
+    }
+    return loudest;
 }
 
 // A stand-in found before the real program: the engine looks in ~/ffmpeg/bin first.
@@ -242,11 +247,11 @@ void WaveformPeaksTest::accumulator_matchesReduction()
     QFETCH(float, tolerance);
 
     const QList<float> samples = syntheticSamples(count, 7);
-    PeakAccumulator accumulator;
+    PeakAccumulator accumulator(8000, 1);
     // In uneven pieces, as decoder buffers come.
     for (qsizetype at = 0; at < count;) {
         const qsizetype piece = std::min<qsizetype>(count - at, 1000 + at % 777);
-        accumulator.append(samples.constData() + at, piece);
+        accumulator.addFrames(samples.constData() + at, piece);
         at += piece;
     }
     const QList<float> expected = PeakReducer::reduce(magnitudes(samples));
@@ -259,61 +264,91 @@ void WaveformPeaksTest::accumulator_matchesReduction()
                  qPrintable(QString::number(largestDifference(actual, expected))));
     QVERIFY(count <= PeakAccumulator::ExactLimit || accumulator.rawCapacity() == 0);
 
-    const PeakPyramid levels = accumulator.detailLevels();
-    QCOMPARE(levels.finestMsPerValue(), 1.0);
-    QCOMPARE(levels.valueCount(0), (count + 7) / 8);
-    QVERIFY(levels.valueCount(levels.levelCount() - 1) <= 2000);
+    const WaveformPeaks peaks = accumulator.takePeaks();
+    QCOMPARE(peaks.overview, actual);
+    QCOMPARE(peaks.levels.finestMsPerValue(), 1.0);
+    QCOMPARE(peaks.levels.valueCount(0), (count + 7) / 8);
+    QVERIFY(peaks.levels.valueCount(peaks.levels.levelCount() - 1) <= 2000);
 }
 
 void WaveformPeaksTest::accumulator_joinedSegments_matchOneRun()
 {
-    const qsizetype segment = 20 * 8000;
-    const QList<float> samples = syntheticSamples(3 * segment + 555, 11);
-    PeakAccumulator whole;
-    whole.append(samples.constData(), samples.size());
-    PeakAccumulator joined;
-    for (qsizetype start = 0; start < samples.size(); start += segment) {
-        PeakAccumulator part;
-        part.append(samples.constData() + start, std::min(segment, samples.size() - start));
-        joined.appendFollowing(part);
+    // Stereo at 44.1 kHz: a millisecond is 44 or 45 frames, and the lanes join as well.
+    constexpr int rate = 44100;
+    const qsizetype segment = 20 * rate;
+    const qsizetype frames = 3 * segment + 555;
+    const QList<float> samples = syntheticSamples(2 * frames, 11);
+    PeakAccumulator whole(rate, 2);
+    whole.keepNoSamples();
+    whole.addFrames(samples.constData(), frames);
+    PeakAccumulator joined(rate, 2);
+    for (qsizetype start = 0; start < frames; start += segment) {
+        PeakAccumulator part(rate, 2);
+        part.keepNoSamples();
+        part.addFrames(samples.constData() + 2 * start, std::min(segment, frames - start));
+        joined.joinFollowing(part);
     }
-    QCOMPARE(joined.sampleCount(), whole.sampleCount());
+    QCOMPARE(joined.frameCount(), whole.frameCount());
     QCOMPARE(joined.overview(), whole.overview());
-    QCOMPARE(joined.detailLevels().finestValues(), whole.detailLevels().finestValues());
+    const WaveformPeaks one = whole.takePeaks();
+    const WaveformPeaks parts = joined.takePeaks();
+    QCOMPARE(parts.levels.finestValues(), one.levels.finestValues());
+    QCOMPARE(one.levels.valueCount(0), (frames * 1000 + rate - 1) / rate);
+    QCOMPARE(one.channelLevels.size(), 2);
+    QCOMPARE(parts.channelLevels.size(), 2);
+    for (int c = 0; c < 2; ++c)
+        QCOMPARE(parts.channelLevels.at(c).finestValues(), one.channelLevels.at(c).finestValues());
 }
 
-void WaveformPeaksTest::resampler_mixesDownToWaveformRate_data()
+void WaveformPeaksTest::accumulator_framesCountWithTheirLoudestChannel_data()
 {
     QTest::addColumn<int>("rate");
     QTest::addColumn<int>("channels");
-    QTest::newRow("44.1 kHz stereo") << 44100 << 2;
-    QTest::newRow("48 kHz mono") << 48000 << 1;
-    QTest::newRow("8 kHz mono") << 8000 << 1;
+    // Per channel: the tone's sign, or 0 for silence.
+    QTest::addColumn<QList<int>>("signs");
+    QTest::addColumn<int>("lanes");
+    QTest::newRow("44.1 kHz stereo, left only") << 44100 << 2 << QList<int>{1, 0} << 2;
+    QTest::newRow("44.1 kHz stereo, right only") << 44100 << 2 << QList<int>{0, 1} << 2;
+    QTest::newRow("48 kHz stereo, right inverted") << 48000 << 2 << QList<int>{1, -1} << 2;
+    QTest::newRow("48 kHz mono") << 48000 << 1 << QList<int>{1} << 0;
+    QTest::newRow("8 kHz mono") << 8000 << 1 << QList<int>{1} << 0;
+    QTest::newRow("5.1, centre only") << 48000 << 6 << QList<int>{0, 0, 1, 0, 0, 0} << 0;
 }
 
-// A second of a 200 Hz tone on the left channel only, in decoder-sized pieces.
-void WaveformPeaksTest::resampler_mixesDownToWaveformRate()
+// A second of a 200 Hz tone in decoder-sized pieces: neither halved by a silent channel nor
+// cancelled by an inverted one.
+void WaveformPeaksTest::accumulator_framesCountWithTheirLoudestChannel()
 {
     QFETCH(int, rate);
     QFETCH(int, channels);
+    QFETCH(QList<int>, signs);
+    QFETCH(int, lanes);
 
-    QList<qint16> frames(qsizetype(rate) * channels);
-    for (int j = 0; j < rate; ++j)
-        frames[qsizetype(j) * channels] = qint16(16000 * std::sin(2 * M_PI * 200 * j / rate));
-    MonoResampler resampler;
-    resampler.reset(rate, channels);
-    PeakAccumulator out;
+    QList<float> frames(qsizetype(rate) * channels);
+    for (int j = 0; j < rate; ++j) {
+        for (int c = 0; c < channels; ++c)
+            frames[qsizetype(j) * channels + c] =
+                float(signs.at(c)) * 0.5f * float(std::sin(2 * M_PI * 200 * j / rate));
+    }
+    PeakAccumulator accumulator(rate, channels);
     for (int at = 0; at < rate; at += 1111)
-        resampler.feed(frames.constData() + qsizetype(at) * channels, std::min(1111, rate - at),
-                       out);
-    QVERIFY(std::abs(out.sampleCount() - 8000) <= 1);
-    // Mixed down: the left channel's peak, halved by a silent right channel; a millisecond at
-    // the crest of a 200 Hz tone is nearly as loud on average as at its top.
-    const float crest = 16000.0f / 32768.0f / float(channels);
-    const PeakPyramid levels = out.detailLevels();
-    const QList<float> fine = levels.finestValues();
-    const float loudest = *std::max_element(fine.cbegin(), fine.cend()) / levels.gain();
-    QVERIFY2(std::fabs(loudest - crest) < 0.03f, qPrintable(QString::number(loudest)));
+        accumulator.addFrames(frames.constData() + qsizetype(at) * channels,
+                              std::min(1111, rate - at));
+    QCOMPARE(accumulator.frameCount(), qsizetype(rate));
+    const WaveformPeaks peaks = accumulator.takePeaks();
+    QCOMPARE(peaks.durationMs(), qint64(1000));
+    QCOMPARE(peaks.levels.valueCount(0), qsizetype(1000));
+    // A millisecond at the crest of a 200 Hz tone is nearly as loud on average as at its top.
+    const QList<float> fine = peaks.levels.finestValues();
+    const float loudest = *std::max_element(fine.cbegin(), fine.cend()) / peaks.levels.gain();
+    QVERIFY2(std::fabs(loudest - 0.5f) < 0.03f, qPrintable(QString::number(loudest)));
+    QCOMPARE(peaks.channelLevels.size(), lanes);
+    for (int c = 0; c < lanes; ++c) {
+        const QList<float> lane = peaks.channelLevels.at(c).finestValues();
+        const float top = *std::max_element(lane.cbegin(), lane.cend()) / peaks.levels.gain();
+        QVERIFY2(std::fabs(top - 0.5f * float(std::abs(signs.at(c)))) < 0.05f,
+                 qPrintable(QString::number(top)));
+    }
 }
 
 void WaveformPeaksTest::ffmpegSource_matchesReductionOfSameSamples_data()
@@ -349,9 +384,10 @@ void WaveformPeaksTest::ffmpegSource_matchesReductionOfSameSamples()
     QCOMPARE(failed.size(), 0);
 
     const QList<float> samples = decodeWhole(path);
-    QCOMPARE(source.result().sampleCount(), samples.size());
-    const QList<float> expected = PeakReducer::reduce(magnitudes(samples));
-    const QList<float> actual = source.result().overview();
+    QCOMPARE(source.result().frameCount, samples.size());
+    QCOMPARE(source.result().sampleRate, 44100);
+    const QList<float> expected = PeakReducer::reduce(samples);
+    const QList<float> actual = source.result().overview;
     QCOMPARE(actual.size(), expected.size());
     if (tolerance == 0.0f)
         QCOMPARE(actual, expected);
@@ -375,9 +411,9 @@ void WaveformPeaksTest::ffmpegSource_burstOnSegmentEdge_appearsOnceAtItsTime()
     source.start(QStandardPaths::findExecutable("ffmpeg"), path, 60000);
     QVERIFY(waitForSource(source, finished, failed));
     QCOMPARE(failed.size(), 0);
-    QCOMPARE(source.result().sampleCount(), qsizetype(60 * 8000));
+    QCOMPARE(source.result().frameCount, qsizetype(60 * 44100));
 
-    const QList<float> fine = source.result().detailLevels().finestValues();
+    const QList<float> fine = source.result().levels.finestValues();
     QList<qsizetype> onsets;
     qsizetype loud = 0;
     for (qsizetype ms = 0; ms < fine.size(); ++ms) {
@@ -446,8 +482,8 @@ void WaveformPeaksTest::ffmpegSource_killedSegment_isRetriedOnce()
     if (killedEveryTime)
         return;
     QVERIFY(QFile::exists(marker));
-    QCOMPARE(source.result().sampleCount(), qsizetype(60 * 8000));
-    const QList<float> fine = source.result().detailLevels().finestValues();
+    QCOMPARE(source.result().frameCount, qsizetype(60 * 8000));
+    const QList<float> fine = source.result().levels.finestValues();
     QVERIFY(*std::min_element(fine.cbegin() + 1, fine.cend() - 1) > 0.5f);
 }
 
@@ -645,10 +681,10 @@ void WaveformPeaksTest::view_burstLeftEdge_atFinestZoom()
     QVERIFY(!path.isEmpty());
     // Where the exporter's decoder has the burst, by the same rule as the view: the first
     // millisecond louder than half the loudest.
-    PeakAccumulator exporterView;
     const QList<float> samples = decodeWhole(path);
-    exporterView.append(samples.constData(), samples.size());
-    const QList<float> fine = exporterView.detailLevels().finestValues();
+    PeakAccumulator exporterView(44100, 1);
+    exporterView.addFrames(samples.constData(), samples.size());
+    const QList<float> fine = exporterView.takePeaks().levels.finestValues();
     const float loudestMs = *std::max_element(fine.cbegin(), fine.cend());
     const double burstMs = double(
         std::find_if(fine.cbegin(), fine.cend(), [&](float v) { return v > loudestMs / 2; }) -
@@ -702,7 +738,7 @@ void WaveformPeaksTest::engine_correctsPlayerTimeline()
     const auto loud = std::find_if(samples.cbegin(), samples.cend(),
                                    [](float x) { return std::fabs(x) > 0.05f; });
     QVERIFY(loud != samples.cend());
-    const double exporterMs = double(loud - samples.cbegin()) / 8.0;
+    const double exporterMs = double(loud - samples.cbegin()) / 44.1;
 
     QAudioDecoder decoder;
     QAudioFormat format;

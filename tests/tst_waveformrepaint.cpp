@@ -107,8 +107,8 @@ struct DetailedView
 
 PeakPyramid noiseLevels()
 {
-    PeakAccumulator accumulator;
-    QList<float> samples(PeakAccumulator::SampleRate);
+    PeakAccumulator accumulator(8000, 1);
+    QList<float> samples(8000);
     quint32 seed = 777;
     for (int second = 0; second < 30; ++second) {
         for (qsizetype i = 0; i < samples.size(); ++i) {
@@ -116,9 +116,9 @@ PeakPyramid noiseLevels()
             const float envelope = 0.5f + 0.5f * std::sin(float(second * 8000 + i) * 0.0007f);
             samples[i] = envelope * (float(seed >> 8) / float(1u << 23) - 1.0f);
         }
-        accumulator.append(samples.constData(), samples.size());
+        accumulator.addFrames(samples.constData(), samples.size());
     }
-    return accumulator.detailLevels();
+    return accumulator.takePeaks().levels;
 }
 
 } // namespace

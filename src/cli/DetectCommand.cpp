@@ -2,22 +2,34 @@
 
 #include <algorithm>
 
+#include <cmath>
+
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QProcess>
 #include <QStandardPaths>
 
-#include "core/export/FfmpegInstallHint.h"
-#include "core/analysis/BlockLoudness.h"
 #include "cli/CliExitStatus.h"
-#include "core/clips/ClipEditor.h"
-#include "core/clips/ClipModel.h"
 #include "cli/CliInput.h"
 #include "cli/Console.h"
-#include "core/export/ExportManager.h"
-#include "cli/FfmpegSampleDecoder.h"
 #include "cli/ProgressReporter.h"
-#include "core/project/ProjectFile.h"
+#include "core/analysis/LoudnessLevel.h"
+#include "core/audio/FfmpegPeakSource.h"
+#include "core/audio/WaveformPeaks.h"
+#include "core/clips/ClipEditor.h"
+#include "core/clips/ClipModel.h"
 #include "core/clips/TimeFormat.h"
+#include "core/export/ExportManager.h"
+#include "core/export/FfmpegInstallHint.h"
+#include "core/interchange/AudioChapterReader.h"
+#include "core/project/ProjectFile.h"
+
+namespace {
+
+constexpr int kProbeWaitMs = 15000;
+
+} // namespace
 
 DetectCommand::DetectCommand(const DetectOptions &options)
     : m_options(options)
@@ -36,16 +48,15 @@ int DetectCommand::run()
         return CliExitStatus::BadInput;
     }
 
-    FfmpegSampleDecoder decoder(program);
-    if (!decode(decoder))
+    WaveformPeaks peaks;
+    if (!decode(program, &peaks))
         return CliExitStatus::BadInput;
 
-    // The window's own edit, so that both cut the file at the same places.
+    // The window's own level and edit, so that both cut the file at the same places.
     ClipModel model;
     ClipEditor editor(&model);
     const ClipEditor::SilenceOutcome outcome = editor.clipsFromSilences(
-        BlockLoudness::reduce(decoder.magnitudes(), FfmpegSampleDecoder::SampleRate),
-        m_options.silence);
+        LoudnessLevel::fromLevels(peaks.levels, peaks.durationMs()), m_options.silence);
     if (!outcome.problem.isEmpty())
         Console::printMessage(outcome.problem);
     else
@@ -60,23 +71,61 @@ int DetectCommand::run()
     return saveProject(model.clips()) ? CliExitStatus::Success : CliExitStatus::BadInput;
 }
 
-bool DetectCommand::decode(FfmpegSampleDecoder &decoder) const
+bool DetectCommand::decode(const QString &program, WaveformPeaks *peaks) const
 {
     ProgressReporter progress;
     const QString label =
         QStringLiteral("decoding %1").arg(QFileInfo(m_options.audioFile).fileName());
-    const bool decoded = decoder.decode(m_options.audioFile, [&](qint64 doneMs, qint64 totalMs) {
-        // 100 only once the whole file is in; the stated length may be a little short.
-        progress.update(totalMs > 0 ? int(std::min<qint64>(99, doneMs * 100 / totalMs)) : 0, label);
+    FfmpegPeakSource source;
+    QEventLoop loop;
+    QString failure;
+    QObject::connect(&source, &FfmpegPeakSource::progress, &loop,
+                     [&](int percent) { progress.update(percent, label); });
+    QObject::connect(&source, &FfmpegPeakSource::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&source, &FfmpegPeakSource::failed, &loop, [&](const QString &reason) {
+        failure = reason;
+        loop.quit();
     });
-    if (!decoded) {
+    progress.update(0, label);
+    // An absolute path, so that no file name can read as an FFmpeg option or protocol.
+    source.start(program, QFileInfo(m_options.audioFile).absoluteFilePath(), probeDurationMs());
+    loop.exec();
+    if (failure.isEmpty() && source.result().isEmpty())
+        failure = QStringLiteral("no audio samples in the file");
+    if (!failure.isEmpty()) {
         progress.finish();
-        Console::printError(QStringLiteral("cannot decode '%1': %2")
-                                .arg(m_options.audioFile, decoder.errorString()));
+        Console::printError(
+            QStringLiteral("cannot decode '%1': %2").arg(m_options.audioFile, failure));
         return false;
     }
     progress.update(100, label);
+    *peaks = source.takeResult();
     return true;
+}
+
+// The length only splits the decoding into parallel segments: without it the file is decoded
+// in one, to the same values.
+qint64 DetectCommand::probeDurationMs() const
+{
+    const QString program = AudioChapterReader::findFFprobe();
+    if (program.isEmpty())
+        return 0;
+    QProcess probe;
+    probe.setStandardInputFile(QProcess::nullDevice());
+    probe.start(program, {QStringLiteral("-v"), QStringLiteral("error"),
+                          QStringLiteral("-show_entries"), QStringLiteral("format=duration"),
+                          QStringLiteral("-of"), QStringLiteral("default=nw=1:nk=1"),
+                          QStringLiteral("--"), QFileInfo(m_options.audioFile).absoluteFilePath()});
+    if (!probe.waitForFinished(kProbeWaitMs)) {
+        probe.kill();
+        probe.waitForFinished();
+        return 0;
+    }
+    bool ok = false;
+    const double seconds = QString::fromUtf8(probe.readAllStandardOutput()).trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(seconds) || seconds <= 0)
+        return 0;
+    return std::min<qint64>(ProjectFile::MaxTimeMs, std::llround(seconds * 1000.0));
 }
 
 // Checked before the decoding, which can take a while on a long recording.

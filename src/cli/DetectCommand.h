@@ -5,10 +5,11 @@
 #include "cli/DetectOptions.h"
 
 class ClipRegionStore;
-class FfmpegSampleDecoder;
+struct WaveformPeaks;
 
-// "tarnwick-cli detect": decodes the file, reduces it to a fine loudness level and cuts it at
-// the silences with the window's Auto-Detect edit.
+// "tarnwick-cli detect": decodes the file with the window's waveform loader, in the same
+// parallel segments, and cuts it at the silences of the same loudness level with the window's
+// Auto-Detect edit.
 class DetectCommand
 {
 public:
@@ -20,7 +21,8 @@ public:
 private:
     bool checkProjectPath() const;
     QString projectPath() const;
-    bool decode(FfmpegSampleDecoder &decoder) const;
+    bool decode(const QString &program, WaveformPeaks *peaks) const;
+    qint64 probeDurationMs() const;
     static QString findDecoderProgram();
     static void printTable(const ClipRegionStore &clips);
     bool saveProject(const ClipRegionStore &clips) const;

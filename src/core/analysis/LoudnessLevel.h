@@ -3,6 +3,8 @@
 #include <QList>
 #include <QtGlobal>
 
+class PeakPyramid;
+
 // Loudness at one time resolution: value i covers [i x msPerValue, (i + 1) x msPerValue) of
 // the file. Detection runs on the finest level at hand, whatever its source.
 struct LoudnessLevel
@@ -19,4 +21,7 @@ struct LoudnessLevel
 
     // The overview peaks as they are drawn (already scaled, so gain 1), one per equal slice.
     static LoudnessLevel fromOverview(const QList<float> &peaks, qint64 durationMs);
+    // The finest detail level as measured, within durationMs: what the window and the command
+    // line both detect on.
+    static LoudnessLevel fromLevels(const PeakPyramid &levels, qint64 durationMs);
 };

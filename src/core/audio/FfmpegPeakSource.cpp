@@ -1,30 +1,23 @@
 #include "core/audio/FfmpegPeakSource.h"
 
-#include <algorithm>
-#include <cstring>
+#include <climits>
 
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
-#include <QThread>
+#include <QMetaObject>
 
+#include "core/audio/PeakSegmentReader.h"
 #include "core/common/LogCategories.h"
 
 namespace {
 
-constexpr qsizetype kErrorTailBytes = 2048;
-constexpr int kReapWaitMs = 2000;
-// A segment may end this many samples early through decoder rounding at the file's end.
-constexpr qint64 kJoinSlackSamples = PeakAccumulator::SampleRate / 20;
+constexpr int kAttempts = 2;
+// A silent gap this long, padded, costs less than failing a whole waveform.
+constexpr int kJoinSlackDivisor = 20;
 
-qint64 samplesPerSecond()
-{
-    return PeakAccumulator::SampleRate;
-}
-
-// Below glibc's mmap threshold freed memory stays resident in the heap, and GStreamer raises
-// that threshold to megabytes when it frees a large block (an MP4 file's index, for one).
+// Below glibc's mmap threshold freed memory stays resident in the heap.
 void returnFreedMemory()
 {
 #ifdef __GLIBC__
@@ -55,205 +48,156 @@ int FfmpegPeakSource::segmentCountFor(qint64 durationMs, int parallelism)
 void FfmpegPeakSource::start(const QString &program, const QString &path, qint64 durationMs)
 {
     stop();
-    m_program = program;
-    m_path = path;
-    m_result.clear();
-    m_lastProgress = -1;
-    m_expectedSamples = std::max<qint64>(durationMs, 0) * samplesPerSecond() / 1000;
+    m_result = WaveformPeaks();
+    m_failure.clear();
+    m_failed = false;
+    m_postedProgress = -1;
+    m_durationMs = std::max<qint64>(durationMs, 0);
 
+    const quint64 run = ++m_run;
     const int count = segmentCountFor(durationMs, m_parallelism);
-    const auto seconds = int(std::min<qint64>((durationMs + 999) / 1000, INT_MAX / 2));
+    const auto seconds = int(std::min<qint64>((m_durationMs + 999) / 1000, INT_MAX / 2));
     const int length = count > 1 ? (seconds + count - 1) / count : 0;
-    m_segments.resize(std::size_t(count));
     for (int k = 0; k < count; ++k) {
-        m_segments[std::size_t(k)].startSeconds = k * length;
-        m_segments[std::size_t(k)].lengthSeconds = k + 1 < count ? length : 0;
+        PeakSegmentReader::Segment segment;
+        segment.startSeconds = k * length;
+        segment.lengthSeconds = k + 1 < count ? length : 0;
+        segment.fileMs = m_durationMs;
+        m_readers.push_back(std::make_unique<PeakSegmentReader>(
+            program, path, segment, [this, run] { noteProgress(run); }));
     }
     qCDebug(lcAudio) << "FFmpeg waveform decode in" << count << "segments of" << length << "s";
-    for (std::size_t k = 0; k < m_segments.size(); ++k)
-        launch(k);
+    m_remaining = count;
+    for (std::size_t k = 0; k < m_readers.size(); ++k)
+        m_threads.emplace_back([this, k, run] { runSegment(k, run); });
 }
 
-QStringList FfmpegPeakSource::argumentsFor(const Segment &segment) const
+// On the segment's own thread.
+void FfmpegPeakSource::runSegment(std::size_t index, quint64 run)
 {
-    QStringList arguments{QStringLiteral("-nostdin"), QStringLiteral("-hide_banner"),
-                          QStringLiteral("-loglevel"), QStringLiteral("error")};
-    if (segment.startSeconds > 0)
-        arguments << QStringLiteral("-ss")
-                  << QString::number(segment.startSeconds - PreRollSeconds);
-    arguments << QStringLiteral("-i") << m_path;
-    if (segment.startSeconds > 0)
-        arguments << QStringLiteral("-ss") << QString::number(PreRollSeconds);
-    if (segment.lengthSeconds > 0)
-        arguments << QStringLiteral("-t") << QString::number(segment.lengthSeconds);
-    arguments << QStringLiteral("-map") << QStringLiteral("0:a:0") << QStringLiteral("-ac")
-              << QStringLiteral("1") << QStringLiteral("-ar")
-              << QString::number(PeakAccumulator::SampleRate) << QStringLiteral("-f")
-              << QStringLiteral("f32le") << QStringLiteral("-");
-    return arguments;
-}
-
-void FfmpegPeakSource::launch(std::size_t index)
-{
-    Segment &segment = m_segments[index];
-    segment.peaks.clear();
-    // Parallel segments would each hold their magnitudes at once; a long file needs none.
-    if (m_expectedSamples > PeakAccumulator::ExactLimit)
-        segment.peaks.keepNoSamples();
-    segment.pending.clear();
-    segment.errorTail.clear();
-    segment.done = false;
-    ++segment.attempts;
-    auto *process = new QProcess(this);
-    segment.process = process;
-    connect(process, &QProcess::readyReadStandardOutput, this,
-            [this, index] { readSamples(index); });
-    connect(process, &QProcess::readyReadStandardError, this, [this, index] { readErrors(index); });
-    connect(process, &QProcess::finished, this,
-            [this, index](int exitCode, QProcess::ExitStatus status) {
-                onSegmentFinished(index, exitCode, status);
-            });
-    connect(process, &QProcess::errorOccurred, this, [this, index](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            onSegmentFinished(index, -1, QProcess::CrashExit);
-    });
-    process->start(m_program, argumentsFor(segment), QIODevice::ReadOnly);
-}
-
-void FfmpegPeakSource::readSamples(std::size_t index)
-{
-    Segment &segment = m_segments[index];
-    segment.pending.append(segment.process->readAllStandardOutput());
-    const qsizetype available = segment.pending.size() / qsizetype(sizeof(float));
-    qsizetype wanted = available;
-    if (segment.lengthSeconds > 0) {
-        const qsizetype room =
-            qsizetype(segment.lengthSeconds) * samplesPerSecond() - segment.peaks.sampleCount();
-        wanted = std::clamp<qsizetype>(room, 0, available);
+    PeakSegmentReader &reader = *m_readers[index];
+    bool decoded = false;
+    // A killed or crashed run is tried once more; a second failure gives up on FFmpeg.
+    for (int attempt = 1; attempt <= kAttempts && !decoded && !reader.isCancelled(); ++attempt) {
+        decoded = reader.run();
+        if (!decoded && !reader.isCancelled())
+            qCDebug(lcAudio) << "Waveform segment" << index << "failed, attempt" << attempt
+                             << reader.errorString();
     }
-    if (wanted > 0) {
-        std::vector<float> samples(static_cast<std::size_t>(wanted));
-        std::memcpy(samples.data(), segment.pending.constData(),
-                    std::size_t(wanted) * sizeof(float));
-        segment.peaks.append(samples.data(), wanted);
+    if (!decoded && !reader.isCancelled() && !m_failed.exchange(true)) {
+        m_failure = reader.errorString();
+        for (const auto &other : m_readers)
+            other->cancel();
     }
-    segment.pending.remove(0, available * qsizetype(sizeof(float)));
-    reportProgress();
-}
-
-void FfmpegPeakSource::readErrors(std::size_t index)
-{
-    Segment &segment = m_segments[index];
-    segment.errorTail.append(segment.process->readAllStandardError());
-    if (segment.errorTail.size() > kErrorTailBytes)
-        segment.errorTail.remove(0, segment.errorTail.size() - kErrorTailBytes);
-}
-
-void FfmpegPeakSource::onSegmentFinished(std::size_t index, int exitCode,
-                                         QProcess::ExitStatus status)
-{
-    Segment &segment = m_segments[index];
-    if (segment.done || !segment.process)
+    if (--m_remaining > 0)
         return;
-    if (status == QProcess::NormalExit)
-        readSamples(index);
-    reap(segment.process);
-    segment.process = nullptr;
-    if (status != QProcess::NormalExit || exitCode != 0) {
-        const QString reason = QString::fromUtf8(segment.errorTail).trimmed();
-        qCDebug(lcAudio) << "Waveform segment" << index << "failed, attempt" << segment.attempts
-                         << reason;
-        // A killed or crashed run is tried once more; a second failure gives up on FFmpeg.
-        if (segment.attempts < 2) {
-            launch(index);
-            return;
-        }
-        fail(reason.isEmpty() ? tr("FFmpeg stopped decoding the waveform") : reason);
-        return;
-    }
-    segment.done = true;
-    if (std::all_of(m_segments.cbegin(), m_segments.cend(),
-                    [](const Segment &s) { return s.done; }))
-        assemble();
-}
-
-void FfmpegPeakSource::reportProgress()
-{
-    if (m_expectedSamples <= 0)
-        return;
-    qint64 decoded = 0;
-    for (const Segment &segment : m_segments)
-        decoded += segment.peaks.sampleCount();
-    const int percent = int(std::clamp<qint64>(decoded * 100 / m_expectedSamples, 0, 99));
-    if (percent == m_lastProgress)
-        return;
-    m_lastProgress = percent;
-    emit progress(percent);
+    // The last one to finish joins them all, still off the starting thread.
+    if (!m_failed && !assemble())
+        m_failed = true;
+    QMetaObject::invokeMethod(
+        this, [this, run] { onRunDone(run); }, Qt::QueuedConnection);
 }
 
 // Segments past the real end (a header that overstates the length) bring no samples; a short
 // segment with samples after it would leave a gap and fails the decode instead.
-void FfmpegPeakSource::assemble()
+bool FfmpegPeakSource::assemble()
 {
-    std::size_t used = m_segments.size();
-    while (used > 1 && m_segments[used - 1].peaks.sampleCount() == 0)
+    std::size_t used = m_readers.size();
+    while (used > 1 && m_readers[used - 1]->peaks().frameCount() == 0)
         --used;
-    for (std::size_t k = 0; k + 1 < used; ++k) {
-        const qint64 wanted = qint64(m_segments[k].lengthSeconds) * samplesPerSecond();
-        if (m_segments[k].peaks.sampleCount() + kJoinSlackSamples < wanted) {
-            fail(tr("FFmpeg decoded a waveform segment only in part"));
-            return;
-        }
-    }
+    const PeakAccumulator &first = m_readers.front()->peaks();
+    const int rate = first.sampleRate();
+    const int channels = first.channels();
     qint64 total = 0;
-    for (std::size_t k = 0; k < used; ++k)
-        total += k + 1 < used ? qint64(m_segments[k].lengthSeconds) * samplesPerSecond()
-                              : m_segments[k].peaks.sampleCount();
+    for (std::size_t k = 0; k < used; ++k) {
+        const PeakAccumulator &peaks = m_readers[k]->peaks();
+        const qint64 wanted = qint64(m_readers[k]->segment().lengthSeconds) * rate;
+        if (peaks.sampleRate() != rate || peaks.channels() != channels) {
+            m_failure = tr("FFmpeg decoded the waveform's segments in different formats");
+            return false;
+        }
+        if (k + 1 < used && peaks.frameCount() + rate / kJoinSlackDivisor < wanted) {
+            m_failure = tr("FFmpeg decoded a waveform segment only in part");
+            return false;
+        }
+        total += k + 1 < used ? wanted : peaks.frameCount();
+    }
     // Reserved at once and each segment handed back as it is taken, so that the join never
     // holds the file's values twice.
-    PeakAccumulator whole;
-    whole.reserve(total);
+    PeakAccumulator whole(rate, channels);
+    whole.reserveFrames(total);
     for (std::size_t k = 0; k < used; ++k) {
-        Segment &segment = m_segments[k];
-        const qint64 wanted = qint64(segment.lengthSeconds) * samplesPerSecond();
-        whole.appendFollowing(segment.peaks);
-        // A segment a few samples short is padded so that the next one stays at its time.
-        if (k + 1 < used && segment.peaks.sampleCount() < wanted) {
-            const std::vector<float> silence(std::size_t(wanted - segment.peaks.sampleCount()),
-                                             0.0f);
-            whole.append(silence.data(), qsizetype(silence.size()));
+        PeakAccumulator &peaks = m_readers[k]->peaks();
+        const qint64 wanted = qint64(m_readers[k]->segment().lengthSeconds) * rate;
+        const qint64 missing = k + 1 < used ? wanted - peaks.frameCount() : 0;
+        whole.joinFollowing(peaks);
+        // A segment a few frames short is padded so that the next one stays at its time.
+        if (missing > 0) {
+            const std::vector<float> silence(std::size_t(missing) * std::size_t(channels), 0.0f);
+            whole.addFrames(silence.data(), missing);
         }
-        segment.peaks.clear();
+        peaks = PeakAccumulator();
         returnFreedMemory();
     }
-    m_segments.clear();
-    m_result = std::move(whole);
-    qCDebug(lcAudio) << "FFmpeg waveform decode finished:" << m_result.sampleCount() << "samples";
+    m_result = whole.takePeaks();
+    return true;
+}
+
+void FfmpegPeakSource::onRunDone(quint64 run)
+{
+    if (run != m_run || m_threads.empty())
+        return;
+    joinThreads();
+    m_readers.clear();
+    if (m_failed) {
+        const QString reason =
+            m_failure.isEmpty() ? tr("FFmpeg stopped decoding the waveform") : m_failure;
+        m_result = WaveformPeaks();
+        emit failed(reason);
+        return;
+    }
+    qCDebug(lcAudio) << "FFmpeg waveform decode finished:" << m_result.frameCount << "frames at"
+                     << m_result.sampleRate << "Hz," << m_result.channels << "channels";
     emit finished();
 }
 
-void FfmpegPeakSource::fail(const QString &reason)
+// On a segment's thread: only a new percent crosses to the starting thread.
+void FfmpegPeakSource::noteProgress(quint64 run)
 {
-    stop();
-    emit failed(reason);
+    if (m_durationMs <= 0)
+        return;
+    qint64 decoded = 0;
+    for (const auto &reader : m_readers)
+        decoded += reader->decodedMs();
+    const int percent = int(std::clamp<qint64>(decoded * 100 / m_durationMs, 0, 99));
+    int posted = m_postedProgress;
+    while (percent > posted) {
+        if (m_postedProgress.compare_exchange_weak(posted, percent)) {
+            QMetaObject::invokeMethod(
+                this, [this, run, percent] { reportProgress(run, percent); }, Qt::QueuedConnection);
+            return;
+        }
+    }
+}
+
+void FfmpegPeakSource::reportProgress(quint64 run, int percent)
+{
+    if (run == m_run && !m_threads.empty())
+        emit progress(percent);
 }
 
 void FfmpegPeakSource::stop()
 {
-    for (Segment &segment : m_segments) {
-        if (segment.process)
-            reap(segment.process);
-        segment.process = nullptr;
-    }
-    m_segments.clear();
+    ++m_run;
+    for (const auto &reader : m_readers)
+        reader->cancel();
+    joinThreads();
+    m_readers.clear();
 }
 
-void FfmpegPeakSource::reap(QProcess *process)
+void FfmpegPeakSource::joinThreads()
 {
-    disconnect(process, nullptr, this, nullptr);
-    if (process->state() != QProcess::NotRunning) {
-        process->kill();
-        process->waitForFinished(kReapWaitMs);
-    }
-    process->deleteLater();
+    for (std::thread &thread : m_threads)
+        thread.join();
+    m_threads.clear();
 }

@@ -1,20 +1,25 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
+#include <thread>
 #include <utility>
 #include <vector>
 
-#include <QByteArray>
 #include <QObject>
-#include <QProcess>
 #include <QString>
 #include <QThread>
 
-#include "core/audio/PeakAccumulator.h"
+#include "core/audio/WaveformPeaks.h"
 
-// Decodes a file for its waveform with the FFmpeg program, in segments that run in parallel.
-// Each segment starts a second early and drops that second again, so that the decoder has
-// settled at the join; segments are whole seconds long, so their samples line up exactly.
+class PeakSegmentReader;
+
+// Decodes a file for its waveform with the FFmpeg program, in segments that run in parallel,
+// each read and reduced on a thread of its own; the thread that started it only hears of each
+// new percent of progress and of the finished peaks. Each segment starts a second early and drops
+// that second again, so that the decoder has settled at the join; segments are whole seconds long,
+// so their samples line up exactly.
 class FfmpegPeakSource : public QObject
 {
     Q_OBJECT
@@ -23,7 +28,6 @@ class FfmpegPeakSource : public QObject
 public:
     // Shorter segments cost more in process starts than they save.
     static constexpr int MinSegmentSeconds = 20;
-    static constexpr int PreRollSeconds = 1;
 
     explicit FfmpegPeakSource(QObject *parent = nullptr);
     ~FfmpegPeakSource() override;
@@ -32,13 +36,13 @@ public:
     void start(const QString &program, const QString &path, qint64 durationMs);
     // Kills and reaps every segment process; nothing is reported afterwards.
     void stop();
-    bool isRunning() const { return !m_segments.empty(); }
+    bool isRunning() const { return !m_threads.empty(); }
     // At most this many segments run at once; the machine's core count unless set.
     void setParallelism(int segments) { m_parallelism = std::max(1, segments); }
     static int segmentCountFor(qint64 durationMs, int parallelism);
     // The peaks of the whole file, once finished() was emitted.
-    const PeakAccumulator &result() const { return m_result; }
-    PeakAccumulator takeResult() { return std::move(m_result); }
+    const WaveformPeaks &result() const { return m_result; }
+    WaveformPeaks takeResult() { return std::move(m_result); }
 
 signals:
     void progress(int percent);
@@ -46,33 +50,21 @@ signals:
     void failed(const QString &reason);
 
 private:
-    struct Segment
-    {
-        QProcess *process = nullptr;
-        PeakAccumulator peaks;
-        QByteArray pending;
-        QByteArray errorTail;
-        int startSeconds = 0;
-        int lengthSeconds = 0; // 0: to the end of the file
-        int attempts = 0;
-        bool done = false;
-    };
+    void runSegment(std::size_t index, quint64 run);
+    bool assemble();
+    void onRunDone(quint64 run);
+    void noteProgress(quint64 run);
+    void reportProgress(quint64 run, int percent);
+    void joinThreads();
 
-    QStringList argumentsFor(const Segment &segment) const;
-    void launch(std::size_t index);
-    void readSamples(std::size_t index);
-    void readErrors(std::size_t index);
-    void onSegmentFinished(std::size_t index, int exitCode, QProcess::ExitStatus status);
-    void reportProgress();
-    void assemble();
-    void fail(const QString &reason);
-    void reap(QProcess *process);
-
-    QString m_program;
-    QString m_path;
-    qint64 m_expectedSamples = 0;
-    int m_lastProgress = -1;
-    std::vector<Segment> m_segments;
+    qint64 m_durationMs = 0;
+    std::atomic<int> m_postedProgress{-1};
     int m_parallelism = std::max(1, QThread::idealThreadCount());
-    PeakAccumulator m_result;
+    std::vector<std::unique_ptr<PeakSegmentReader>> m_readers;
+    std::vector<std::thread> m_threads;
+    std::atomic<int> m_remaining{0};
+    std::atomic<bool> m_failed{false};
+    quint64 m_run = 0;
+    QString m_failure;
+    WaveformPeaks m_result;
 };

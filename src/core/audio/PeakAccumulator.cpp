@@ -24,56 +24,112 @@ float normalisingGain(float loudest)
 
 } // namespace
 
-void PeakAccumulator::append(const float *samples, qsizetype count)
+PeakAccumulator::PeakAccumulator(int sampleRate, int channels)
+    : m_rate(std::max(sampleRate, 1))
+    , m_channels(std::max(channels, 1))
+{
+    m_fineEnd = frameAt(1);
+    if (m_channels == 2) {
+        m_lanes.resize(2);
+        m_laneOpen.resize(2);
+    }
+}
+
+void PeakAccumulator::addFrames(const float *frames, qsizetype count)
 {
     if (m_exact && m_total + count > ExactLimit)
         dropRaw();
     if (m_exact)
         m_raw.reserve(std::max(m_raw.size() + count, std::min(m_raw.capacity() * 2, ExactLimit)));
-    for (qsizetype i = 0; i < count; ++i) {
-        const float magnitude = std::fabs(samples[i]);
-        if (m_exact)
-            m_raw.append(magnitude);
-        addToBlocks(magnitude);
+    const int channels = m_channels;
+    const bool lanes = hasLanes();
+    for (qsizetype i = 0; i < count;) {
+        // Up to the end of the open millisecond without a boundary test per frame.
+        const qsizetype run = std::min<qsizetype>(count - i, m_fineEnd - m_total);
+        const float *frame = frames + i * channels;
+        float loudest = m_fineOpen.loudest;
+        double sum = 0.0;
+        for (qsizetype k = 0; k < run; ++k, frame += channels) {
+            float magnitude = 0.0f;
+            for (int c = 0; c < channels; ++c)
+                magnitude = std::max(magnitude, std::fabs(frame[c]));
+            if (lanes) {
+                for (int c = 0; c < 2; ++c) {
+                    const float value = std::fabs(frame[c]);
+                    m_laneOpen[c].loudest = std::max(m_laneOpen[c].loudest, value);
+                    m_laneOpen[c].sum += value;
+                }
+            }
+            if (m_exact)
+                m_raw.append(magnitude);
+            loudest = std::max(loudest, magnitude);
+            sum += magnitude;
+        }
+        m_fineOpen.loudest = loudest;
+        m_fineOpen.sum += sum;
+        m_fineOpen.count += int(run);
+        m_total += run;
+        i += run;
+        while (m_total >= m_fineEnd)
+            closeFine();
     }
-    m_total += count;
 }
 
-void PeakAccumulator::addToBlocks(float magnitude)
+void PeakAccumulator::closeFine()
 {
-    m_fineOpen.loudest = std::max(m_fineOpen.loudest, magnitude);
-    m_fineOpen.sum += magnitude;
-    if (++m_fineOpen.count == FineSamples) {
-        m_fine.append(
-            PeakPyramid::toStored(loudness(m_fineOpen.loudest, m_fineOpen.sum, FineSamples)));
-        m_fineOpen = Partial();
-    }
-    m_blockOpen.loudest = std::max(m_blockOpen.loudest, magnitude);
-    m_blockOpen.sum += magnitude;
-    if (++m_blockOpen.count == BlockSamples) {
-        closeBlock(m_blockOpen);
-        m_blockOpen = Partial();
+    m_fine.append(PeakPyramid::toStored(loudness(m_fineOpen)));
+    m_blockOpen.loudest = std::max(m_blockOpen.loudest, m_fineOpen.loudest);
+    m_blockOpen.sum += m_fineOpen.sum;
+    m_blockOpen.count += m_fineOpen.count;
+    m_fineOpen = Partial();
+    m_fineEnd = frameAt(m_fine.size() + 1);
+    if (m_fine.size() % BlockMs == 0)
+        closeBlock();
+}
+
+void PeakAccumulator::closeBlock()
+{
+    m_blockLoudest.append(toBlockValue(m_blockOpen.loudest));
+    m_blockMean.append(
+        toBlockValue(m_blockOpen.count > 0 ? m_blockOpen.sum / m_blockOpen.count : 0.0));
+    closeLaneBlocks();
+    m_blockOpen = Partial();
+}
+
+void PeakAccumulator::closeLaneBlocks()
+{
+    for (qsizetype c = 0; c < m_lanes.size(); ++c) {
+        Partial &open = m_laneOpen[c];
+        open.count = m_blockOpen.count;
+        m_lanes[c].append(PeakPyramid::toStored(loudness(open)));
+        open = Partial();
     }
 }
 
-void PeakAccumulator::closeBlock(const Partial &block)
+qsizetype PeakAccumulator::blockFrames(qsizetype block) const
 {
-    m_blockLoudest.append(toBlockValue(block.loudest));
-    m_blockMean.append(toBlockValue(block.sum / BlockSamples));
+    const qsizetype start = frameAt(block * BlockMs);
+    return std::min<qsizetype>(frameAt(block * BlockMs + BlockMs), m_total) - start;
+}
+
+qsizetype PeakAccumulator::blockOfFrame(qsizetype frame) const
+{
+    qsizetype block = qsizetype(qint64(frame) * 1000 / (qint64(m_rate) * BlockMs));
+    while (frameAt((block + 1) * BlockMs) <= frame)
+        ++block;
+    while (block > 0 && frameAt(block * BlockMs) > frame)
+        --block;
+    return block;
 }
 
 float PeakAccumulator::blockLoudest(qsizetype block) const
 {
-    if (block >= m_blockLoudest.size())
-        return m_blockOpen.loudest;
     return float(m_blockLoudest.at(block)) / kBlockScale;
 }
 
 double PeakAccumulator::blockSum(qsizetype block) const
 {
-    if (block >= m_blockMean.size())
-        return m_blockOpen.sum;
-    return double(m_blockMean.at(block)) / double(kBlockScale) * BlockSamples;
+    return double(m_blockMean.at(block)) / double(kBlockScale) * double(blockFrames(block));
 }
 
 void PeakAccumulator::dropRaw()
@@ -82,64 +138,76 @@ void PeakAccumulator::dropRaw()
     m_raw = QList<float>();
 }
 
-void PeakAccumulator::appendFollowing(const PeakAccumulator &next)
+void PeakAccumulator::joinFollowing(const PeakAccumulator &next)
 {
     if (next.m_total == 0)
         return;
-    if (m_exact && next.m_exact && m_total + next.m_total <= ExactLimit) {
+    if (m_exact && next.m_exact && m_total + next.m_total <= ExactLimit)
         m_raw.append(next.m_raw);
-    } else {
+    else
         dropRaw();
-    }
-    // Segments end on whole blocks, so their values line up; a ragged end is closed as it is.
+    // Segments end on whole seconds, so their values line up; a ragged end is closed as it is.
     if (m_fineOpen.count > 0)
-        m_fine.append(
-            PeakPyramid::toStored(loudness(m_fineOpen.loudest, m_fineOpen.sum, m_fineOpen.count)));
+        closeFine();
     if (m_blockOpen.count > 0)
-        closeBlock(m_blockOpen);
+        closeBlock();
     m_fine.append(next.m_fine);
     m_blockLoudest.append(next.m_blockLoudest);
     m_blockMean.append(next.m_blockMean);
+    for (qsizetype c = 0; c < m_lanes.size() && c < next.m_lanes.size(); ++c) {
+        m_lanes[c].append(next.m_lanes.at(c));
+        m_laneOpen[c] = next.m_laneOpen.at(c);
+    }
     m_fineOpen = next.m_fineOpen;
     m_blockOpen = next.m_blockOpen;
     m_total += next.m_total;
+    m_fineEnd = frameAt(m_fine.size() + 1);
 }
 
-void PeakAccumulator::clear()
+void PeakAccumulator::reserveFrames(qsizetype frames)
 {
-    *this = PeakAccumulator();
+    if (m_exact && frames <= ExactLimit)
+        m_raw.reserve(frames);
+    const qsizetype ms = qsizetype(qint64(frames) * 1000 / m_rate);
+    // One more each for a ragged end.
+    m_fine.reserve(ms + 2);
+    m_blockLoudest.reserve(ms / BlockMs + 2);
+    m_blockMean.reserve(ms / BlockMs + 2);
+    for (QList<quint16> &lane : m_lanes)
+        lane.reserve(ms / LaneMs + 2);
 }
 
-void PeakAccumulator::reserve(qsizetype samples)
+float PeakAccumulator::loudness(const Partial &part)
 {
-    if (m_exact && samples <= ExactLimit)
-        m_raw.reserve(samples);
-    // One more each for a ragged end closed by a join.
-    m_fine.reserve(samples / FineSamples + 1);
-    m_blockLoudest.reserve(samples / BlockSamples + 1);
-    m_blockMean.reserve(samples / BlockSamples + 1);
-}
-
-float PeakAccumulator::loudness(float loudest, double sum, qsizetype count)
-{
-    const float mean = float(sum / double(count));
-    return std::clamp(0.7f * loudest + 0.3f * mean, 0.0f, 1.0f);
+    if (part.count <= 0)
+        return 0.0f;
+    const float mean = float(part.sum / double(part.count));
+    return std::clamp(0.7f * part.loudest + 0.3f * mean, 0.0f, 1.0f);
 }
 
 QList<float> PeakAccumulator::overview() const
 {
-    QList<float> values = unscaledOverview();
+    PeakAccumulator closed(*this);
+    closed.m_lanes.clear();
+    if (closed.m_fineOpen.count > 0)
+        closed.closeFine();
+    if (closed.m_blockOpen.count > 0)
+        closed.closeBlock();
+    QList<float> values = closed.unscaledOverview();
     PeakReducer::normalise(values);
     return values;
 }
 
-// The slicing of PeakReducer::reduce: slice i is exactly the i-th count-th of the samples.
+// The slicing of PeakReducer::reduce: slice i is exactly the i-th count-th of the frames.
+// Expects the ragged end closed.
 QList<float> PeakAccumulator::unscaledOverview() const
 {
     QList<float> result;
     const qsizetype total = m_total;
     if (total == 0)
         return result;
+    if (m_exact)
+        return PeakReducer::reduceUnscaled(m_raw);
     const qint64 count = std::min<qint64>(total, PeakReducer::PeakCount);
     result.reserve(count);
     for (qint64 i = 0; i < count; ++i) {
@@ -147,42 +215,47 @@ QList<float> PeakAccumulator::unscaledOverview() const
         const qsizetype end = qsizetype((i + 1) * total / count);
         float loudest = 0.0f;
         double sum = 0.0;
-        if (m_exact) {
-            for (qsizetype k = start; k < end; ++k) {
-                loudest = std::max(loudest, m_raw.at(k));
-                sum += m_raw.at(k);
-            }
-        } else {
-            // Blocks cut by a slice edge count by their share of samples inside it.
-            for (qsizetype b = start / BlockSamples; b * BlockSamples < end; ++b) {
-                const qsizetype blockStart = b * BlockSamples;
-                const qsizetype blockEnd = std::min(blockStart + BlockSamples, total);
-                const qsizetype inside = std::min(blockEnd, end) - std::max(blockStart, start);
-                loudest = std::max(loudest, blockLoudest(b));
-                sum += blockSum(b) * double(inside) / double(blockEnd - blockStart);
-            }
+        // Blocks cut by a slice edge count by their share of frames inside it.
+        for (qsizetype b = blockOfFrame(start); b < m_blockLoudest.size(); ++b) {
+            const qsizetype blockStart = frameAt(b * BlockMs);
+            if (blockStart >= end)
+                break;
+            const qsizetype blockEnd = blockStart + blockFrames(b);
+            const qsizetype inside = std::min(blockEnd, end) - std::max(blockStart, start);
+            loudest = std::max(loudest, blockLoudest(b));
+            sum += blockSum(b) * double(inside) /
+                   double(std::max<qsizetype>(blockEnd - blockStart, 1));
         }
-        result.append(loudness(loudest, sum, end - start));
+        result.append(
+            std::clamp(0.7f * loudest + 0.3f * float(sum / double(end - start)), 0.0f, 1.0f));
     }
     return result;
 }
 
-PeakPyramid PeakAccumulator::detailLevels() const
+WaveformPeaks PeakAccumulator::takePeaks()
 {
-    return PeakAccumulator(*this).takeDetailLevels();
-}
-
-PeakPyramid PeakAccumulator::takeDetailLevels()
-{
-    QList<float> unscaled = unscaledOverview();
-    const float loudest =
-        unscaled.isEmpty() ? 0.0f : *std::max_element(unscaled.cbegin(), unscaled.cend());
-    unscaled = QList<float>();
-    QList<quint16> fine = std::move(m_fine);
+    WaveformPeaks peaks;
+    if (m_total == 0)
+        return peaks;
     if (m_fineOpen.count > 0)
-        fine.append(
-            PeakPyramid::toStored(loudness(m_fineOpen.loudest, m_fineOpen.sum, m_fineOpen.count)));
-    clear();
-    return PeakPyramid(std::move(fine), 1000.0 / double(SampleRate) * FineSamples,
-                       normalisingGain(loudest));
+        closeFine();
+    if (m_blockOpen.count > 0)
+        closeBlock();
+    QList<float> values = unscaledOverview();
+    const float loudest =
+        values.isEmpty() ? 0.0f : *std::max_element(values.cbegin(), values.cend());
+    const float gain = normalisingGain(loudest);
+    PeakReducer::normalise(values);
+    peaks.overview = std::move(values);
+    peaks.frameCount = m_total;
+    peaks.sampleRate = m_rate;
+    peaks.channels = m_channels;
+    dropRaw();
+    m_blockLoudest = QList<quint16>();
+    m_blockMean = QList<quint16>();
+    peaks.levels = PeakPyramid(std::move(m_fine), 1.0, gain);
+    for (QList<quint16> &lane : m_lanes)
+        peaks.channelLevels.append(PeakPyramid(std::move(lane), double(LaneMs), gain));
+    *this = PeakAccumulator();
+    return peaks;
 }

@@ -75,6 +75,11 @@ int PeakPyramid::levelFor(double msPerColumn) const
     return chosen;
 }
 
+int PeakPyramid::levelForColumns(double msPerColumn) const
+{
+    return levelFor(msPerColumn / ColumnValues);
+}
+
 float PeakPyramid::loudest(int level, double fromMs, double toMs) const
 {
     const qsizetype count = valueCount(level);

@@ -31,6 +31,11 @@ public:
     // The coarsest level that still has at least one value per span of msPerColumn, or the
     // finest when even that is coarser.
     int levelFor(double msPerColumn) const;
+    // The coarsest level with at least ColumnValues values in a column of msPerColumn, or the
+    // finest: a column then loses at most a quarter of itself to a value that straddles its
+    // edge, so that a pause shows as flat columns.
+    int levelForColumns(double msPerColumn) const;
+    static constexpr int ColumnValues = 4;
     // The loudest value of the level that overlaps [fromMs, toMs).
     float loudest(int level, double fromMs, double toMs) const;
 

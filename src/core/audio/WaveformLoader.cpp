@@ -36,11 +36,8 @@ QString WaveformLoader::program()
 void WaveformLoader::clear()
 {
     m_source->stop();
-    m_collected.clear();
-    m_resampler.reset(0, 0);
-    m_peaks.clear();
-    m_levels = PeakPyramid();
-    m_sampleCount = 0;
+    m_collected = PeakAccumulator();
+    m_waveform = WaveformPeaks();
 }
 
 void WaveformLoader::startProgram(const QString &program, const QString &path, qint64 durationMs)
@@ -61,59 +58,65 @@ bool WaveformLoader::isProgramRunning() const
 
 void WaveformLoader::onProgramFinished()
 {
-    if (m_source->result().sampleCount() == 0) {
+    if (m_source->result().isEmpty()) {
         emit programFailed(tr("FFmpeg decoded no samples"));
         return;
     }
-    m_collected = m_source->takeResult();
-    finalize();
+    finalize(m_source->takeResult());
 }
 
 void WaveformLoader::beginSamples()
 {
-    m_collected.clear();
-    m_resampler.reset(0, 0);
+    m_collected = PeakAccumulator();
+}
+
+bool WaveformLoader::acceptsFormat(int sampleRate, int channels)
+{
+    if (sampleRate <= 0 || channels <= 0)
+        return false;
+    if (m_collected.frameCount() == 0)
+        m_collected = PeakAccumulator(sampleRate, channels);
+    return m_collected.sampleRate() == sampleRate && m_collected.channels() == channels;
 }
 
 void WaveformLoader::appendSamples(const float *frames, qsizetype count, int sampleRate,
                                    int channels)
 {
-    if (sampleRate == SampleRate && channels == 1) {
-        m_collected.append(frames, count);
-        return;
-    }
-    if (m_resampler.sourceRate() != sampleRate || m_resampler.channels() != channels)
-        m_resampler.reset(sampleRate, channels);
-    m_resampler.feed(frames, count, m_collected);
+    if (acceptsFormat(sampleRate, channels))
+        m_collected.addFrames(frames, count);
 }
 
 void WaveformLoader::appendSamples(const qint16 *frames, qsizetype count, int sampleRate,
                                    int channels)
 {
-    if (m_resampler.sourceRate() != sampleRate || m_resampler.channels() != channels)
-        m_resampler.reset(sampleRate, channels);
-    m_resampler.feed(frames, count, m_collected);
+    if (!acceptsFormat(sampleRate, channels))
+        return;
+    m_converted.resize(std::size_t(count) * std::size_t(channels));
+    for (std::size_t i = 0; i < m_converted.size(); ++i)
+        m_converted[i] = float(frames[i]) / 32768.0f;
+    m_collected.addFrames(m_converted.data(), count);
 }
 
 void WaveformLoader::finishSamples()
 {
-    finalize();
+    finalize(m_collected.takePeaks());
+    m_collected = PeakAccumulator();
+    m_converted = std::vector<float>();
 }
 
-void WaveformLoader::finalize()
+void WaveformLoader::finalize(WaveformPeaks peaks)
 {
-    m_sampleCount = m_collected.sampleCount();
-    if (m_sampleCount == 0) {
+    m_waveform = std::move(peaks);
+    if (m_waveform.isEmpty()) {
         qCDebug(lcAudio) << "No raw samples available, creating placeholder waveform";
-        m_peaks = fallbackWave();
-        m_levels = PeakPyramid();
+        m_waveform = WaveformPeaks();
+        m_waveform.overview = fallbackWave();
     } else {
-        qCDebug(lcAudio) << "Processing" << m_sampleCount << "raw samples into waveform";
-        m_peaks = m_collected.overview();
-        m_levels = m_collected.takeDetailLevels();
+        qCDebug(lcAudio) << "Processing" << m_waveform.frameCount << "frames of"
+                         << m_waveform.channels << "channels at" << m_waveform.sampleRate
+                         << "Hz into waveform";
     }
-    m_collected.clear();
-    qCDebug(lcAudio) << "Waveform finalized with" << m_peaks.size() << "samples";
+    qCDebug(lcAudio) << "Waveform finalized with" << m_waveform.overview.size() << "samples";
     emit finished();
 }
 

@@ -1,17 +1,20 @@
 #pragma once
 
+#include <vector>
+
 #include <QList>
 #include <QObject>
 #include <QString>
 
-#include "core/audio/MonoResampler.h"
 #include "core/audio/PeakAccumulator.h"
 #include "core/audio/PeakPyramid.h"
 #include "core/audio/PeakReducer.h"
+#include "core/audio/WaveformPeaks.h"
 
 class FfmpegPeakSource;
 
-// Builds the waveform of one file: its peaks list and detail levels. Decodes with the FFmpeg
+// Builds the waveform of one file: its peaks list, its detail levels and a stereo file's
+// channel lanes, at the file's own rate and from every channel. Decodes with the FFmpeg
 // program where it is found; another decoder can feed its samples in instead.
 class WaveformLoader : public QObject
 {
@@ -21,8 +24,6 @@ class WaveformLoader : public QObject
 public:
     // Length of every finished peaks list and of both placeholders.
     static constexpr int PeakCount = PeakReducer::PeakCount;
-    // The waveform is built from mono samples at this rate.
-    static constexpr int SampleRate = PeakAccumulator::SampleRate;
 
     explicit WaveformLoader(QObject *parent = nullptr);
     ~WaveformLoader() override;
@@ -36,7 +37,8 @@ public:
     void stopProgram();
     bool isProgramRunning() const;
 
-    // Samples from another decoder: interleaved frames at any rate, then finishSamples().
+    // Samples from another decoder: interleaved frames at the file's rate, then finishSamples().
+    // The first buffer sets the format; a later one in another format is left out.
     void beginSamples();
     void appendSamples(const float *frames, qsizetype count, int sampleRate, int channels);
     void appendSamples(const qint16 *frames, qsizetype count, int sampleRate, int channels);
@@ -44,12 +46,14 @@ public:
     void finishSamples();
 
     // The finished waveform; empty until finished().
-    const QList<float> &peaks() const { return m_peaks; }
-    const PeakPyramid &detailLevels() const { return m_levels; }
-    // Samples behind the finished waveform.
-    qsizetype sampleCount() const { return m_sampleCount; }
-    // Samples collected so far by a feeding decoder.
-    qsizetype collectedCount() const { return m_collected.sampleCount(); }
+    const QList<float> &peaks() const { return m_waveform.overview; }
+    const PeakPyramid &detailLevels() const { return m_waveform.levels; }
+    // One per channel of a stereo file; empty otherwise.
+    const QList<PeakPyramid> &channelLevels() const { return m_waveform.channelLevels; }
+    // The length of what was decoded, exact to the millisecond.
+    qint64 decodedMs() const { return m_waveform.durationMs(); }
+    // Frames collected so far by a feeding decoder.
+    qsizetype collectedCount() const { return m_collected.frameCount(); }
     // Memory still held for raw samples, in values; zero once the waveform is finished.
     qsizetype rawSampleCapacity() const { return m_collected.rawCapacity(); }
 
@@ -68,12 +72,12 @@ signals:
 
 private:
     void onProgramFinished();
-    void finalize();
 
     FfmpegPeakSource *m_source = nullptr;
+    bool acceptsFormat(int sampleRate, int channels);
+    void finalize(WaveformPeaks peaks);
+
     PeakAccumulator m_collected;
-    MonoResampler m_resampler;
-    QList<float> m_peaks;
-    PeakPyramid m_levels;
-    qsizetype m_sampleCount = 0;
+    std::vector<float> m_converted;
+    WaveformPeaks m_waveform;
 };

@@ -27,11 +27,6 @@ namespace {
 constexpr qsizetype kTimelineSearchMs = 60000;
 constexpr qint64 kTimelineSlackMs = 500;
 
-qint64 samplesToMs(qsizetype samples)
-{
-    return qint64(samples) * 1000 / AudioEngine::DecodeSampleRate;
-}
-
 } // namespace
 
 AudioEngine::AudioEngine(QObject *parent)
@@ -347,7 +342,7 @@ void AudioEngine::resetLoadState()
     decoderDone = false;
     fileLoadedSent = false;
     loadErrorSent = false;
-    decodedSampleCount = 0;
+    decodedMs = 0;
     lastProgress = -1;
 }
 
@@ -369,7 +364,7 @@ void AudioEngine::onLoadedMedia()
 
     info.durationMs = player->duration();
     if (info.durationMs < 1 && decoderDone)
-        info.durationMs = samplesToMs(decodedSampleCount);
+        info.durationMs = decodedMs;
     takeSourceFormat();
     qCDebug(lcAudio) << "Media loaded, duration:" << info.durationMs << "ms";
     qCDebug(lcAudio) << "Decoder is decoding:" << decoder->isDecoding();
@@ -558,21 +553,16 @@ void AudioEngine::onDecoderBufferReady()
     reportProgress(buffer.startTime());
 }
 
-// Mixing down and resampling in Qt's pipeline costs more than the decoding itself: PCM comes
-// as it is stored, compressed audio as mono at its own rate, and the engine does the rest.
+// Converting in Qt's pipeline costs more than the decoding itself: every file comes at its own
+// rate and with its own channels, PCM as it is stored.
 QAudioFormat AudioEngine::fastDecodeFormat(const AudioFormatProbe::Format &source)
 {
     if (!source.isValid())
         return waveformDecodeFormat();
     QAudioFormat format;
     format.setSampleRate(source.sampleRate);
-    if (source.bitsPerSample > 0) {
-        format.setSampleFormat(QAudioFormat::Int16);
-        format.setChannelCount(source.channelCount);
-    } else {
-        format.setSampleFormat(QAudioFormat::Float);
-        format.setChannelCount(1);
-    }
+    format.setChannelCount(source.channelCount);
+    format.setSampleFormat(source.bitsPerSample > 0 ? QAudioFormat::Int16 : QAudioFormat::Float);
     return format;
 }
 
@@ -643,15 +633,15 @@ void AudioEngine::onDecoderError(QAudioDecoder::Error error)
 
 void AudioEngine::finalizeWaveform()
 {
-    decodedSampleCount = waveform->sampleCount();
+    decodedMs = waveform->decodedMs();
     peaks = waveform->peaks();
     waveformPending = false;
-    if (decodedSampleCount == 0 && failsWithoutDuration())
+    if (decodedMs == 0 && failsWithoutDuration())
         return;
 
     // Raw ADTS files may still not know their duration; the decoded length is exact.
-    if (mediaLoaded && info.durationMs < 1 && decodedSampleCount > 0)
-        info.durationMs = samplesToMs(decodedSampleCount);
+    if (mediaLoaded && info.durationMs < 1 && decodedMs > 0)
+        info.durationMs = decodedMs;
 
     emit waveformProgress(100);
     emit waveformReady(peaks);
@@ -671,7 +661,7 @@ QAudioFormat AudioEngine::waveformDecodeFormat()
 {
     QAudioFormat format;
     format.setSampleFormat(QAudioFormat::Float);
-    format.setChannelCount(1);
-    format.setSampleRate(DecodeSampleRate);
+    format.setChannelCount(2);
+    format.setSampleRate(48000);
     return format;
 }

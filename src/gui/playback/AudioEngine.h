@@ -24,8 +24,6 @@ class AudioEngine : public QObject
 public:
     // Length of every finished peaks list and of both placeholders.
     static constexpr int PeakCount = WaveformLoader::PeakCount;
-    // The decoder delivers mono float samples at this rate.
-    static constexpr int DecodeSampleRate = WaveformLoader::SampleRate;
     // A file that gives neither a duration nor samples within this time fails to load.
     static constexpr int LoadTimeoutMs = 6000;
 
@@ -50,6 +48,8 @@ public:
     qsizetype rawSampleCapacity() const { return waveform->rawSampleCapacity(); }
     // The finished waveform at finer resolutions; empty while decoding and for placeholders.
     const PeakPyramid &detailLevels() const { return waveform->detailLevels(); }
+    // One per channel of a stereo file; empty otherwise.
+    const QList<PeakPyramid> &channelLevels() const { return waveform->channelLevels(); }
     // True from loadFile until the waveform of the file is final (or a placeholder for good).
     bool isWaveformPending() const { return waveformPending; }
     // How much later the player's timeline runs than the waveform's (FFmpeg's, the export's).
@@ -66,7 +66,7 @@ public:
     static QList<float> loadingPlaceholder() { return WaveformLoader::loadingPlaceholder(); }
     // Shown when the decoder produced no sample at all.
     static QList<float> fallbackWave() { return WaveformLoader::fallbackWave(); }
-    // What the waveform decoder is asked for: mono float at DecodeSampleRate.
+    // What Qt's decoder is asked for when the file's own format is unknown.
     static QAudioFormat waveformDecodeFormat();
 
 signals:
@@ -148,6 +148,6 @@ private:
     bool decoderDone = false;
     bool fileLoadedSent = false;
     bool loadErrorSent = false;
-    qsizetype decodedSampleCount = 0;
+    qint64 decodedMs = 0;
     int lastProgress = -1;
 };

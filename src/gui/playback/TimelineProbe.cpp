@@ -7,8 +7,6 @@
 #include <QAudioDecoder>
 #include <QAudioFormat>
 
-#include "core/audio/PeakAccumulator.h"
-
 TimelineProbe::TimelineProbe(QObject *parent)
     : QObject(parent)
 {
@@ -19,6 +17,13 @@ TimelineProbe::~TimelineProbe()
     stop();
 }
 
+namespace {
+
+// Mono at this rate: a millisecond's loudness from eight samples is enough to find an onset.
+constexpr int kProbeRate = 8000;
+
+} // namespace
+
 void TimelineProbe::start(const QUrl &url, float loudness, double searchUntilMs)
 {
     stop();
@@ -28,7 +33,7 @@ void TimelineProbe::start(const QUrl &url, float loudness, double searchUntilMs)
     QAudioFormat format;
     format.setSampleFormat(QAudioFormat::Float);
     format.setChannelCount(1);
-    format.setSampleRate(PeakAccumulator::SampleRate);
+    format.setSampleRate(kProbeRate);
     decoder->setAudioFormat(format);
     connect(decoder, &QAudioDecoder::bufferReady, this, &TimelineProbe::onBufferReady);
     connect(decoder, &QAudioDecoder::finished, this, [this] { finish(false, 0.0); });
@@ -60,7 +65,7 @@ void TimelineProbe::onBufferReady()
     const qsizetype count =
         std::min<qsizetype>(buffer.frameCount(), buffer.byteCount() / qsizetype(sizeof(float)));
     const double startMs = double(buffer.startTime()) / 1000.0;
-    constexpr int stretch = PeakAccumulator::FineSamples;
+    constexpr int stretch = kProbeRate / 1000;
     for (qsizetype at = 0; at + stretch <= count; at += stretch) {
         float loudest = 0.0f;
         double sum = 0.0;
@@ -69,7 +74,7 @@ void TimelineProbe::onBufferReady()
             sum += std::fabs(samples[at + k]);
         }
         if (0.7f * loudest + 0.3f * float(sum / stretch) >= wantedLoudness) {
-            finish(true, startMs + double(at) * 1000.0 / PeakAccumulator::SampleRate);
+            finish(true, startMs + double(at) * 1000.0 / kProbeRate);
             return;
         }
     }
