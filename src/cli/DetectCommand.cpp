@@ -1,7 +1,6 @@
 #include "cli/DetectCommand.h"
 
 #include <algorithm>
-
 #include <cmath>
 
 #include <QDir>

@@ -52,6 +52,7 @@ void FfmpegPeakSource::start(const QString &program, const QString &path, qint64
     m_failure.clear();
     m_failed = false;
     m_postedProgress = -1;
+    m_reportedProgress = -1;
     m_durationMs = std::max<qint64>(durationMs, 0);
 
     const quint64 run = ++m_run;
@@ -180,10 +181,13 @@ void FfmpegPeakSource::noteProgress(quint64 run)
     }
 }
 
+// Two segments' posts may cross on their way, so a smaller one that arrives late is dropped.
 void FfmpegPeakSource::reportProgress(quint64 run, int percent)
 {
-    if (run == m_run && !m_threads.empty())
-        emit progress(percent);
+    if (run != m_run || m_threads.empty() || percent <= m_reportedProgress)
+        return;
+    m_reportedProgress = percent;
+    emit progress(percent);
 }
 
 void FfmpegPeakSource::stop()

@@ -59,6 +59,7 @@ private:
 
     qint64 m_durationMs = 0;
     std::atomic<int> m_postedProgress{-1};
+    int m_reportedProgress = -1;
     int m_parallelism = std::max(1, QThread::idealThreadCount());
     std::vector<std::unique_ptr<PeakSegmentReader>> m_readers;
     std::vector<std::thread> m_threads;
