@@ -495,11 +495,22 @@ void WaveformPeaksTest::engine_openingAnotherFile_reapsRunningSegments()
     const QString other = fixture("Quick.wav", "sine=frequency=300:sample_rate=8000", 1.0);
     QVERIFY(!path.isEmpty() && !other.isEmpty());
     AudioEngine engine;
+    // At the first report from the segments they are decoding; the next file comes at once,
+    // since a whole segment takes a fraction of a second.
+    int childrenWhileDecoding = -1;
+    int childrenAfterwards = -1;
+    QObject context;
+    connect(&engine, &AudioEngine::waveformProgress, &context, [&](int percent) {
+        if (childrenWhileDecoding >= 0 || percent <= 10 || percent >= 90)
+            return;
+        childrenWhileDecoding = TestSupport::childProcesses("ffmpeg");
+        QVERIFY(engine.loadFile(other));
+        childrenAfterwards = TestSupport::childProcesses("ffmpeg");
+    });
     QVERIFY(engine.loadFile(path));
-    QVERIFY(
-        TestSupport::waitUntil([] { return TestSupport::childProcesses("ffmpeg") > 1; }, 20000));
-    QVERIFY(engine.loadFile(other));
-    QCOMPARE(TestSupport::childProcesses("ffmpeg"), 0);
+    QVERIFY(TestSupport::waitUntil([&] { return childrenAfterwards >= 0; }, 20000));
+    QVERIFY(childrenWhileDecoding > 0);
+    QCOMPARE(childrenAfterwards, 0);
     QVERIFY(TestSupport::waitUntil([&] { return !engine.isWaveformPending(); }, 20000));
     QVERIFY(
         TestSupport::waitUntil([] { return TestSupport::childProcesses("ffmpeg") == 0; }, 5000));
