@@ -119,7 +119,11 @@ int runEngine(QCoreApplication &app, const QString &path, bool hideFfmpeg)
 int runBareDecoder(QCoreApplication &app, const QString &path)
 {
     QAudioDecoder decoder;
-    decoder.setAudioFormat(AudioEngine::waveformDecodeFormat());
+    QAudioFormat format;
+    format.setSampleFormat(QAudioFormat::Float);
+    format.setChannelCount(1);
+    format.setSampleRate(AudioEngine::DecodeSampleRate);
+    decoder.setAudioFormat(format);
     qint64 frames = 0;
     QElapsedTimer timer;
     QObject::connect(&decoder, &QAudioDecoder::bufferReady, &app,

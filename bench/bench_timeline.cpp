@@ -2,26 +2,24 @@
 //
 // A 20 s file is silent except for a 1 kHz burst from exactly 10.000 s. For each format it
 // prints the burst's onset as ffmpeg decodes it (ffmpeg also cuts the clips), in the engine's
-// final peaks (slice start, i x duration / N), in the decoded sample count (what the peaks are
-// built from), and in the decoder's own time stamps (the stream time that the player's
-// positions count in, since player and decoder share the demuxer and decoder elements).
+// final peaks (slice start, i x duration / N) and detail levels, and in the player's decode:
+// from the start and after a seek shortly before the burst, which is how a preview starts.
 //
 //   bench_timeline
 
 #include <cmath>
 #include <cstdio>
 
-#include <QAudioBuffer>
-#include <QAudioDecoder>
-#include <QAudioFormat>
+#include <vector>
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QUrl>
 
+#include "core/audio/AudioFileDecoder.h"
 #include "gui/playback/AudioEngine.h"
 
 namespace {
@@ -31,6 +29,7 @@ constexpr int kProbeRate = 8000;
 
 constexpr double BurstStartMs = 10000.0;
 constexpr float Threshold = 0.05f;
+constexpr int SeekFromMs = 9950;
 
 struct Format
 {
@@ -101,8 +100,6 @@ struct EngineResult
     double peaksOnsetMs = -1;
     double detailOnsetMs = -1;
     qint64 durationMs = 0;
-    qint64 offsetMs = 0;
-    bool offsetMeasured = false;
 };
 
 EngineResult engineOnset(const QString &path)
@@ -129,17 +126,7 @@ EngineResult engineOnset(const QString &path)
     });
     engine.loadFile(path);
     runLoop(loop, loaded && !finalPeaks.isEmpty());
-    // The player's offset is measured after the peaks, by a short second decode.
-    if (!engine.isTimelineMeasured()) {
-        QEventLoop offsetLoop;
-        QObject::connect(&engine, &AudioEngine::timelineMeasuredChanged, &offsetLoop,
-                         &QEventLoop::quit);
-        QTimer::singleShot(5000, &offsetLoop, &QEventLoop::quit);
-        offsetLoop.exec();
-    }
     EngineResult result;
-    result.offsetMs = engine.timelineOffsetMs();
-    result.offsetMeasured = engine.isTimelineMeasured();
     const PeakPyramid &levels = engine.detailLevels();
     for (qsizetype ms = 0; ms < levels.valueCount(0); ++ms) {
         if (levels.value(0, ms) > 0.3f) {
@@ -157,44 +144,47 @@ EngineResult engineOnset(const QString &path)
     return result;
 }
 
-struct DecoderResult
+// The onset as the player decodes it: from the start, and after a seek to fromMs.
+struct PlayerResult
 {
-    double sampleCountOnsetMs = -1;
-    double timestampOnsetMs = -1;
+    double linearOnsetMs = -1;
+    double seekOnsetMs = -1;
     double decodedLengthMs = 0;
 };
 
-DecoderResult decoderOnset(const QString &path)
+double onsetFrom(AudioFileDecoder &decoder, qint64 fromFrame, qint64 *total = nullptr)
 {
-    QAudioDecoder decoder;
-    QAudioFormat format;
-    format.setSampleFormat(QAudioFormat::Float);
-    format.setChannelCount(1);
-    format.setSampleRate(kProbeRate);
-    decoder.setAudioFormat(format);
-    DecoderResult result;
-    qint64 samplesSoFar = 0;
-    bool finished = false;
-    QEventLoop loop;
-    QObject::connect(&decoder, &QAudioDecoder::bufferReady, &loop, [&] {
-        const QAudioBuffer buffer = decoder.read();
-        const float *samples = buffer.constData<float>();
-        for (qsizetype i = 0; i < buffer.sampleCount() && result.sampleCountOnsetMs < 0; ++i) {
-            if (std::fabs(samples[i]) > Threshold) {
-                result.sampleCountOnsetMs = double(samplesSoFar + i) / 8.0;
-                result.timestampOnsetMs = double(buffer.startTime()) / 1000.0 + double(i) / 8.0;
-            }
+    std::vector<float> frames;
+    qint64 at = fromFrame;
+    double onset = -1;
+    while (decoder.decodeInto(frames)) {
+        const int channels = decoder.outputChannels();
+        for (std::size_t i = 0; onset < 0 && i < frames.size(); ++i) {
+            if (std::fabs(frames[i]) > Threshold)
+                onset = double(at + qint64(i) / channels) * 1000.0 / decoder.outputRate();
         }
-        samplesSoFar += buffer.sampleCount();
-    });
-    QObject::connect(&decoder, &QAudioDecoder::finished, &loop, [&] {
-        finished = true;
-        loop.quit();
-    });
-    decoder.setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
-    decoder.start();
-    runLoop(loop, finished);
-    result.decodedLengthMs = double(samplesSoFar) / 8.0;
+        at += qint64(frames.size()) / channels;
+        frames.clear();
+        if (onset >= 0 && !total)
+            break;
+    }
+    if (total)
+        *total = at;
+    return onset;
+}
+
+PlayerResult playerOnset(const QString &path)
+{
+    PlayerResult result;
+    AudioFileDecoder decoder;
+    if (!decoder.open(path))
+        return result;
+    qint64 frames = 0;
+    result.linearOnsetMs = onsetFrom(decoder, 0, &frames);
+    result.decodedLengthMs = double(frames) * 1000.0 / decoder.outputRate();
+    const qint64 from = qint64(SeekFromMs) * decoder.sourceRate() / 1000;
+    if (decoder.seek(from))
+        result.seekOnsetMs = onsetFrom(decoder, from);
     return result;
 }
 
@@ -204,11 +194,10 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    std::printf("burst written at %.0f ms; onsets in ms, offsets against ffmpeg in brackets\n",
+    std::printf("burst written at %.0f ms; onsets in ms, against ffmpeg's in brackets\n",
                 BurstStartMs);
-    std::printf("%-5s %8s %17s %17s %17s %19s %8s %19s %9s %9s %9s\n", "fmt", "ffmpeg",
-                "engine peaks", "detail levels", "Qt decoded samples", "stream time/player",
-                "offset", "corrected playhead", "ffprobe", "engine", "decoded");
+    std::printf("%-5s %8s %17s %17s %17s %17s %9s %9s %9s\n", "fmt", "ffmpeg", "engine peaks",
+                "detail levels", "player decode", "player seek", "ffprobe", "engine", "decoded");
     for (const Format &format : formats) {
         const QString path = dir.filePath("burst." + format.suffix);
         if (!makeBurstFile(path, format.encoderArguments)) {
@@ -217,22 +206,19 @@ int main(int argc, char *argv[])
         }
         const double reference = ffmpegOnsetMs(path);
         const EngineResult engine = engineOnset(path);
-        const DecoderResult decoder = decoderOnset(path);
-        const double corrected = decoder.timestampOnsetMs - double(engine.offsetMs);
-        std::printf("%-5s %8.1f %8.1f (%+6.1f) %8.1f (%+6.1f) %8.1f (%+6.1f) %10.1f (%+6.1f) "
-                    "%6lld%s %10.1f (%+6.1f) %9.0f %9lld %9.1f\n",
+        const PlayerResult player = playerOnset(path);
+        std::printf("%-5s %8.1f %8.1f (%+6.1f) %8.1f (%+6.1f) %8.1f (%+6.1f) %8.1f (%+6.1f) "
+                    "%9.0f %9lld %9.1f\n",
                     qPrintable(format.suffix), reference, engine.peaksOnsetMs,
                     engine.peaksOnsetMs - reference, engine.detailOnsetMs,
-                    engine.detailOnsetMs - reference, decoder.sampleCountOnsetMs,
-                    decoder.sampleCountOnsetMs - reference, decoder.timestampOnsetMs,
-                    decoder.timestampOnsetMs - reference, static_cast<long long>(engine.offsetMs),
-                    engine.offsetMeasured ? " " : "?", corrected, corrected - reference,
-                    ffprobeDurationMs(path), static_cast<long long>(engine.durationMs),
-                    decoder.decodedLengthMs);
+                    engine.detailOnsetMs - reference, player.linearOnsetMs,
+                    player.linearOnsetMs - reference, player.seekOnsetMs,
+                    player.seekOnsetMs - reference, ffprobeDurationMs(path),
+                    static_cast<long long>(engine.durationMs), player.decodedLengthMs);
         std::fflush(stdout);
     }
-    std::printf("durations: ffprobe, engine (AudioInfo.durationMs), decoded (samples / 8); "
-                "offset: the engine's measured player offset (? = not measured); corrected "
-                "playhead: the player's stream time of the burst less that offset\n");
+    std::printf("player seek: decoded after a seek to %d ms, as a play from there is; "
+                "durations: ffprobe, engine (AudioInfo.durationMs), decoded by the player\n",
+                SeekFromMs);
     return 0;
 }

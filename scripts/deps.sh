@@ -7,9 +7,8 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev libqt6svg6
   qt6-translations-l10n
-  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
-  gstreamer1.0-plugins-ugly gstreamer1.0-libav
-  ffmpeg sox
+  libavformat-dev libavcodec-dev libavfilter-dev libswresample-dev libavutil-dev
+  ffmpeg sox pulseaudio pulseaudio-utils
   xvfb xdotool x11-utils imagemagick xauth fonts-dejavu-core
   dpkg-dev desktop-file-utils libxml2-utils shared-mime-info man-db lintian appstream
 )

@@ -108,7 +108,7 @@ private slots:
 
     void loadFile_reportsInfo_forEveryOfferedFormat_data();
     void loadFile_reportsInfo_forEveryOfferedFormat();
-    void loadFile_reportsCommonFormat_whenHeadersAreUnknown();
+    void loadFile_reportsFormat_ofAnyContainerTheLibrariesRead();
     void waveform_coversWholeFile_whateverOrderPlayerAndDecoderReport_data();
     void waveform_coversWholeFile_whateverOrderPlayerAndDecoderReport();
     void waveform_showsSoundAtItsTime_data();
@@ -318,8 +318,8 @@ void AudioEngineTest::loadFile_reportsInfo_forEveryOfferedFormat()
     QCOMPARE(engine.rawSampleCapacity(), qsizetype(0));
 }
 
-// Matroska plays but is none of the containers whose headers are read.
-void AudioEngineTest::loadFile_reportsCommonFormat_whenHeadersAreUnknown()
+// Matroska is none of the containers whose headers the probe reads; the libraries know it.
+void AudioEngineTest::loadFile_reportsFormat_ofAnyContainerTheLibrariesRead()
 {
     const QString path = fixture("Matroska.ogg", "sine=frequency=440:sample_rate=22050", 1.0,
                                  {"-ac", "1", "-c:a", "libvorbis", "-f", "matroska"});
@@ -331,9 +331,9 @@ void AudioEngineTest::loadFile_reportsCommonFormat_whenHeadersAreUnknown()
     QVERIFY(engine.loadFile(path));
     QVERIFY(waitFor(engine, [&] { return recorder.loadedCount > 0; }));
     QCOMPARE(recorder.errors, QStringList());
-    QCOMPARE(recorder.info.sampleRate, 44100);
-    QCOMPARE(recorder.info.channelCount, 2);
-    QCOMPARE(recorder.info.bitsPerSample, 16);
+    QCOMPARE(recorder.info.sampleRate, 22050);
+    QCOMPARE(recorder.info.channelCount, 1);
+    QCOMPARE(recorder.info.bitsPerSample, 0);
 }
 
 void AudioEngineTest::waveform_coversWholeFile_whateverOrderPlayerAndDecoderReport_data()

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -28,10 +29,12 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
+#include "core/audio/AudioFileDecoder.h"
 #include "core/common/AppSettings.h"
 #include "gui/playback/AudioEngine.h"
 #include "gui/cliplist/ClipItemWidget.h"
@@ -145,8 +148,8 @@ private slots:
 
     void audioFifo_isRefusedByEveryRoute_andNeverListed_data();
     void audioFifo_isRefusedByEveryRoute_andNeverListed();
-    void wavOverFourGigabytes_isRefusedWithoutCrashing_data();
-    void wavOverFourGigabytes_isRefusedWithoutCrashing();
+    void wavOverFourGigabytes_opensAndPlaysToItsEnd_data();
+    void wavOverFourGigabytes_opensAndPlaysToItsEnd();
     void projectFile_notRegularOrTooLarge_isRefused_data();
     void projectFile_notRegularOrTooLarge_isRefused();
     void project_extremeTimes_areClampedOnReading();
@@ -267,7 +270,7 @@ void HostileFilesTest::audioFifo_isRefusedByEveryRoute_andNeverListed()
     QCOMPARE(guard.readers(), 0);
 }
 
-void HostileFilesTest::wavOverFourGigabytes_isRefusedWithoutCrashing_data()
+void HostileFilesTest::wavOverFourGigabytes_opensAndPlaysToItsEnd_data()
 {
     const QByteArray format("fmt \x10\0\0\0\x01\0\x02\0\x44\xac\0\0\x10\xb1\x02\0\x04\0\x10\0", 24);
     const QByteArray data("data\xff\xff\xff\xff", 8);
@@ -280,10 +283,9 @@ void HostileFilesTest::wavOverFourGigabytes_isRefusedWithoutCrashing_data()
     QTest::newRow("RF64") << QByteArray("RF64\xff\xff\xff\xffWAVE", 12) + ds64 + format + data;
 }
 
-// A long recording written past 4 GB (FFmpeg writes plain RIFF with 0xFFFFFFFF sizes): GStreamer's
-// WAV parser takes 2 GB of data and reads the audio after that as further chunks. Audio that
-// happens to read as a chunk of 2 GB or more aborts the process.
-void HostileFilesTest::wavOverFourGigabytes_isRefusedWithoutCrashing()
+// A long recording written past 4 GB (FFmpeg writes plain RIFF with 0xFFFFFFFF sizes), with
+// audio inside that reads like a chunk header: it opens, and plays to its very end.
+void HostileFilesTest::wavOverFourGigabytes_opensAndPlaysToItsEnd()
 {
     QFETCH(QByteArray, header);
     QTemporaryDir folder(path("large-XXXXXX"));
@@ -294,25 +296,32 @@ void HostileFilesTest::wavOverFourGigabytes_isRefusedWithoutCrashing()
     constexpr qint64 twoGigabytes = qint64(1) << 31;
     const qint64 falseChunk = qint64(header.size()) + twoGigabytes - 1;
     // Sparse: only the header and the false chunk take room on disk.
-    if (!file.resize(falseChunk + 8 + twoGigabytes + 1024 * 1024))
+    const qint64 size = falseChunk + 8 + twoGigabytes + 1024 * 1024;
+    if (!file.resize(size))
         QSKIP("This file system cannot hold a sparse file over 4 GB");
     QVERIFY(file.seek(falseChunk));
     QCOMPARE(file.write(QByteArray("\x10\xaf\x04\xaf\xf0\xff\xff\xff", 8)), qint64(8));
     file.close();
+    const qint64 frames = (size - header.size()) / 4;
 
     auto window = shownWindow();
     MainWindowTestAccess access(*window);
-    ModalScript modals;
-    modals.expect("Open Audio File", typeFileName(wav));
-    modals.expectButton("Error", QMessageBox::Ok);
+    QSignalSpy loaded(access.audioEngine(), &AudioEngine::fileLoaded);
+    ModalScript script({typeFileName(wav)});
     findAction(window.get(), "&Open Audio File...")->trigger();
-    QVERIFY(QTest::qWaitFor([&] { return modals.finished(); }, LoadTimeoutMs));
-    QCOMPARE(modals.unexpected(), QStringList());
-    QVERIFY2(modals.seen.constLast().text.contains("larger than 4 GB"),
-             qPrintable(modals.seen.constLast().text));
-    QVERIFY(access.recentFiles().isEmpty());
+    QVERIFY(QTest::qWaitFor([&] { return !loaded.isEmpty(); }, LoadTimeoutMs));
+    const qint64 durationMs = access.audioEngine()->audioInfo().durationMs;
+    // At least the audio there is; the RF64 header claims more.
+    QVERIFY2(durationMs >= frames * 1000 / 44100 - 1000, qPrintable(QString::number(durationMs)));
 
-    QVERIFY(openAudio(*window, m_song));
+    // The player's decoder reads the last second to the file's last frame.
+    AudioFileDecoder decoder;
+    QVERIFY(decoder.open(wav));
+    QVERIFY(decoder.seek(frames - 44100));
+    std::vector<float> out;
+    while (decoder.decodeInto(out)) {
+    }
+    QCOMPARE(qint64(out.size()) / 2, qint64(44100));
 }
 
 void HostileFilesTest::projectFile_notRegularOrTooLarge_isRefused_data()

@@ -691,7 +691,9 @@ void MainWindowClipsTest::clipPreview_stopsAtClipEnd_andPlayRestartsIt()
     const QString status = access->statusLabel()->text();
     clickOn(part<QPushButton>(laidOutRows(*access->clipList()).at(0), "previewButton"));
     QVERIFY(waitUntil([&] { return access->isPlaying(); }));
-    QCOMPARE(access->statusLabel()->text(), status);
+    // Without a sound server the first play says once that it is silent.
+    QCOMPARE(access->statusLabel()->text(),
+             engine->isSilent() ? QStringLiteral("No sound output: playing silently") : status);
     QCOMPARE(access->playPauseButton()->text(), QStringLiteral(" Pause"));
     QVERIFY(waitUntil(playedThroughClip));
     QVERIFY2(furthest() < 2000, qPrintable(QString::number(furthest())));

@@ -261,7 +261,12 @@ void MainWindowKeyboardTest::seekKeys_moveThePosition()
     } else {
         QTRY_COMPARE(engine->position(), to);
     }
-    QCOMPARE(m_access->statusLabel()->text(), status);
+    // Without a sound server the first play says once that it is silent.
+    const QString silent = QStringLiteral("No sound output: playing silently");
+    if (playing && status.isEmpty() && m_access->statusLabel()->text() == silent)
+        QVERIFY(engine->isSilent());
+    else
+        QCOMPARE(m_access->statusLabel()->text(), status);
 }
 
 void MainWindowKeyboardTest::spaceAndK_togglePlaybackAndAreAlwaysTaken()

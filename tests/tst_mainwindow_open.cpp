@@ -267,8 +267,11 @@ void MainWindowOpenTest::openDialog_startsInLastFolder_orDoesNothingWhenCancelle
         QCOMPARE(storedRecentFiles(), QStringList());
         return;
     }
-    QCOMPARE(access->statusLabel()->text(), QStringLiteral("Loading picked.wav..."));
-    QVERIFY(access->progressBar()->isVisible());
+    // The file opens at once; its waveform may already be on its way.
+    const QString status = access->statusLabel()->text();
+    QVERIFY2(status == QStringLiteral("Loading picked.wav...") ||
+                 status == QStringLiteral("Loading waveform..."),
+             qPrintable(status));
     QVERIFY(waitLoaded(picked, loaded));
     QVERIFY(access->progressBar()->isHidden());
     QCOMPARE(storedRecentFiles(), QStringList{picked});
@@ -534,8 +537,8 @@ void MainWindowOpenTest::drop_opensFirstFileOnly_withoutLoadingText()
     sendDrag(window.get(), &mime, true, &accepted);
     QVERIFY(accepted);
     QVERIFY(waitUntil([&] { return access->currentAudioFile() == mp3; }));
-    QCOMPARE(access->statusLabel()->text(), QStringLiteral("Ready - Open an audio file to begin"));
-    QVERIFY(access->progressBar()->isHidden());
+    // Only the waveform's own progress may show by now.
+    QVERIFY(access->statusLabel()->text() != QStringLiteral("Loading Song.MP3..."));
 
     QVERIFY(waitLoaded(mp3, loaded));
     QCOMPARE(loaded.count(), 1);

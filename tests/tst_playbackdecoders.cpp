@@ -9,17 +9,17 @@ namespace {
 
 constexpr int TimeoutMs = 30000;
 
-// The GStreamer plugin built on FFmpeg's libraries; loading it maps about a hundred of them.
+// Any of GStreamer: its FFmpeg plugin alone maps about a hundred libraries.
 bool ffmpegDecoderPluginLoaded()
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/libgstlibav.so");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/libgst");
 }
 
 } // namespace
 
-// Playing mp3 and AAC files while FFmpeg decodes the waveform: the player must not pull in
-// the FFmpeg-based decoders, whose libraries alone cost some 30 MB of memory.
+// Playing mp3 and AAC files while FFmpeg decodes the waveform: the player decodes with FFmpeg's
+// libraries itself and pulls in no GStreamer element.
 class PlaybackDecodersTest : public QObject
 {
     Q_OBJECT

@@ -1,4 +1,5 @@
 #include "gui/playback/AudioEngine.h"
+#include "core/audio/AudioFileDecoder.h"
 #include "core/audio/FfmpegPeakSource.h"
 #include "core/audio/PeakAccumulator.h"
 #include "core/audio/PeakPyramid.h"
@@ -42,8 +43,8 @@ private slots:
     void ffmpegSource_killedSegment_isRetriedOnce_data();
     void ffmpegSource_killedSegment_isRetriedOnce();
     void engine_openingAnotherFile_reapsRunningSegments();
-    void engine_fallsBackToQtDecoder_withoutWorkingFfmpeg_data();
-    void engine_fallsBackToQtDecoder_withoutWorkingFfmpeg();
+    void engine_decodesWithLibraries_withoutWorkingFfmpeg_data();
+    void engine_decodesWithLibraries_withoutWorkingFfmpeg();
     void engine_hugeClaimedLength_loadsWithoutReservingIt_data();
     void engine_hugeClaimedLength_loadsWithoutReservingIt();
     void engine_headerOnlyWav_endsInLoadError_data();
@@ -51,8 +52,8 @@ private slots:
     void view_showsShortPause_atZoom50();
     void view_burstLeftEdge_atFinestZoom_data();
     void view_burstLeftEdge_atFinestZoom();
-    void engine_correctsPlayerTimeline_data();
-    void engine_correctsPlayerTimeline();
+    void player_seekBeforeBurst_findsItWhereFfmpegHasIt_data();
+    void player_seekBeforeBurst_findsItWhereFfmpegHasIt();
     void view_zoomLimit_followsDuration();
     void view_ruler_costsTheSame_forAnyDuration();
     void view_pendingWaveform_drawsNeutralBand();
@@ -516,7 +517,7 @@ void WaveformPeaksTest::engine_openingAnotherFile_reapsRunningSegments()
         TestSupport::waitUntil([] { return TestSupport::childProcesses("ffmpeg") == 0; }, 5000));
 }
 
-void WaveformPeaksTest::engine_fallsBackToQtDecoder_withoutWorkingFfmpeg_data()
+void WaveformPeaksTest::engine_decodesWithLibraries_withoutWorkingFfmpeg_data()
 {
     QTest::addColumn<QString>("standIn");
     QTest::newRow("no FFmpeg anywhere") << QString();
@@ -526,7 +527,7 @@ void WaveformPeaksTest::engine_fallsBackToQtDecoder_withoutWorkingFfmpeg_data()
                           "echo broken >&2\nexit 1\n");
 }
 
-void WaveformPeaksTest::engine_fallsBackToQtDecoder_withoutWorkingFfmpeg()
+void WaveformPeaksTest::engine_decodesWithLibraries_withoutWorkingFfmpeg()
 {
     QFETCH(QString, standIn);
 
@@ -552,7 +553,7 @@ void WaveformPeaksTest::engine_hugeClaimedLength_loadsWithoutReservingIt_data()
 {
     QTest::addColumn<bool>("withFfmpeg");
     QTest::newRow("FFmpeg source") << true;
-    QTest::newRow("Qt decoder") << false;
+    QTest::newRow("libraries") << false;
 }
 
 // A CBR mp3 whose Info header claims 0xFFFFFFF0 frames: over three years.
@@ -612,7 +613,7 @@ void WaveformPeaksTest::engine_headerOnlyWav_endsInLoadError_data()
 {
     QTest::addColumn<bool>("withFfmpeg");
     QTest::newRow("FFmpeg source") << true;
-    QTest::newRow("Qt decoder") << false;
+    QTest::newRow("libraries") << false;
 }
 
 void WaveformPeaksTest::engine_headerOnlyWav_endsInLoadError()
@@ -637,7 +638,7 @@ void WaveformPeaksTest::engine_headerOnlyWav_endsInLoadError()
     timer.start();
     QVERIFY(engine.loadFile(path));
     QVERIFY(TestSupport::waitUntil([&] { return !errors.isEmpty(); },
-                                   AudioEngine::LoadTimeoutMs + 5000));
+                                   20000));
     restoreEnvironment();
     QCOMPARE(errors.size(), 1);
     QCOMPARE(loaded.size(), 0);
@@ -729,18 +730,20 @@ QString WaveformPeaksTest::burstFixture(const QString &suffix, const QStringList
                    12.0, arguments);
 }
 
-void WaveformPeaksTest::engine_correctsPlayerTimeline_data()
+void WaveformPeaksTest::player_seekBeforeBurst_findsItWhereFfmpegHasIt_data()
 {
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("mp3") << "mp3" << QStringList{"-c:a", "libmp3lame"};
     QTest::newRow("m4a") << "m4a" << QStringList{"-c:a", "aac"};
+    QTest::newRow("ogg") << "ogg" << QStringList{"-c:a", "libvorbis"};
     QTest::newRow("wma") << "wma" << QStringList{"-c:a", "wmav2"};
+    QTest::newRow("flac") << "flac" << QStringList{"-c:a", "flac"};
 }
 
-// The player counts in the decoder's stream time; the burst is there where FFmpeg (and so the
-// export) has it only once the engine's offset is taken off.
-void WaveformPeaksTest::engine_correctsPlayerTimeline()
+// A play from a position decodes after a seek; the burst must be where FFmpeg's plain decode
+// (the waveform's and the export's timeline) has it, however far back the seek landed.
+void WaveformPeaksTest::player_seekBeforeBurst_findsItWhereFfmpegHasIt()
 {
     QFETCH(QString, suffix);
     QFETCH(QStringList, arguments);
@@ -753,36 +756,26 @@ void WaveformPeaksTest::engine_correctsPlayerTimeline()
     QVERIFY(loud != samples.cend());
     const double exporterMs = double(loud - samples.cbegin()) / 44.1;
 
-    QAudioDecoder decoder;
-    QAudioFormat format;
-    format.setSampleFormat(QAudioFormat::Float);
-    format.setChannelCount(1);
-    format.setSampleRate(8000);
-    decoder.setAudioFormat(format);
-    double streamMs = -1;
-    connect(&decoder, &QAudioDecoder::bufferReady, this, [&] {
-        const QAudioBuffer buffer = decoder.read();
-        const float *data = buffer.constData<float>();
-        for (qsizetype i = 0; i < buffer.frameCount() && streamMs < 0; ++i) {
-            if (std::fabs(data[i]) > 0.05f)
-                streamMs = double(buffer.startTime()) / 1000.0 + double(i) / 8.0;
+    for (const double beforeMs : {0.0, 3.0, 40.0, 700.0, 5000.0}) {
+        AudioFileDecoder decoder;
+        QVERIFY(decoder.open(path));
+        QVERIFY(decoder.setOutput(8000, 1));
+        const qint64 from = qint64((exporterMs - beforeMs) * decoder.sourceRate() / 1000.0);
+        QVERIFY(decoder.seek(from));
+        std::vector<float> out;
+        while (out.size() < std::size_t(beforeMs * 8 + 800) && decoder.decodeInto(out)) {
         }
-    });
-    decoder.setSource(QUrl::fromLocalFile(path));
-    decoder.start();
-    QVERIFY(TestSupport::waitUntil([&] { return streamMs >= 0; }, 30000));
-    decoder.stop();
-
-    AudioEngine engine;
-    QVERIFY(engine.loadFile(path));
-    QVERIFY(TestSupport::waitUntil([&] { return engine.isTimelineMeasured(); }, 30000));
-    qInfo() << suffix << "player's stream time" << streamMs - exporterMs << "ms after FFmpeg's,"
-            << "offset measured" << engine.timelineOffsetMs();
-    QVERIFY(std::fabs(streamMs - double(engine.timelineOffsetMs()) - exporterMs) <= 2.0);
-
-    engine.seek(qint64(exporterMs));
-    QVERIFY(TestSupport::waitUntil(
-        [&] { return std::abs(engine.position() - qint64(exporterMs)) <= 2; }, 5000));
+        const auto onset =
+            std::find_if(out.cbegin(), out.cend(), [](float x) { return std::fabs(x) > 0.05f; });
+        QVERIFY(onset != out.cend());
+        const double playerMs =
+            double(from) * 1000.0 / decoder.sourceRate() + double(onset - out.cbegin()) / 8.0;
+        QVERIFY2(std::fabs(playerMs - exporterMs) <= 1.0,
+                 qPrintable(QStringLiteral("%1 ms before: %2 against %3")
+                                .arg(beforeMs)
+                                .arg(playerMs)
+                                .arg(exporterMs)));
+    }
 }
 
 void WaveformPeaksTest::view_zoomLimit_followsDuration()

@@ -2,6 +2,7 @@
 #include "gui/app/Appearance.h"
 #include "gui/app/MainWindow.h"
 #include "core/common/SignalWatcher.h"
+#include "gui/playback/SoundSystemMessages.h"
 
 #include <csignal>
 #include <cstdio>
@@ -58,6 +59,7 @@ int main(int argc, char **argv)
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication app(argc, argv);
     Translations::install(app);
+    SoundSystemMessages::route();
     Appearance::apply(app);
 
     QString file;

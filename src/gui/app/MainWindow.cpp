@@ -396,6 +396,7 @@ void MainWindow::connectSignals()
     connect(audioEngine, &AudioEngine::positionChanged, this, &MainWindow::onPositionChanged);
     connect(audioEngine, &AudioEngine::playbackStateChanged, waveformWidget,
             &WaveformWidget::setPlaybackActive);
+    connect(audioEngine, &AudioEngine::silentPlaybackStarted, statusLabel, &QLabel::setText);
 
     connect(clipListActions, &ClipListActions::statusMessage, statusLabel, &QLabel::setText);
     connect(edits, &EditController::statusMessage, statusLabel, &QLabel::setText);

@@ -1,21 +1,26 @@
 #pragma once
 
-#include <QAudioDecoder>
+#include <memory>
+
+#include <QAudio>
+#include <QAudioFormat>
+#include <QElapsedTimer>
 #include <QList>
-#include <QMediaPlayer>
 #include <QObject>
 
-#include "core/audio/AudioFormatProbe.h"
 #include "core/audio/AudioInfo.h"
 #include "core/audio/WaveformLoader.h"
 
-class TimelineProbe;
-class QAudioBuffer;
-class QAudioOutput;
+class AudioFileDecoder;
+class FeedDevice;
+class PlaybackFeed;
+class QAudioSink;
+class QThread;
 class QTimer;
 
-// Plays the loaded file and has its waveform built (WaveformLoader): with the FFmpeg program where
-// it is found, else from Qt Multimedia's decoder.
+// Plays the loaded file: decoded with FFmpeg's libraries on a thread of its own (PlaybackFeed)
+// into the default audio output. Positions are what has been heard. Without a working output
+// the same positions run on a silent clock. Has the waveform built (WaveformLoader).
 class AudioEngine : public QObject
 {
     Q_OBJECT
@@ -24,8 +29,10 @@ class AudioEngine : public QObject
 public:
     // Length of every finished peaks list and of both placeholders.
     static constexpr int PeakCount = WaveformLoader::PeakCount;
-    // A file that gives neither a duration nor samples within this time fails to load.
-    static constexpr int LoadTimeoutMs = 6000;
+    // How often the position is reported while playing.
+    static constexpr int PositionIntervalMs = 30;
+    static constexpr double MinSpeed = 0.5;
+    static constexpr double MaxSpeed = 2.0;
 
     explicit AudioEngine(QObject *parent = nullptr);
     ~AudioEngine() override;
@@ -39,10 +46,19 @@ public:
     void stop();
     void seek(qint64 positionMs);
     qint64 position() const;
+    bool isPlaying() const { return state == State::Playing; }
     void setVolume(float volume);
-    float volume() const;
-    bool isMuted() const;
+    float volume() const { return outputVolume; }
+    bool isMuted() const { return false; }
+    // Faster or slower at the same pitch, MinSpeed to MaxSpeed.
+    void setSpeed(double speed);
+    double speed() const { return playbackSpeed; }
+    // A play region starts again at its end.
+    void setLoopRegion(bool loop);
+    bool loopsRegion() const { return loopRegion; }
     bool isPlayingRegion() const { return playingRegion; }
+    // True while playback runs on the clock alone, without sound.
+    bool isSilent() const { return silent; }
     const AudioInfo &audioInfo() const { return info; }
     // Memory still held for raw samples, in values; zero once the waveform is finished.
     qsizetype rawSampleCapacity() const { return waveform->rawSampleCapacity(); }
@@ -52,10 +68,6 @@ public:
     const QList<PeakPyramid> &channelLevels() const { return waveform->channelLevels(); }
     // True from loadFile until the waveform of the file is final (or a placeholder for good).
     bool isWaveformPending() const { return waveformPending; }
-    // How much later the player's timeline runs than the waveform's (FFmpeg's, the export's).
-    // Positions, seeks and regions of this class are on the waveform's timeline.
-    qint64 timelineOffsetMs() const { return timelineOffset; }
-    bool isTimelineMeasured() const { return timelineMeasured; }
 
     // Raw sample magnitudes to at most PeakCount loudness values (0.7 max + 0.3 mean per slice).
     static QList<float> reducePeaks(const QList<float> &rawSamples)
@@ -66,8 +78,6 @@ public:
     static QList<float> loadingPlaceholder() { return WaveformLoader::loadingPlaceholder(); }
     // Shown when the decoder produced no sample at all.
     static QList<float> fallbackWave() { return WaveformLoader::fallbackWave(); }
-    // What Qt's decoder is asked for when the file's own format is unknown.
-    static QAudioFormat waveformDecodeFormat();
 
 signals:
     void fileLoaded(const AudioInfo &info);
@@ -75,79 +85,81 @@ signals:
     void loadError(const QString &error);
     void waveformReady(const QList<float> &data);
     void waveformProgress(int percent);
-    void timelineMeasuredChanged(qint64 offsetMs);
     void playbackStateChanged(bool playing);
     void positionChanged(qint64 positionMs);
     void playbackFinished();
-
-private slots:
-    void onMediaStatusChanged(QMediaPlayer::MediaStatus status);
-    void onPositionChanged(qint64 position);
-    void onPlaybackStateChanged(QMediaPlayer::PlaybackState state);
-    void onErrorOccurred(QMediaPlayer::Error error, const QString &errorString);
-    void onDecoderBufferReady();
-    void onDecoderFinished();
-    void onDecoderError(QAudioDecoder::Error error);
-    void onDurationChanged(qint64 durationMs);
-    void onPeakSourceProgress(int percent);
-    void onWaveformFinished();
-    void onPeakSourceFailed(const QString &reason);
-    void onLoadWatchdog();
-    void onTimelineProbed(double streamMs);
+    // Once per engine, when playback first has to go on without sound.
+    void silentPlaybackStarted(const QString &message);
 
 private:
-    void createPlayer();
-    void retirePlayer();
-    void createDecoder();
-    void retireDecoder();
-    void resetLoadState();
-    void onLoadedMedia();
-    void takeSourceFormat();
-    void handOutWaveform();
-    void emitFileLoadedOnce();
-    void finalizeWaveform();
-    bool failsWithoutDuration();
-    void appendBuffer(const QAudioBuffer &buffer);
-    static QAudioFormat fastDecodeFormat(const AudioFormatProbe::Format &source);
-    void probeTimeline();
-    qint64 toPlayerTime(qint64 ms) const;
-    qint64 fromPlayerTime(qint64 ms) const;
-    void startQtDecoder();
-    void startFfmpegSource();
-    void reportProgress(qint64 bufferStartUs);
-    void reportLoadError(const QString &message);
-    void traceBeforePlay() const;
+    enum class State { Stopped, Playing, Paused };
 
-    QMediaPlayer *player = nullptr;
-    QAudioOutput *audioOutput = nullptr;
-    QAudioDecoder *decoder = nullptr;
+    void resetLoadState();
+    void openLoadedFile(unsigned load);
+    void failLoad();
+    void onWaveformProgress(int percent);
+    void reportProgress(int percent);
+    void onWaveformFinished();
+    void onWaveformFailed(const QString &reason);
+    void startLibraryWaveform();
+    void continueLibraryWaveform();
+    void emitFileLoadedOnce();
+    void reportLoadError(const QString &message);
+
+    void startFrom(qint64 positionMs);
+    void onFeedPrimed();
+    bool prepareOutput();
+    void startSink();
+    void onSinkStateChanged(QAudio::State sinkState);
+    void goSilent();
+    void halt(qint64 positionMs);
+    void onTick();
+    void finishPlayback();
+    void setState(State next);
+    qint64 heardMs() const;
+    qint64 processedUs() const;
+    qint64 endMs() const;
+    qint64 toFrame(qint64 ms) const;
+    // Runs on the output's thread and waits for it.
+    template<typename Call> void onOutputThread(Call call) const;
+    void dropSink();
+
     WaveformLoader *waveform = nullptr;
-    TimelineProbe *timelineProbe = nullptr;
-    QTimer *loadWatchdog = nullptr;
+    PlaybackFeed *feed = nullptr;
+    FeedDevice *device = nullptr;
+    // The output lives on a thread of its own, so that a busy window does not starve it.
+    QThread *outputThread = nullptr;
+    QAudioSink *sink = nullptr;
+    QAudioFormat sinkFormat;
+    QTimer *ticker = nullptr;
+    // Without a working FFmpeg program the waveform is decoded here, a slice per event.
+    std::unique_ptr<AudioFileDecoder> waveformDecoder;
+    QTimer *waveformSlicer = nullptr;
+    QElapsedTimer silentClock;
 
     AudioInfo info;
-    // Read from the file's headers: the decoder only knows the format it converts to.
-    AudioFormatProbe::Format sourceFormat;
-    // What was handed out last: the loader's peaks or a placeholder.
     QList<float> peaks;
     QString ffmpegProgram;
-    bool ffmpegStarted = false;
-    // Qt's decoder feeds the loader: the program failed or was not found.
-    bool feedingSamples = false;
     bool waveformPending = false;
-    qint64 timelineOffset = 0;
-    bool timelineMeasured = false;
-    double timelineOnsetMs = 0.0;
-    bool decodingComplete = false;
+    bool fileLoadedSent = false;
+    bool loadErrorSent = false;
+    bool fileOpen = false;
+    int lastProgress = -1;
+    unsigned loadCount = 0;
+
+    State state = State::Stopped;
+    // Where the sound now being heard started, and the position while not playing.
+    qint64 streamStartMs = 0;
+    qint64 restingMs = 0;
+    // Waiting for the feed's first frames before the output starts.
+    bool awaitingFeed = false;
+    bool sinkSuspended = false;
+    bool silent = false;
+    bool silentAnnounced = false;
+    float outputVolume = 1.0f;
+    double playbackSpeed = 1.0;
+    bool loopRegion = false;
     bool playingRegion = false;
     qint64 regionStartMs = 0;
     qint64 regionEndMs = 0;
-
-    // Per load: what has been reported already, so that each signal comes once.
-    bool mediaLoaded = false;
-    bool decoderDone = false;
-    bool fileLoadedSent = false;
-    bool loadErrorSent = false;
-    qint64 decodedMs = 0;
-    int lastProgress = -1;
 };
