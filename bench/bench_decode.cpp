@@ -121,8 +121,8 @@ int runBareDecoder(QCoreApplication &app, const QString &path)
     QAudioDecoder decoder;
     QAudioFormat format;
     format.setSampleFormat(QAudioFormat::Float);
-    format.setChannelCount(1);
-    format.setSampleRate(AudioEngine::DecodeSampleRate);
+    format.setChannelCount(2);
+    format.setSampleRate(48000);
     decoder.setAudioFormat(format);
     qint64 frames = 0;
     QElapsedTimer timer;
