@@ -31,17 +31,17 @@ int CliDispatcher::run(const QStringList &arguments)
             QStringLiteral("tarnwick-cli %1").arg(QCoreApplication::applicationVersion()));
         return CliExitStatus::Success;
     }
-    Console::printError(command.isEmpty() ? QStringLiteral("no command given.")
-                                          : QStringLiteral("unknown command '%1'.").arg(command));
-    Console::printMessage(QStringLiteral(
-        "Usage: tarnwick-cli export|detect|clips ...\nTry 'tarnwick-cli --help' for more "
-        "information."));
+    Console::printError(command.isEmpty() ? tr("no command given.")
+                                          : tr("unknown command '%1'.").arg(command));
+    Console::printMessage(
+        tr("Usage: tarnwick-cli export|detect|clips ...\nTry 'tarnwick-cli --help' for more "
+           "information."));
     return CliExitStatus::BadInput;
 }
 
 QString CliDispatcher::helpText()
 {
-    return QStringLiteral(
+    return tr(
         "Usage: tarnwick-cli COMMAND [options] FILE\n"
         "\n"
         "Tarnwick's clip detection and export, without the window.\n"

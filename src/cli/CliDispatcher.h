@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QStringList>
 
 // Picks the subcommand from the command line and answers the program-wide --help and --version.
 class CliDispatcher
 {
+    Q_DECLARE_TR_FUNCTIONS(CliDispatcher)
+
 public:
     // arguments: the whole command line, program name first. Returns the exit status.
     static int run(const QStringList &arguments);

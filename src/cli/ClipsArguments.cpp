@@ -9,59 +9,59 @@ bool ClipsArguments::parse(const QStringList &arguments, ClipsOptions *options, 
 {
     SubcommandParser parser(
         QStringLiteral("clips"),
-        QStringLiteral("PROJECT --to FORMAT [-o FILE]\n       tarnwick-cli clips --from FILE "
-                       "--audio AUDIO -o PROJECT"),
-        QStringLiteral("Writes the clips of a project as a label track, CUE sheet, CSV file or "
-                       "FFmpeg chapters\nfile, or reads one of those (or the chapters of an audio "
-                       "file) into a new project."));
+        tr("PROJECT --to FORMAT [-o FILE]\n       tarnwick-cli clips --from FILE "
+           "--audio AUDIO -o PROJECT"),
+        tr("Writes the clips of a project as a label track, CUE sheet, CSV file or "
+           "FFmpeg chapters\nfile, or reads one of those (or the chapters of an audio "
+           "file) into a new project."));
     const QCommandLineOption to(
         QStringLiteral("to"),
-        QStringLiteral("The clip list format to write: %1. Each clip's own name is written, an "
-                       "unnamed clip's \"Clip mm:ss.zzz\".")
+        tr("The clip list format to write: %1. Each clip's own name is written, an "
+           "unnamed clip's \"Clip mm:ss.zzz\".")
             .arg(formatIds()),
         QStringLiteral("FORMAT"));
     const QCommandLineOption from(
         QStringLiteral("from"),
-        QStringLiteral("The clip list to read; its format is found from its content or suffix. "
-                       "An audio file gives its chapters."),
+        tr("The clip list to read; its format is found from its content or suffix. "
+           "An audio file gives its chapters."),
         QStringLiteral("FILE"));
     const QCommandLineOption audio(
         QStringLiteral("audio"),
-        QStringLiteral("With --from: the audio file the clips belong to; clips reaching past "
-                       "its end are cut there."),
+        tr("With --from: the audio file the clips belong to; clips reaching past "
+           "its end are cut there."),
         QStringLiteral("AUDIO"));
     const QCommandLineOption output(
         {QStringLiteral("o"), QStringLiteral("output")},
-        QStringLiteral("With --to: the clip list file (default: standard output); the format's "
-                       "suffix is added when missing. With --from: the project file written; "
-                       "\".tarnwick\" is added unless the name ends in .tarnwick or .json. An "
-                       "existing file is replaced."),
+        tr("With --to: the clip list file (default: standard output); the format's "
+           "suffix is added when missing. With --from: the project file written; "
+           "\".tarnwick\" is added unless the name ends in .tarnwick or .json. An "
+           "existing file is replaced."),
         QStringLiteral("FILE"));
     for (const QCommandLineOption &option : {to, from, audio, output})
         parser.addOption(option);
     parser.addOptionalPositionalArgument(QStringLiteral("PROJECT"),
-                                         QStringLiteral("The project file, with --to."));
+                                         tr("The project file, with --to."));
     if (!parser.parse(arguments, status))
         return false;
 
     const QStringList positional = parser.positionalArguments();
     if (parser.isSet(output) && parser.value(output).isEmpty()) {
-        *status = parser.usageError(QStringLiteral("--output: no file given."));
+        *status = parser.usageError(tr("--output: no file given."));
         return false;
     }
     options->outputFile = parser.value(output);
     if (parser.isSet(from)) {
         if (!positional.isEmpty() || parser.isSet(to)) {
             *status = parser.usageError(
-                QStringLiteral("--from reads a clip list into a new project; it takes no PROJECT "
-                               "and no --to."));
+                tr("--from reads a clip list into a new project; it takes no PROJECT "
+                   "and no --to."));
             return false;
         }
         if (parser.value(from).isEmpty() || parser.value(audio).isEmpty() ||
             options->outputFile.isEmpty()) {
             *status = parser.usageError(
-                QStringLiteral("--from needs a file, --audio the audio file and -o the project "
-                               "to write."));
+                tr("--from needs a file, --audio the audio file and -o the project "
+                   "to write."));
             return false;
         }
         options->direction = ClipsOptions::Direction::FromList;
@@ -70,20 +70,19 @@ bool ClipsArguments::parse(const QStringList &arguments, ClipsOptions *options, 
         return true;
     }
     if (positional.isEmpty()) {
-        *status = parser.usageError(QStringLiteral("the PROJECT argument is missing."));
+        *status = parser.usageError(tr("the PROJECT argument is missing."));
         return false;
     }
     if (parser.isSet(audio)) {
-        *status = parser.usageError(QStringLiteral("--audio goes with --from only."));
+        *status = parser.usageError(tr("--audio goes with --from only."));
         return false;
     }
     const auto info = ClipListFile::formatById(parser.value(to).toLower());
     if (!info) {
         *status = parser.usageError(
             parser.isSet(to)
-                ? QStringLiteral("--to: unknown format '%1'; use one of %2.")
-                      .arg(parser.value(to), formatIds())
-                : QStringLiteral("--to: no format given; use one of %1.").arg(formatIds()));
+                ? tr("--to: unknown format '%1'; use one of %2.").arg(parser.value(to), formatIds())
+                : tr("--to: no format given; use one of %1.").arg(formatIds()));
         return false;
     }
     options->direction = ClipsOptions::Direction::ToList;

@@ -46,8 +46,7 @@ int ClipsCommand::writeList()
     if (m_options.outputFile.isEmpty()) {
         QByteArray bytes;
         if (!ClipListFile::render(entries, m_options.format, audioName, &bytes, &error)) {
-            Console::printError(
-                QStringLiteral("cannot write '%1': %2").arg(m_options.projectFile, error));
+            Console::printError(tr("cannot write '%1': %2").arg(m_options.projectFile, error));
             return CliExitStatus::BadInput;
         }
         Console::writeResultBytes(bytes);
@@ -59,10 +58,10 @@ int ClipsCommand::writeList()
     if (!checkOutputPath(path))
         return CliExitStatus::BadInput;
     if (!ClipListFile::write(path, entries, m_options.format, audioName, &error)) {
-        Console::printError(QStringLiteral("cannot write '%1': %2").arg(path, error));
+        Console::printError(tr("cannot write '%1': %2").arg(path, error));
         return CliExitStatus::BadInput;
     }
-    Console::printResult(QStringLiteral("Wrote %1 clips to %2").arg(entries.size()).arg(path));
+    Console::printResult(tr("Wrote %1 clips to %2").arg(entries.size()).arg(path));
     return CliExitStatus::Success;
 }
 
@@ -77,14 +76,13 @@ int ClipsCommand::readList()
         return CliExitStatus::BadInput;
     const ClipListReadResult result = ClipListFile::read(m_options.listFile, durationMs);
     if (!result.ok) {
-        Console::printError(
-            QStringLiteral("cannot import '%1': %2").arg(m_options.listFile, result.error));
+        Console::printError(tr("cannot import '%1': %2").arg(m_options.listFile, result.error));
         return CliExitStatus::BadInput;
     }
     reportRead(result);
     if (result.entries.isEmpty()) {
-        Console::printError(QStringLiteral("'%1' holds no clips to import; no project written.")
-                                .arg(m_options.listFile));
+        Console::printError(
+            tr("'%1' holds no clips to import; no project written.").arg(m_options.listFile));
         return CliExitStatus::BadInput;
     }
     ClipModel model;
@@ -101,7 +99,7 @@ bool ClipsCommand::loadProject(ClipModel *model, QString *audioFile) const
     if (!CliInput::readProject(path, &project))
         return false;
     if (project.clips.isEmpty()) {
-        Console::printError(QStringLiteral("'%1': the project has no clips to write.").arg(path));
+        Console::printError(tr("'%1': the project has no clips to write.").arg(path));
         return false;
     }
     ClipRegionStore clips;
@@ -116,12 +114,12 @@ bool ClipsCommand::checkOutputPath(const QString &path) const
 {
     const QFileInfo info(path);
     if (info.isDir()) {
-        Console::printError(QStringLiteral("--output '%1' is a folder.").arg(path));
+        Console::printError(tr("--output '%1' is a folder.").arg(path));
         return false;
     }
     if (!info.absoluteDir().exists()) {
-        Console::printError(QStringLiteral("--output '%1': the folder '%2' does not exist.")
-                                .arg(path, info.absolutePath()));
+        Console::printError(
+            tr("--output '%1': the folder '%2' does not exist.").arg(path, info.absolutePath()));
         return false;
     }
     return true;
@@ -131,10 +129,9 @@ qint64 ClipsCommand::probeDurationMs() const
 {
     const QString program = AudioChapterReader::findFFprobe();
     if (program.isEmpty()) {
-        Console::printError(
-            QStringLiteral("ffprobe (part of FFmpeg) is needed to read the length of '%1' but "
-                           "was not found. %2")
-                .arg(m_options.audioFile, FfmpegInstallHint::text()));
+        Console::printError(tr("ffprobe (part of FFmpeg) is needed to read the length of '%1' but "
+                               "was not found. %2")
+                                .arg(m_options.audioFile, FfmpegInstallHint::text()));
         return -1;
     }
     QProcess probe;
@@ -148,8 +145,7 @@ qint64 ClipsCommand::probeDurationMs() const
         probe.kill();
         probe.waitForFinished();
         Console::printError(
-            QStringLiteral("cannot read the length of '%1': ffprobe did not answer.")
-                .arg(m_options.audioFile));
+            tr("cannot read the length of '%1': ffprobe did not answer.").arg(m_options.audioFile));
         return -1;
     }
     bool ok = false;
@@ -157,9 +153,9 @@ qint64 ClipsCommand::probeDurationMs() const
     if (probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0 || !ok ||
         !std::isfinite(seconds) || seconds <= 0) {
         const QString reason = QString::fromUtf8(probe.readAllStandardError()).trimmed();
-        Console::printError(QStringLiteral("cannot read the length of '%1': %2")
+        Console::printError(tr("cannot read the length of '%1': %2")
                                 .arg(m_options.audioFile,
-                                     reason.isEmpty() ? QStringLiteral("not an audio file.")
+                                     reason.isEmpty() ? tr("not an audio file.")
                                                       : reason.section(QLatin1Char('\n'), 0, 0)));
         return -1;
     }
@@ -181,9 +177,9 @@ bool ClipsCommand::saveProject(const ClipModel &model) const
         QFileInfo(ProjectFile::withProjectSuffix(m_options.outputFile)).absoluteFilePath();
     QString error;
     if (!ProjectFile::save(path, project, &error)) {
-        Console::printError(QStringLiteral("cannot write project '%1': %2").arg(path, error));
+        Console::printError(tr("cannot write project '%1': %2").arg(path, error));
         return false;
     }
-    Console::printResult(QStringLiteral("Saved %1 clips to %2").arg(model.size()).arg(path));
+    Console::printResult(tr("Saved %1 clips to %2").arg(model.size()).arg(path));
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "cli/ClipsOptions.h"
@@ -11,6 +12,8 @@ struct ClipListReadResult;
 // through the window's own import edit.
 class ClipsCommand
 {
+    Q_DECLARE_TR_FUNCTIONS(ClipsCommand)
+
 public:
     explicit ClipsCommand(const ClipsOptions &options);
 

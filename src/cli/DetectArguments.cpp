@@ -22,14 +22,18 @@ bool readThreshold(const SubcommandParser &parser, const QCommandLineOption &opt
     const QString text = parser.value(option);
     if (!SilenceText::parseThreshold(text, settings)) {
         *status = parser.usageError(
-            QStringLiteral("--threshold: '%1' is no level; give dB (-30dB) or percent of the "
-                           "loudest (5%).")
+            QCoreApplication::translate(
+                "DetectArguments",
+                "--threshold: '%1' is no level; give dB (-30dB) or percent of the "
+                "loudest (5%).")
                 .arg(text));
         return false;
     }
     const QString problem = settings->problem(SilenceSettings::Field::Threshold);
     if (!problem.isEmpty()) {
-        *status = parser.usageError(QStringLiteral("--threshold %1: %2.").arg(text, problem));
+        *status =
+            parser.usageError(QCoreApplication::translate("DetectArguments", "--threshold %1: %2.")
+                                  .arg(text, problem));
         return false;
     }
     return true;
@@ -44,7 +48,9 @@ bool readDuration(const SubcommandParser &parser, const DurationOption &duration
     const QString text = parser.value(duration.option);
     if (!SilenceText::parseDuration(text, &(settings->*duration.target))) {
         *status = parser.usageError(
-            QStringLiteral("%1: '%2' is no time; give whole milliseconds (300ms) or seconds.")
+            QCoreApplication::translate(
+                "DetectArguments",
+                "%1: '%2' is no time; give whole milliseconds (300ms) or seconds.")
                 .arg(name, text));
         return false;
     }
@@ -62,48 +68,48 @@ bool DetectArguments::parse(const QStringList &arguments, DetectOptions *options
 {
     SubcommandParser parser(
         QStringLiteral("detect"), QStringLiteral("[options] AUDIO"),
-        QStringLiteral("Finds the clips between the silences of an audio file, by default with the "
-                       "rule of the\nwindow's Auto-Detect Clips (quieter than 5% of the loudest "
-                       "for at least 500 ms),\nand prints them as a table or writes them into a "
-                       "project file."));
+        tr("Finds the clips between the silences of an audio file, by default with the "
+           "rule of the\nwindow's Auto-Detect Clips (quieter than 5% of the loudest "
+           "for at least 500 ms),\nand prints them as a table or writes them into a "
+           "project file."));
     const QCommandLineOption output(
         {QStringLiteral("o"), QStringLiteral("output")},
-        QStringLiteral("Write a project file that the window opens, instead of the table. "
-                       "\".tarnwick\" is added unless the name ends in .tarnwick or .json; an "
-                       "existing file is replaced."),
+        tr("Write a project file that the window opens, instead of the table. "
+           "\".tarnwick\" is added unless the name ends in .tarnwick or .json; an "
+           "existing file is replaced."),
         QStringLiteral("PROJECT"));
     parser.addOption(output);
     const QCommandLineOption threshold(
         QStringLiteral("threshold"),
-        QStringLiteral("Quieter than this is silence: dB of full scale (-30dB) or percent of the "
-                       "loudest part (5%, the default)."),
+        tr("Quieter than this is silence: dB of full scale (-30dB) or percent of the "
+           "loudest part (5%, the default)."),
         QStringLiteral("LEVEL"));
     const QList<DurationOption> durations = {
         {QCommandLineOption(QStringLiteral("min-silence"),
-                            QStringLiteral("The shortest pause that splits, 20 to 60000; "
-                                           "default 500ms."),
+                            tr("The shortest pause that splits, 20 to 60000; "
+                               "default 500ms."),
                             QStringLiteral("MS")),
          SilenceSettings::Field::MinSilence, &SilenceSettings::minSilenceMs},
         {QCommandLineOption(QStringLiteral("min-clip"),
-                            QStringLiteral("Sound must last longer than this to be a clip, 0 to "
-                                           "600000; default 100ms."),
+                            tr("Sound must last longer than this to be a clip, 0 to "
+                               "600000; default 100ms."),
                             QStringLiteral("MS")),
          SilenceSettings::Field::MinClip, &SilenceSettings::minClipMs},
         {QCommandLineOption(QStringLiteral("pad"),
-                            QStringLiteral("Kept before and after the sound of each clip, at most "
-                                           "halfway to the next, 0 to 10000; default 0ms."),
+                            tr("Kept before and after the sound of each clip, at most "
+                               "halfway to the next, 0 to 10000; default 0ms."),
                             QStringLiteral("MS")),
          SilenceSettings::Field::Padding, &SilenceSettings::paddingMs}};
     parser.addOption(threshold);
     for (const DurationOption &duration : durations)
         parser.addOption(duration.option);
     parser.addPositionalArgument(QStringLiteral("AUDIO"),
-                                 QStringLiteral("The audio file, in any format FFmpeg reads."));
+                                 tr("The audio file, in any format FFmpeg reads."));
     if (!parser.parse(arguments, status))
         return false;
     options->audioFile = parser.positionalArguments().constFirst();
     if (parser.isSet(output) && parser.value(output).isEmpty()) {
-        *status = parser.usageError(QStringLiteral("--output: no file given."));
+        *status = parser.usageError(tr("--output: no file given."));
         return false;
     }
     options->projectFile = parser.value(output);

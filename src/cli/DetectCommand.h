@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "cli/DetectOptions.h"
@@ -12,6 +13,8 @@ struct WaveformPeaks;
 // Auto-Detect edit.
 class DetectCommand
 {
+    Q_DECLARE_TR_FUNCTIONS(DetectCommand)
+
 public:
     explicit DetectCommand(const DetectOptions &options);
 

@@ -38,81 +38,80 @@ bool ExportArguments::parse(const QStringList &arguments, ExportOptions *options
     const ExportManager defaults;
     SubcommandParser parser(
         QStringLiteral("export"), QStringLiteral("[options] PROJECT"),
-        QStringLiteral("Exports every clip of a project file to its own audio file through "
-                       "FFmpeg,\nnamed and encoded as the window's Export All Clips does."));
-    const QCommandLineOption out(
-        {QStringLiteral("o"), QStringLiteral("out")},
-        QStringLiteral("Folder for the clips, created when missing (default: %1).")
-            .arg(defaultOutputDirectory()),
-        QStringLiteral("DIR"));
+        tr("Exports every clip of a project file to its own audio file through "
+           "FFmpeg,\nnamed and encoded as the window's Export All Clips does."));
+    const QCommandLineOption out({QStringLiteral("o"), QStringLiteral("out")},
+                                 tr("Folder for the clips, created when missing (default: %1).")
+                                     .arg(defaultOutputDirectory()),
+                                 QStringLiteral("DIR"));
     const QCommandLineOption format(
         {QStringLiteral("f"), QStringLiteral("format")},
-        QStringLiteral("Audio format: %1 (default: %2).")
+        tr("Audio format: %1 (default: %2).")
             .arg(formats().join(QLatin1String(", ")), defaults.format()),
         QStringLiteral("FORMAT"), defaults.format());
     const QCommandLineOption bitrate(
         {QStringLiteral("b"), QStringLiteral("bitrate")},
-        QStringLiteral("Bitrate in kbit/s, %1 to %2, for mp3, aac, ogg and m4a (default: %3).")
+        tr("Bitrate in kbit/s, %1 to %2, for mp3, aac, ogg and m4a (default: %3).")
             .arg(MinBitrate)
             .arg(MaxBitrate)
             .arg(defaults.bitrate()),
         QStringLiteral("K"), QString::number(defaults.bitrate()));
     const QCommandLineOption pattern(
         {QStringLiteral("p"), QStringLiteral("pattern")},
-        QStringLiteral("File name pattern with {name}, {num}, {num:03d}, {time}, {date}, "
-                       "{datetime}, {start}, {end} and {duration} (default: %1). A clip's own "
-                       "name replaces it.")
+        tr("File name pattern with {name}, {num}, {num:03d}, {time}, {date}, "
+           "{datetime}, {start}, {end} and {duration} (default: %1). A clip's own "
+           "name replaces it.")
             .arg(defaults.namingPattern()),
         QStringLiteral("P"), defaults.namingPattern());
     const QCommandLineOption jobs(
         {QStringLiteral("j"), QStringLiteral("jobs")},
-        QStringLiteral("Clips to export at the same time, 1 to %1 (default: 1).").arg(MaxJobs),
+        tr("Clips to export at the same time, 1 to %1 (default: 1).").arg(MaxJobs),
         QStringLiteral("N"), QStringLiteral("1"));
     const QCommandLineOption loudness(
         QStringLiteral("loudness"),
-        QStringLiteral("Bring each clip to this loudness in LUFS, %1 to %2 (-16 for podcasts, "
-                       "-23 for broadcast, -14 for streaming), or 'off' (default: off).")
+        tr("Bring each clip to this loudness in LUFS, %1 to %2 (-16 for podcasts, "
+           "-23 for broadcast, -14 for streaming), or 'off' (default: off).")
             .arg(ExportSettings::MinLoudnessTarget)
             .arg(ExportSettings::MaxLoudnessTarget),
         QStringLiteral("LUFS"), QStringLiteral("off"));
     const QCommandLineOption truePeak(
         QStringLiteral("true-peak"),
-        QStringLiteral("Ceiling for the true peaks of a normalised clip in dBTP, %1 to %2 "
-                       "(default: -1).")
+        tr("Ceiling for the true peaks of a normalised clip in dBTP, %1 to %2 "
+           "(default: -1).")
             .arg(ExportSettings::MinTruePeak)
             .arg(ExportSettings::MaxTruePeak),
         QStringLiteral("DBTP"), QStringLiteral("-1"));
     const QCommandLineOption fade(
         QStringLiteral("fade"),
-        QStringLiteral("Fade in and out at both edges of each clip, in ms (default: 0, none; "
-                       "5 avoids clicks)."),
+        tr("Fade in and out at both edges of each clip, in ms (default: 0, none; "
+           "5 avoids clicks)."),
         QStringLiteral("MS"));
     const QCommandLineOption fadeIn(QStringLiteral("fade-in"),
-                                    QStringLiteral("Fade in at the start of each clip, in ms."),
+                                    tr("Fade in at the start of each clip, in ms."),
                                     QStringLiteral("MS"));
     const QCommandLineOption fadeOut(QStringLiteral("fade-out"),
-                                     QStringLiteral("Fade out at the end of each clip, in ms."),
+                                     tr("Fade out at the end of each clip, in ms."),
                                      QStringLiteral("MS"));
     const QCommandLineOption clips(
         QStringLiteral("clips"),
-        QStringLiteral("Only these clips, by their position in the list: 1,3,5-7. {num} keeps "
-                       "each clip's position in the whole list."),
+        tr("Only these clips, by their position in the list: 1,3,5-7. {num} keeps "
+           "each clip's position in the whole list."),
         QStringLiteral("LIST"));
     const QCommandLineOption single(
         QStringLiteral("single"),
-        QStringLiteral("Join the clips into this one file, each clip a chapter with its name; "
-                       "the suffix picks the format: %1.")
+        tr("Join the clips into this one file, each clip a chapter with its name; "
+           "the suffix picks the format: %1.")
             .arg(ExportPlanner::chapterFormats().join(QLatin1String(", "))),
         QStringLiteral("FILE"));
     const QCommandLineOption keepGaps(
         QStringLiteral("keep-gaps"),
-        QStringLiteral("With --single: keep the audio between the clips (default: left out)."));
+        tr("With --single: keep the audio between the clips (default: left out)."));
     for (const QCommandLineOption &option :
          {out, format, bitrate, pattern, jobs, loudness, truePeak, fade, fadeIn, fadeOut, clips,
           single, keepGaps})
         parser.addOption(option);
     parser.addPositionalArgument(QStringLiteral("PROJECT"),
-                                 QStringLiteral("The project file (.tarnwick or .json)."));
+                                 tr("The project file (.tarnwick or .json)."));
 
     if (!parser.parse(arguments, status))
         return false;
@@ -120,7 +119,7 @@ bool ExportArguments::parse(const QStringList &arguments, ExportOptions *options
     options->format = parser.value(format).toLower();
     if (!formats().contains(options->format)) {
         *status =
-            parser.usageError(QStringLiteral("--format: unknown format '%1'; use one of %2.")
+            parser.usageError(tr("--format: unknown format '%1'; use one of %2.")
                                   .arg(parser.value(format), formats().join(QLatin1String(", "))));
         return false;
     }
@@ -131,23 +130,22 @@ bool ExportArguments::parse(const QStringList &arguments, ExportOptions *options
     if (!readPublishing(parser, {loudness, truePeak, fade, fadeIn, fadeOut}, options, status))
         return false;
     if (parser.isSet(clips) && !parseClipNumbers(parser.value(clips), &options->clipNumbers)) {
-        *status = parser.usageError(
-            QStringLiteral("--clips: '%1' is not a list of clip numbers such as 1,3,5-7.")
-                .arg(parser.value(clips)));
+        *status =
+            parser.usageError(tr("--clips: '%1' is not a list of clip numbers such as 1,3,5-7.")
+                                  .arg(parser.value(clips)));
         return false;
     }
     options->keepGaps = parser.isSet(keepGaps);
     if (parser.isSet(single)) {
         if (parser.isSet(out)) {
-            *status = parser.usageError(
-                QStringLiteral("--single names the file itself; leave out --out."));
+            *status = parser.usageError(tr("--single names the file itself; leave out --out."));
             return false;
         }
         const QString file = parser.value(single);
         if (ExportPlanner::chapterFormat(file).isEmpty()) {
             *status = parser.usageError(
-                QStringLiteral("--single: '%1' cannot hold chapters; use a file ending in one "
-                               "of %2.")
+                tr("--single: '%1' cannot hold chapters; use a file ending in one "
+                   "of %2.")
                     .arg(file, ExportPlanner::chapterFormats().join(QLatin1String(", "))));
             return false;
         }
@@ -157,7 +155,7 @@ bool ExportArguments::parse(const QStringList &arguments, ExportOptions *options
     }
     const QString outValue = parser.isSet(out) ? parser.value(out) : defaultOutputDirectory();
     if (outValue.isEmpty()) {
-        *status = parser.usageError(QStringLiteral("--out: no folder given."));
+        *status = parser.usageError(tr("--out: no folder given."));
         return false;
     }
     options->outputDirectory = QFileInfo(outValue).absoluteFilePath();
@@ -175,20 +173,19 @@ bool ExportArguments::readPublishing(const SubcommandParser &parser,
     if (options->normalizeLoudness &&
         !readDecimal(target, ExportSettings::MinLoudnessTarget, ExportSettings::MaxLoudnessTarget,
                      &options->loudnessTarget)) {
-        *status = parser.usageError(
-            QStringLiteral("--loudness: '%1' is not 'off' or a loudness from %2 to %3 LUFS.")
-                .arg(target)
-                .arg(ExportSettings::MinLoudnessTarget)
-                .arg(ExportSettings::MaxLoudnessTarget));
+        *status =
+            parser.usageError(tr("--loudness: '%1' is not 'off' or a loudness from %2 to %3 LUFS.")
+                                  .arg(target)
+                                  .arg(ExportSettings::MinLoudnessTarget)
+                                  .arg(ExportSettings::MaxLoudnessTarget));
         return false;
     }
     if (!readDecimal(parser.value(truePeak), ExportSettings::MinTruePeak,
                      ExportSettings::MaxTruePeak, &options->truePeakCeiling)) {
-        *status = parser.usageError(
-            QStringLiteral("--true-peak: '%1' is not a ceiling from %2 to %3 dBTP.")
-                .arg(parser.value(truePeak))
-                .arg(ExportSettings::MinTruePeak)
-                .arg(ExportSettings::MaxTruePeak));
+        *status = parser.usageError(tr("--true-peak: '%1' is not a ceiling from %2 to %3 dBTP.")
+                                        .arg(parser.value(truePeak))
+                                        .arg(ExportSettings::MinTruePeak)
+                                        .arg(ExportSettings::MaxTruePeak));
         return false;
     }
     // --fade sets both edges; --fade-in and --fade-out then set one edge each.

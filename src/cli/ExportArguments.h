@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QStringList>
 
@@ -11,6 +12,8 @@ class SubcommandParser;
 // The arguments of "tarnwick-cli export", with the window's export defaults.
 class ExportArguments
 {
+    Q_DECLARE_TR_FUNCTIONS(ExportArguments)
+
 public:
     // False when the program ends here with status (after --help or a usage error).
     static bool parse(const QStringList &arguments, ExportOptions *options, int *status);

@@ -29,16 +29,18 @@ QString lastLine(const QString &text)
         if (!line->trimmed().isEmpty())
             return line->trimmed();
     }
-    return QStringLiteral("FFmpeg gave no reason");
+    return QCoreApplication::translate("ExportCommand", "FFmpeg gave no reason");
 }
 
 QString loudnessLine(const QString &file, const LoudnessAdjustment &loudness)
 {
-    const QString place = loudness.chapter < 0 ? QFileInfo(file).fileName()
-                                               : QStringLiteral("%1, chapter %2")
-                                                     .arg(QFileInfo(file).fileName())
-                                                     .arg(loudness.chapter + 1);
-    return QStringLiteral("tarnwick-cli: loudness: '%1': %2").arg(place, loudness.summary());
+    const QString place = loudness.chapter < 0
+                              ? QFileInfo(file).fileName()
+                              : QCoreApplication::translate("ExportCommand", "%1, chapter %2")
+                                    .arg(QFileInfo(file).fileName())
+                                    .arg(loudness.chapter + 1);
+    return QCoreApplication::translate("ExportCommand", "tarnwick-cli: loudness: '%1': %2")
+        .arg(place, loudness.summary());
 }
 
 } // namespace
@@ -68,7 +70,7 @@ int ExportCommand::run()
     });
     connect(&manager, &ExportManager::loudnessProgress, this, [this](int measured, int total) {
         m_progress.update(measured * 100 / std::max(total, 1),
-                          QStringLiteral("measuring loudness %1/%2").arg(measured).arg(total));
+                          tr("measuring loudness %1/%2").arg(measured).arg(total));
     });
     ExportScope scope;
     for (const int number : std::as_const(m_options.clipNumbers))
@@ -95,23 +97,22 @@ bool ExportCommand::loadProject()
     if (!CliInput::readProject(path, &project))
         return false;
     if (project.audioFile.isEmpty()) {
-        Console::printError(
-            QStringLiteral("'%1': the project does not name an audio file.").arg(path));
+        Console::printError(tr("'%1': the project does not name an audio file.").arg(path));
         return false;
     }
     // The window asks for the moved file; here the user has to fix the project.
     if (!QFileInfo(project.audioFile).isFile()) {
-        Console::printError(QStringLiteral("'%1': the audio file was not found at '%2'.")
-                                .arg(path, project.audioFile));
+        Console::printError(
+            tr("'%1': the audio file was not found at '%2'.").arg(path, project.audioFile));
         return false;
     }
     if (project.clips.isEmpty()) {
-        Console::printError(QStringLiteral("'%1': the project has no clips to export.").arg(path));
+        Console::printError(tr("'%1': the project has no clips to export.").arg(path));
         return false;
     }
     if (!m_options.clipNumbers.isEmpty() &&
         m_options.clipNumbers.constLast() > project.clips.size()) {
-        Console::printError(QStringLiteral("--clips: there is no clip %1; '%2' has %3.")
+        Console::printError(tr("--clips: there is no clip %1; '%2' has %3.")
                                 .arg(m_options.clipNumbers.constLast())
                                 .arg(path)
                                 .arg(project.clips.size()));
@@ -141,8 +142,8 @@ bool ExportCommand::checkFfmpeg()
         return false;
     }
     if (m_ffmpeg.isEmpty()) {
-        Console::printError(QStringLiteral("FFmpeg is required for exporting audio clips but was "
-                                           "not found. ") +
+        Console::printError(tr("FFmpeg is required for exporting audio clips but was "
+                               "not found. ") +
                             FfmpegInstallHint::text());
         return false;
     }
@@ -154,18 +155,18 @@ bool ExportCommand::prepareOutputDirectory() const
     const QString &directory = m_options.outputDirectory;
     const QFileInfo info(directory);
     if (info.exists() && !info.isDir()) {
-        Console::printError(QStringLiteral("--out '%1' is not a folder.").arg(directory));
+        Console::printError(tr("--out '%1' is not a folder.").arg(directory));
         return false;
     }
     if (!QDir().mkpath(directory)) {
-        Console::printError(QStringLiteral("cannot create the folder --out '%1'.").arg(directory));
+        Console::printError(tr("cannot create the folder --out '%1'.").arg(directory));
         return false;
     }
     // Permission bits do not tell the whole story (read-only mounts, the superuser, ACLs).
     QTemporaryFile probe(QDir(directory).filePath(QStringLiteral(".tarnwick-cli-XXXXXX")));
     if (!probe.open()) {
         Console::printError(
-            QStringLiteral("cannot write into --out '%1': %2").arg(directory, probe.errorString()));
+            tr("cannot write into --out '%1': %2").arg(directory, probe.errorString()));
         return false;
     }
     return true;
@@ -211,22 +212,21 @@ void ExportCommand::onClipExportFinished(int index, const ExportResult &result)
             m_progress.message(loudnessLine(result.outputFile, loudness));
         return;
     }
-    m_progress.message(QStringLiteral("tarnwick-cli: failed: '%1': %2")
-                           .arg(result.outputFile, lastLine(result.errorMessage)));
+    m_progress.message(
+        tr("tarnwick-cli: failed: '%1': %2").arg(result.outputFile, lastLine(result.errorMessage)));
 }
 
 void ExportCommand::onExportFinished(const QList<ExportResult> &results)
 {
     const auto succeeded = std::count_if(results.cbegin(), results.cend(),
                                          [](const ExportResult &result) { return result.success; });
-    m_progress.update(100, QStringLiteral("%1/%2 done").arg(m_finished).arg(m_total));
+    m_progress.update(100, tr("%1/%2 done").arg(m_finished).arg(m_total));
     m_progress.finish();
     if (!m_options.singleFile.isEmpty() && succeeded == 1)
-        Console::printInfo(QStringLiteral("%1 clips joined into %2")
-                               .arg(m_clipsInFile)
-                               .arg(results.constFirst().outputFile));
+        Console::printInfo(
+            tr("%1 clips joined into %2").arg(m_clipsInFile).arg(results.constFirst().outputFile));
     else if (m_options.singleFile.isEmpty())
-        Console::printInfo(QStringLiteral("%1 of %2 clips exported to %3")
+        Console::printInfo(tr("%1 of %2 clips exported to %3")
                                .arg(succeeded)
                                .arg(results.size())
                                .arg(m_options.outputDirectory));
@@ -240,16 +240,15 @@ void ExportCommand::stopOnSignal(ExportManager &manager, int signalNumber)
     manager.disconnect(this);
     manager.cancelExport();
     m_progress.finish();
-    Console::printError(QStringLiteral("stopped by %1; %2 of %3 clips were finished and are kept "
-                                       "in %4.")
+    Console::printError(tr("stopped by %1; %2 of %3 clips were finished and are kept "
+                           "in %4.")
                             .arg(SignalWatcher::nameOf(signalNumber))
                             .arg(m_finished)
                             .arg(m_total)
                             .arg(m_options.outputDirectory));
     for (const QString &file : manager.leftoverFiles())
         Console::printError(
-            QStringLiteral("could not remove the unfinished file '%1'; delete it yourself.")
-                .arg(file));
+            tr("could not remove the unfinished file '%1'; delete it yourself.").arg(file));
     m_status = SignalWatcher::exitStatusFor(signalNumber);
     m_loop.quit();
 }

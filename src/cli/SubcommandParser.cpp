@@ -9,14 +9,13 @@ SubcommandParser::SubcommandParser(const QString &command, const QString &synops
                                    const QString &description)
     : m_command(command)
     , m_synopsis(synopsis)
-    , m_helpOption({QStringLiteral("h"), QStringLiteral("help")},
-                   QStringLiteral("Show this help and exit."))
+    , m_helpOption({QStringLiteral("h"), QStringLiteral("help")}, tr("Show this help and exit."))
     , m_quietOption({QStringLiteral("q"), QStringLiteral("quiet")},
-                    QStringLiteral("Show no progress and no summary; errors and notes still go "
-                                   "to standard error."))
+                    tr("Show no progress and no summary; errors and notes still go "
+                       "to standard error."))
     , m_verboseOption(QStringLiteral("verbose"),
-                      QStringLiteral("Also trace what is done, such as each FFmpeg command line "
-                                     "(the tarnwick.* logging categories)."))
+                      tr("Also trace what is done, such as each FFmpeg command line "
+                         "(the tarnwick.* logging categories)."))
 {
     m_parser.setApplicationDescription(description);
     m_parser.addOption(m_helpOption);
@@ -54,7 +53,7 @@ bool SubcommandParser::parse(const QStringList &arguments, int *status)
         return false;
     }
     if (m_parser.isSet(m_quietOption) && m_parser.isSet(m_verboseOption)) {
-        *status = usageError(QStringLiteral("--quiet and --verbose exclude each other."));
+        *status = usageError(tr("--quiet and --verbose exclude each other."));
         return false;
     }
     Console::setQuiet(m_parser.isSet(m_quietOption));
@@ -63,12 +62,11 @@ bool SubcommandParser::parse(const QStringList &arguments, int *status)
     const QStringList given = m_parser.positionalArguments();
     if (given.size() < m_positionalNames.size() ||
         given.size() > m_positionalNames.size() + m_optionalPositionals) {
-        *status =
-            usageError(given.size() < m_positionalNames.size()
-                           ? QStringLiteral("the %1 argument is missing.")
-                                 .arg(m_positionalNames.at(given.size()))
-                           : QStringLiteral("unexpected argument '%1'.")
-                                 .arg(given.at(m_positionalNames.size() + m_optionalPositionals)));
+        *status = usageError(
+            given.size() < m_positionalNames.size()
+                ? tr("the %1 argument is missing.").arg(m_positionalNames.at(given.size()))
+                : tr("unexpected argument '%1'.")
+                      .arg(given.at(m_positionalNames.size() + m_optionalPositionals)));
         return false;
     }
     return true;
@@ -76,8 +74,8 @@ bool SubcommandParser::parse(const QStringList &arguments, int *status)
 
 int SubcommandParser::usageError(const QString &message) const
 {
-    Console::printError(QStringLiteral("%1: %2\nUsage: tarnwick-cli %1 %3\nTry 'tarnwick-cli %1 "
-                                       "--help' for more information.")
+    Console::printError(tr("%1: %2\nUsage: tarnwick-cli %1 %3\nTry 'tarnwick-cli %1 "
+                           "--help' for more information.")
                             .arg(m_command, message, m_synopsis));
     return CliExitStatus::BadInput;
 }
@@ -89,7 +87,7 @@ bool SubcommandParser::readNumber(const QCommandLineOption &option, int minimum,
     bool ok = false;
     const int read = text.toInt(&ok);
     if (!ok || read < minimum || read > maximum) {
-        *status = usageError(QStringLiteral("--%1: '%2' is not a whole number from %3 to %4.")
+        *status = usageError(tr("--%1: '%2' is not a whole number from %3 to %4.")
                                  .arg(option.names().constLast(), text)
                                  .arg(minimum)
                                  .arg(maximum));
@@ -105,6 +103,5 @@ QString SubcommandParser::helpText() const
     QString text = m_parser.helpText();
     const qsizetype firstBreak = text.indexOf(QLatin1Char('\n'));
     text.remove(0, firstBreak < 0 ? text.size() : firstBreak);
-    return QStringLiteral("Usage: tarnwick-cli %1 %2\n\n%3")
-        .arg(m_command, m_synopsis, text.trimmed());
+    return tr("Usage: tarnwick-cli %1 %2\n\n%3").arg(m_command, m_synopsis, text.trimmed());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
@@ -8,6 +9,8 @@
 // usage errors reported in one form.
 class SubcommandParser
 {
+    Q_DECLARE_TR_FUNCTIONS(SubcommandParser)
+
 public:
     // synopsis: what follows the command name in the usage line, for example "[options] PROJECT".
     SubcommandParser(const QString &command, const QString &synopsis, const QString &description);
