@@ -6,16 +6,13 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("SilenceSettings", text);
-}
-
 QString rangeProblem(qint64 value, qint64 lowest, qint64 highest)
 {
     if (value >= lowest && value <= highest)
         return {};
-    return tr("Between %1 and %2 ms").arg(lowest).arg(highest);
+    return QCoreApplication::translate("SilenceSettings", "Between %1 and %2 ms")
+        .arg(lowest)
+        .arg(highest);
 }
 
 } // namespace
@@ -38,7 +35,9 @@ QString SilenceSettings::problem(Field field) const
         // The stored fraction may sit a rounding step outside the dB limits it came from.
         if (db >= MinThresholdDb - 1e-6 && db <= MaxThresholdDb + 1e-6)
             return {};
-        return tr("Between %1 and %2 dB").arg(MinThresholdDb).arg(MaxThresholdDb);
+        return QCoreApplication::translate("SilenceSettings", "Between %1 and %2 dB")
+            .arg(MinThresholdDb)
+            .arg(MaxThresholdDb);
     }
     case Field::MinSilence:
         return rangeProblem(minSilenceMs, MinSilenceLowerMs, MinSilenceUpperMs);

@@ -11,22 +11,17 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("RegularFile", text);
-}
-
 QString kindOf(mode_t mode)
 {
     if (S_ISFIFO(mode))
-        return tr("a named pipe (FIFO)");
+        return QCoreApplication::translate("RegularFile", "a named pipe (FIFO)");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return tr("a device");
+        return QCoreApplication::translate("RegularFile", "a device");
     if (S_ISDIR(mode))
-        return tr("a folder");
+        return QCoreApplication::translate("RegularFile", "a folder");
     if (S_ISSOCK(mode))
-        return tr("a socket");
-    return tr("something else");
+        return QCoreApplication::translate("RegularFile", "a socket");
+    return QCoreApplication::translate("RegularFile", "something else");
 }
 
 void setError(QString *errorString, const QString &text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 class QString;
@@ -8,6 +9,8 @@ class QString;
 // ends; every reader of outside files asks here first and reads regular files only.
 class RegularFile
 {
+    Q_DECLARE_TR_FUNCTIONS(RegularFile)
+
 public:
     // True when PATH, after following links, is a regular file of at most maxBytes (none when
     // negative). Otherwise errorString says why, naming the path. Opens nothing.

@@ -20,11 +20,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ExportManager", text);
-}
-
 // Where FFmpeg writes chapters into the container itself; the rest keep them as comments.
 const QStringList &containerChapterFormats()
 {
@@ -50,7 +45,10 @@ QString chosenRefusal(const QList<int> &chosen, int clipCount)
 {
     for (const int index : chosen) {
         if (index < 0 || index >= clipCount)
-            return tr("There is no clip %1; the list has %2.").arg(index + 1).arg(clipCount);
+            return QCoreApplication::translate("ExportPlanner",
+                                               "There is no clip %1; the list has %2.")
+                .arg(index + 1)
+                .arg(clipCount);
     }
     return QString();
 }
@@ -58,10 +56,11 @@ QString chosenRefusal(const QList<int> &chosen, int clipCount)
 // "Clip 3", or with its own name "Clip 3 ("Intro")", for messages that refer to one clip.
 QString clipLabel(const ClipRegion &clip, int number)
 {
-    const QString numbered = tr("Clip %1").arg(number);
+    const QString numbered = QCoreApplication::translate("ExportPlanner", "Clip %1").arg(number);
     return clip.customName.isEmpty()
                ? numbered
-               : tr("%1 (\"%2\")").arg(numbered, FileNamePattern::validUtf16(clip.customName));
+               : QCoreApplication::translate("ExportPlanner", "%1 (\"%2\")")
+                     .arg(numbered, FileNamePattern::validUtf16(clip.customName));
 }
 
 } // namespace

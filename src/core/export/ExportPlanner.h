@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -16,6 +17,8 @@ struct ExportSettings;
 // Runs nothing but the creation of a missing output folder.
 class ExportPlanner
 {
+    Q_DECLARE_TR_FUNCTIONS(ExportPlanner)
+
 public:
     struct Source
     {

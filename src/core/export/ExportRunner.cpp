@@ -27,11 +27,6 @@ namespace {
 
 constexpr int KillWaitMs = 3000;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ExportManager", text);
-}
-
 // FFmpeg 5 still exits with 0 when the last write or the close of the output fails, as on a
 // full disk; these are the lines it writes then.
 bool reportsOutputWriteFailure(const QString &errorText)
@@ -42,7 +37,8 @@ bool reportsOutputWriteFailure(const QString &errorText)
 
 QString failedToStartText()
 {
-    return tr("FFmpeg not found!") + QStringLiteral("\n\n") + FfmpegInstallHint::text();
+    return QCoreApplication::translate("ExportRunner", "FFmpeg not found!") +
+           QStringLiteral("\n\n") + FfmpegInstallHint::text();
 }
 
 // A hidden name of our own beside the target, created here so that nothing else is at it.

@@ -4,11 +4,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("LoudnessAdjustment", text);
-}
-
 QString decibels(double value)
 {
     return QString::number(value, 'f', 1);
@@ -20,13 +15,13 @@ QString LoudnessAdjustment::modeText() const
 {
     switch (mode) {
     case Mode::None:
-        return tr("off");
+        return QCoreApplication::translate("LoudnessAdjustment", "off");
     case Mode::Linear:
-        return tr("linear");
+        return QCoreApplication::translate("LoudnessAdjustment", "linear");
     case Mode::Dynamic:
-        return tr("dynamic");
+        return QCoreApplication::translate("LoudnessAdjustment", "dynamic");
     case Mode::Unchanged:
-        return tr("silent, unchanged");
+        return QCoreApplication::translate("LoudnessAdjustment", "silent, unchanged");
     }
     return QString();
 }
@@ -36,13 +31,15 @@ QString LoudnessAdjustment::summary() const
     if (mode == Mode::None || !measured.valid)
         return QString();
     if (mode == Mode::Unchanged)
-        return tr("below %1 LUFS, left unchanged").arg(decibels(LoudnessMeasurement::SilentLufs));
+        return QCoreApplication::translate("LoudnessAdjustment", "below %1 LUFS, left unchanged")
+            .arg(decibels(LoudnessMeasurement::SilentLufs));
     const QString gain =
         mode == Mode::Linear
             ? QStringLiteral(", %1%2 dB")
                   .arg(gainDb >= 0 ? QStringLiteral("+") : QString(), decibels(gainDb))
             : QString();
-    return tr("%1 LUFS -> %2 LUFS (%3%4), true peak %5 -> %6 dBTP")
+    return QCoreApplication::translate("LoudnessAdjustment",
+                                       "%1 LUFS -> %2 LUFS (%3%4), true peak %5 -> %6 dBTP")
         .arg(decibels(measured.integratedLufs), decibels(resultLufs), modeText(), gain,
              decibels(measured.truePeakDbtp), decibels(resultTruePeak));
 }

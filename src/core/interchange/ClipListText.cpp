@@ -7,11 +7,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ClipListText", text);
-}
-
 // Digits beyond this in the whole seconds cannot be a time under MaxTimeMs.
 constexpr int MaxWholeSecondDigits = 9;
 
@@ -105,20 +100,22 @@ QString timeProblem(const QString &field, QStringView text, TimeStatus status)
     const QString shown = text.trimmed().toString();
     switch (status) {
     case TimeStatus::Negative:
-        return tr("%1 %2 is negative").arg(field, shown);
+        return QCoreApplication::translate("ClipListText", "%1 %2 is negative").arg(field, shown);
     case TimeStatus::OutOfRange:
-        return tr("%1 %2 is out of range").arg(field, shown);
+        return QCoreApplication::translate("ClipListText", "%1 %2 is out of range")
+            .arg(field, shown);
     case TimeStatus::NotATime:
     case TimeStatus::Ok:
         break;
     }
-    return shown.isEmpty() ? tr("%1 is missing").arg(field)
-                           : tr("%1 \"%2\" is not a time").arg(field, shown);
+    return shown.isEmpty() ? QCoreApplication::translate("ClipListText", "%1 is missing").arg(field)
+                           : QCoreApplication::translate("ClipListText", "%1 \"%2\" is not a time")
+                                 .arg(field, shown);
 }
 
 QString endBeforeStart(QStringView endText, QStringView startText)
 {
-    return tr("end %1 is before start %2")
+    return QCoreApplication::translate("ClipListText", "end %1 is before start %2")
         .arg(endText.trimmed().toString(), startText.trimmed().toString());
 }
 
