@@ -2,6 +2,10 @@
 
 #include <memory>
 
+#include <QMenuBar>
+#include <QMenu>
+#include <QMainWindow>
+#include <QHash>
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -125,6 +129,43 @@ Answer typeFileName(const QString &name)
         edit->setText(name);
         static_cast<QDialog *>(files)->accept();
     };
+}
+
+namespace {
+
+QChar mnemonicOf(const QString &text)
+{
+    for (qsizetype at = text.indexOf(QLatin1Char('&')); at >= 0 && at + 1 < text.size();
+         at = text.indexOf(QLatin1Char('&'), at + 2)) {
+        if (text.at(at + 1) != QLatin1Char('&'))
+            return text.at(at + 1).toLower();
+    }
+    return QChar();
+}
+
+void addClashes(const QList<QAction *> &actions, const QString &where, QStringList *clashes)
+{
+    QHash<QChar, QString> taken;
+    for (QAction *action : actions) {
+        const QChar key = mnemonicOf(action->text());
+        if (action->isSeparator() || key.isNull())
+            continue;
+        if (taken.contains(key))
+            clashes->append(QStringLiteral("%1: '%2' and '%3' share %4")
+                                .arg(where, taken.value(key), action->text(), key));
+        taken.insert(key, action->text());
+    }
+}
+
+} // namespace
+
+QStringList mnemonicClashes(const QMainWindow &window)
+{
+    QStringList clashes;
+    addClashes(window.menuBar()->actions(), QStringLiteral("menu bar"), &clashes);
+    for (QMenu *menu : window.menuBar()->findChildren<QMenu *>())
+        addClashes(menu->actions(), menu->title(), &clashes);
+    return clashes;
 }
 
 QString shownTitle(const QWidget &window)

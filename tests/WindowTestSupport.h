@@ -14,6 +14,7 @@ class ClipItemWidget;
 class ClipListWidget;
 class MainWindow;
 class QAction;
+class QMainWindow;
 class WaveformWidget;
 struct ExportSettings;
 
@@ -38,6 +39,10 @@ Answer rejectDialog();
 Answer typeFileName(const QString &name);
 
 QAction *findAction(QWidget *root, const QString &text);
+
+// Alt and a letter must reach one entry; a shared letter only cycles between them. One line
+// per letter that two entries of the menu bar or of one menu share.
+QStringList mnemonicClashes(const QMainWindow &window);
 
 // The title as the desktop shows it: the modified mark in place of "[*]".
 QString shownTitle(const QWidget &window);

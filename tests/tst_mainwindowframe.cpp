@@ -387,32 +387,9 @@ void MainWindowFrameTest::menus_haveOneMnemonicPerLetter()
 {
     WindowTestSupport::seedRecentFiles({});
     MainWindow window;
-    QList<QMenu *> menus = {window.menuBar()->findChildren<QMenu *>()};
-    QList<QAction *> bar = window.menuBar()->actions();
-    QVERIFY(menus.size() >= 4);
-    const auto mnemonicOf = [](const QString &text) -> QChar {
-        for (qsizetype at = text.indexOf(QLatin1Char('&')); at >= 0 && at + 1 < text.size();
-             at = text.indexOf(QLatin1Char('&'), at + 2)) {
-            if (text.at(at + 1) != QLatin1Char('&'))
-                return text.at(at + 1).toLower();
-        }
-        return QChar();
-    };
-    const auto checkUnique = [&](const QList<QAction *> &actions, const QString &where) {
-        QHash<QChar, QString> taken;
-        for (QAction *action : actions) {
-            const QChar key = mnemonicOf(action->text());
-            if (action->isSeparator() || key.isNull())
-                continue;
-            QVERIFY2(!taken.contains(key),
-                     qPrintable(QStringLiteral("%1: '%2' and '%3' share %4")
-                                    .arg(where, taken.value(key), action->text(), key)));
-            taken.insert(key, action->text());
-        }
-    };
-    checkUnique(bar, QStringLiteral("menu bar"));
-    for (QMenu *menu : menus)
-        checkUnique(menu->actions(), menu->title());
+    QVERIFY(window.menuBar()->findChildren<QMenu *>().size() >= 4);
+    const QStringList clashes = WindowTestSupport::mnemonicClashes(window);
+    QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
 }
 
 void MainWindowFrameTest::layout_comesBackAtTheNextStart()
