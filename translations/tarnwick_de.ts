@@ -175,6 +175,10 @@ einer Clipliste abgelehnt wurden, 2 bei falschem Aufruf oder unlesbarer Eingabe.
         <source>cannot read audio file &apos;%1&apos;: not a readable file.</source>
         <translation>Audiodatei &apos;%1&apos; kann nicht gelesen werden: keine lesbare Datei.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; has %2 clips; at most %3 can be read.</source>
+        <translation>&apos;%1&apos; hat %2 Clips; höchstens %3 können gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>ClipEditor</name>
@@ -193,6 +197,22 @@ einer Clipliste abgelehnt wurden, 2 bei falschem Aufruf oder unlesbarer Eingabe.
     <message>
         <source>Import clips</source>
         <translation>Clips importieren</translation>
+    </message>
+    <message>
+        <source>Rename clip %1</source>
+        <translation>Clip %1 umbenennen</translation>
+    </message>
+    <message>
+        <source>Change colour of clip %1</source>
+        <translation>Farbe von Clip %1 ändern</translation>
+    </message>
+    <message>
+        <source>Move clip %1</source>
+        <translation>Clip %1 verschieben</translation>
+    </message>
+    <message>
+        <source>Resize clip %1</source>
+        <translation>Größe von Clip %1 ändern</translation>
     </message>
 </context>
 <context>
@@ -765,6 +785,10 @@ und gibt sie als Tabelle aus oder schreibt sie in eine Projektdatei.</translatio
     <message>
         <source>Saved %1 clips to %2</source>
         <translation>%1 Clips in %2 gespeichert</translation>
+    </message>
+    <message>
+        <source>no audio samples in the file</source>
+        <translation>keine Audiosamples in der Datei</translation>
     </message>
 </context>
 <context>
@@ -1353,24 +1377,9 @@ Format: %3</translation>
         <source>FFmpeg decoded a waveform segment only in part</source>
         <translation>FFmpeg hat einen Abschnitt der Wellenform nur teilweise dekodiert</translation>
     </message>
-</context>
-<context>
-    <name>FfmpegSampleDecoder</name>
     <message>
-        <source>FFmpeg did not start: %1</source>
-        <translation>FFmpeg ist nicht gestartet: %1</translation>
-    </message>
-    <message>
-        <source>FFmpeg crashed</source>
-        <translation>FFmpeg ist abgestürzt</translation>
-    </message>
-    <message>
-        <source>no audio samples in the file</source>
-        <translation>keine Audiosamples in der Datei</translation>
-    </message>
-    <message>
-        <source>FFmpeg ended with exit code %1</source>
-        <translation>FFmpeg endete mit Exit-Code %1</translation>
+        <source>FFmpeg decoded the waveform&apos;s segments in different formats</source>
+        <translation>FFmpeg hat die Abschnitte der Wellenform in verschiedenen Formaten dekodiert</translation>
     </message>
 </context>
 <context>

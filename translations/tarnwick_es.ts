@@ -174,6 +174,10 @@ de una lista de clips, 2 por un uso incorrecto o una entrada ilegible.</translat
         <source>cannot read audio file &apos;%1&apos;: not a readable file.</source>
         <translation>no se puede leer el archivo de audio &apos;%1&apos;: no es un archivo legible.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; has %2 clips; at most %3 can be read.</source>
+        <translation>&apos;%1&apos; tiene %2 clips; como mucho se pueden leer %3.</translation>
+    </message>
 </context>
 <context>
     <name>ClipEditor</name>
@@ -192,6 +196,22 @@ de una lista de clips, 2 por un uso incorrecto o una entrada ilegible.</translat
     <message>
         <source>Import clips</source>
         <translation>Importar clips</translation>
+    </message>
+    <message>
+        <source>Rename clip %1</source>
+        <translation>Renombrar clip %1</translation>
+    </message>
+    <message>
+        <source>Change colour of clip %1</source>
+        <translation>Cambiar el color del clip %1</translation>
+    </message>
+    <message>
+        <source>Move clip %1</source>
+        <translation>Mover clip %1</translation>
+    </message>
+    <message>
+        <source>Resize clip %1</source>
+        <translation>Cambiar el tamaño del clip %1</translation>
     </message>
 </context>
 <context>
@@ -764,6 +784,10 @@ y los muestra en una tabla o los escribe en un archivo de proyecto.</translation
     <message>
         <source>Saved %1 clips to %2</source>
         <translation>%1 clips guardados en %2</translation>
+    </message>
+    <message>
+        <source>no audio samples in the file</source>
+        <translation>no hay muestras de audio en el archivo</translation>
     </message>
 </context>
 <context>
@@ -1352,24 +1376,9 @@ Formato: %3</translation>
         <source>FFmpeg decoded a waveform segment only in part</source>
         <translation>FFmpeg solo decodificó en parte un segmento de la forma de onda</translation>
     </message>
-</context>
-<context>
-    <name>FfmpegSampleDecoder</name>
     <message>
-        <source>FFmpeg did not start: %1</source>
-        <translation>FFmpeg no se inició: %1</translation>
-    </message>
-    <message>
-        <source>FFmpeg crashed</source>
-        <translation>FFmpeg se bloqueó</translation>
-    </message>
-    <message>
-        <source>no audio samples in the file</source>
-        <translation>no hay muestras de audio en el archivo</translation>
-    </message>
-    <message>
-        <source>FFmpeg ended with exit code %1</source>
-        <translation>FFmpeg terminó con el código de salida %1</translation>
+        <source>FFmpeg decoded the waveform&apos;s segments in different formats</source>
+        <translation>FFmpeg decodificó los segmentos de la forma de onda en formatos distintos</translation>
     </message>
 </context>
 <context>

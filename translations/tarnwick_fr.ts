@@ -12,7 +12,7 @@
     <name>AudioChapterReader</name>
     <message>
         <source>ffprobe was not found; it comes with FFmpeg and is needed to read the chapters of an audio file.</source>
-        <translation>ffprobe est introuvable ; il est fourni avec FFmpeg et sert à lire les chapitres d'un fichier audio.</translation>
+        <translation>ffprobe est introuvable ; il est fourni avec FFmpeg et sert à lire les chapitres d&apos;un fichier audio.</translation>
     </message>
     <message>
         <source>ffprobe could not be started: %1</source>
@@ -20,19 +20,19 @@
     </message>
     <message>
         <source>ffprobe did not finish reading the chapters within %1 seconds.</source>
-        <translation>ffprobe n'a pas fini de lire les chapitres en %1 secondes.</translation>
+        <translation>ffprobe n&apos;a pas fini de lire les chapitres en %1 secondes.</translation>
     </message>
     <message>
         <source>ffprobe could not read the chapters of %1: %2</source>
-        <translation>ffprobe n'a pas pu lire les chapitres de %1 : %2</translation>
+        <translation>ffprobe n&apos;a pas pu lire les chapitres de %1 : %2</translation>
     </message>
     <message>
         <source>%1 has more chapters than a clip list can hold.</source>
-        <translation>%1 a plus de chapitres qu'une liste de clips ne peut en contenir.</translation>
+        <translation>%1 a plus de chapitres qu&apos;une liste de clips ne peut en contenir.</translation>
     </message>
     <message>
         <source>ffprobe gave no list of chapters.</source>
-        <translation>ffprobe n'a donné aucune liste de chapitres.</translation>
+        <translation>ffprobe n&apos;a donné aucune liste de chapitres.</translation>
     </message>
     <message>
         <source>chapter %1: no valid start and end</source>
@@ -51,11 +51,11 @@
     </message>
     <message>
         <source>This WAV file is larger than 4 GB, more than the player can read. Save the recording as FLAC to open it.</source>
-        <translation>Ce fichier WAV dépasse 4 Go, plus que le lecteur ne peut lire. Enregistrez la prise en FLAC pour l'ouvrir.</translation>
+        <translation>Ce fichier WAV dépasse 4 Go, plus que le lecteur ne peut lire. Enregistrez la prise en FLAC pour l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>No audio could be read from this file</source>
-        <translation>Aucun son n'a pu être lu dans ce fichier</translation>
+        <translation>Aucun son n&apos;a pu être lu dans ce fichier</translation>
     </message>
     <message>
         <source>Invalid or unsupported audio format</source>
@@ -78,11 +78,11 @@
     </message>
     <message>
         <source>TIMEBASE %1 is not a fraction like 1/1000</source>
-        <translation>TIMEBASE %1 n'est pas une fraction comme 1/1000</translation>
+        <translation>TIMEBASE %1 n&apos;est pas une fraction comme 1/1000</translation>
     </message>
     <message>
         <source>%1 %2 is not a whole number</source>
-        <translation>%1 %2 n'est pas un nombre entier</translation>
+        <translation>%1 %2 n&apos;est pas un nombre entier</translation>
     </message>
     <message>
         <source>%1 %2 is negative</source>
@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>chapter has no START</source>
-        <translation>le chapitre n'a pas de START</translation>
+        <translation>le chapitre n&apos;a pas de START</translation>
     </message>
     <message>
         <source>chapter time is out of range</source>
@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>This is not an FFmpeg metadata file: it does not begin with ;FFMETADATA1.</source>
-        <translation>Ce n'est pas un fichier de métadonnées FFmpeg : il ne commence pas par ;FFMETADATA1.</translation>
+        <translation>Ce n&apos;est pas un fichier de métadonnées FFmpeg : il ne commence pas par ;FFMETADATA1.</translation>
     </message>
 </context>
 <context>
@@ -108,71 +108,75 @@
         <translation>aucune commande donnée.</translation>
     </message>
     <message>
-        <source>unknown command '%1'.</source>
-        <translation>commande inconnue '%1'.</translation>
+        <source>unknown command &apos;%1&apos;.</source>
+        <translation>commande inconnue &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Usage: tarnwick-cli export|detect|clips ...
-Try 'tarnwick-cli --help' for more information.</source>
+Try &apos;tarnwick-cli --help&apos; for more information.</source>
         <translation>Usage : tarnwick-cli export|detect|clips ...
-'tarnwick-cli --help' en dit plus.</translation>
+&apos;tarnwick-cli --help&apos; en dit plus.</translation>
     </message>
     <message>
         <source>Usage: tarnwick-cli COMMAND [options] FILE
 
-Tarnwick's clip detection and export, without the window.
+Tarnwick&apos;s clip detection and export, without the window.
 
 Commands:
   export PROJECT  Export every clip of a project file, each to its own audio file.
   detect AUDIO    Find the clips between the silences of an audio file.
-  clips PROJECT   Write a project's clips as a label track, CUE sheet, CSV or chapters
+  clips PROJECT   Write a project&apos;s clips as a label track, CUE sheet, CSV or chapters
                   file, or (with --from) read one into a new project.
 
 Options:
   -h, --help      Show this help and exit.
   -v, --version   Show the version and exit.
 
-'tarnwick-cli COMMAND --help' shows the options of a command. Progress and messages go
+&apos;tarnwick-cli COMMAND --help&apos; shows the options of a command. Progress and messages go
 to standard error, results to standard output. Exit status: 0 when everything worked,
 1 when some clips failed to export or lines of a clip list were refused, 2 for bad
 usage or unreadable input.</source>
         <translation>Usage : tarnwick-cli COMMANDE [options] FICHIER
 
-La détection et l'export de clips de Tarnwick, sans la fenêtre.
+La détection et l&apos;export de clips de Tarnwick, sans la fenêtre.
 
 Commandes :
-  export PROJET   Exporter chaque clip d'un projet dans son propre fichier audio.
-  detect AUDIO    Trouver les clips entre les silences d'un fichier audio.
-  clips PROJET    Écrire les clips d'un projet en piste de labels, feuille CUE, CSV ou
+  export PROJET   Exporter chaque clip d&apos;un projet dans son propre fichier audio.
+  detect AUDIO    Trouver les clips entre les silences d&apos;un fichier audio.
+  clips PROJET    Écrire les clips d&apos;un projet en piste de labels, feuille CUE, CSV ou
                   fichier de chapitres, ou (avec --from) en lire un dans un nouveau projet.
 
 Options :
   -h, --help      Afficher cette aide et quitter.
   -v, --version   Afficher la version et quitter.
 
-'tarnwick-cli COMMANDE --help' montre les options d'une commande. La progression et
-les messages vont sur la sortie d'erreur, les résultats sur la sortie standard. Code de
-sortie : 0 si tout a marché, 1 si des clips n'ont pas été exportés ou des lignes d'une
-liste de clips refusées, 2 en cas de mauvais usage ou d'entrée illisible.</translation>
+&apos;tarnwick-cli COMMANDE --help&apos; montre les options d&apos;une commande. La progression et
+les messages vont sur la sortie d&apos;erreur, les résultats sur la sortie standard. Code de
+sortie : 0 si tout a marché, 1 si des clips n&apos;ont pas été exportés ou des lignes d&apos;une
+liste de clips refusées, 2 en cas de mauvais usage ou d&apos;entrée illisible.</translation>
     </message>
 </context>
 <context>
     <name>CliInput</name>
     <message>
-        <source>cannot read project '%1': %2</source>
-        <translation>impossible de lire le projet '%1' : %2</translation>
+        <source>cannot read project &apos;%1&apos;: %2</source>
+        <translation>impossible de lire le projet &apos;%1&apos; : %2</translation>
     </message>
     <message>
-        <source>'%1' is not a project file: %2</source>
-        <translation>'%1' n'est pas un fichier de projet : %2</translation>
+        <source>&apos;%1&apos; is not a project file: %2</source>
+        <translation>&apos;%1&apos; n&apos;est pas un fichier de projet : %2</translation>
     </message>
     <message>
-        <source>cannot read audio file '%1': no such file.</source>
-        <translation>impossible de lire le fichier audio '%1' : fichier inexistant.</translation>
+        <source>cannot read audio file &apos;%1&apos;: no such file.</source>
+        <translation>impossible de lire le fichier audio &apos;%1&apos; : fichier inexistant.</translation>
     </message>
     <message>
-        <source>cannot read audio file '%1': not a readable file.</source>
-        <translation>impossible de lire le fichier audio '%1' : fichier illisible.</translation>
+        <source>cannot read audio file &apos;%1&apos;: not a readable file.</source>
+        <translation>impossible de lire le fichier audio &apos;%1&apos; : fichier illisible.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has %2 clips; at most %3 can be read.</source>
+        <translation>&apos;%1&apos; a %2 clips ; au plus %3 peuvent être lus.</translation>
     </message>
 </context>
 <context>
@@ -192,6 +196,22 @@ liste de clips refusées, 2 en cas de mauvais usage ou d'entrée illisible.</tra
     <message>
         <source>Import clips</source>
         <translation>Importer des clips</translation>
+    </message>
+    <message>
+        <source>Rename clip %1</source>
+        <translation>Renommer le clip %1</translation>
+    </message>
+    <message>
+        <source>Change colour of clip %1</source>
+        <translation>Changer la couleur du clip %1</translation>
+    </message>
+    <message>
+        <source>Move clip %1</source>
+        <translation>Déplacer le clip %1</translation>
+    </message>
+    <message>
+        <source>Resize clip %1</source>
+        <translation>Redimensionner le clip %1</translation>
     </message>
 </context>
 <context>
@@ -241,7 +261,7 @@ liste de clips refusées, 2 en cas de mauvais usage ou d'entrée illisible.</tra
     </message>
     <message>
         <source>Open an audio file before importing clips</source>
-        <translation>Ouvrez un fichier audio avant d'importer des clips</translation>
+        <translation>Ouvrez un fichier audio avant d&apos;importer des clips</translation>
     </message>
     <message>
         <source>Still reading the last clip list</source>
@@ -261,17 +281,17 @@ liste de clips refusées, 2 en cas de mauvais usage ou d'entrée illisible.</tra
     </message>
     <message>
         <source>Nothing imported: another audio file was opened meanwhile</source>
-        <translation>Rien d'importé : un autre fichier audio a été ouvert entre-temps</translation>
+        <translation>Rien d&apos;importé : un autre fichier audio a été ouvert entre-temps</translation>
     </message>
     <message>
         <source>Nothing imported from %1</source>
-        <translation>Rien d'importé depuis %1</translation>
+        <translation>Rien d&apos;importé depuis %1</translation>
     </message>
     <message>
         <source>Nothing was imported from %1.
 
 %2</source>
-        <translation>Rien n'a été importé depuis %1.
+        <translation>Rien n&apos;a été importé depuis %1.
 
 %2</translation>
     </message>
@@ -310,7 +330,7 @@ liste de clips refusées, 2 en cas de mauvais usage ou d'entrée illisible.</tra
     <message>
         <source>Could not write %1:
 %2</source>
-        <translation>Impossible d'écrire %1 :
+        <translation>Impossible d&apos;écrire %1 :
 %2</translation>
     </message>
     <message>
@@ -330,11 +350,11 @@ liste de clips refusées, 2 en cas de mauvais usage ou d'entrée illisible.</tra
     <name>ClipListFile</name>
     <message>
         <source>%1 is not a clip list: it is no label track, CUE sheet, CSV file or FFmpeg chapters file.</source>
-        <translation>%1 n'est pas une liste de clips : ni piste de labels, ni feuille CUE, ni fichier CSV, ni fichier de chapitres FFmpeg.</translation>
+        <translation>%1 n&apos;est pas une liste de clips : ni piste de labels, ni feuille CUE, ni fichier CSV, ni fichier de chapitres FFmpeg.</translation>
     </message>
     <message>
         <source>This is not a text file.</source>
-        <translation>Ce n'est pas un fichier texte.</translation>
+        <translation>Ce n&apos;est pas un fichier texte.</translation>
     </message>
     <message>
         <source>Chapters are written as an FFmpeg chapters file, not into the audio file.</source>
@@ -426,7 +446,7 @@ liste de clips refusées, 2 en cas de mauvais usage ou d'entrée illisible.</tra
     </message>
     <message>
         <source>%1 does not exist.</source>
-        <translation>%1 n'existe pas.</translation>
+        <translation>%1 n&apos;existe pas.</translation>
     </message>
     <message>
         <source>%1 is a folder, not a clip list.</source>
@@ -434,11 +454,11 @@ liste de clips refusées, 2 en cas de mauvais usage ou d'entrée illisible.</tra
     </message>
     <message>
         <source>%1 is not a regular file (a pipe or a device, perhaps); only files are read.</source>
-        <translation>%1 n'est pas un fichier ordinaire (un tube ou un périphérique, peut-être) ; seuls les fichiers sont lus.</translation>
+        <translation>%1 n&apos;est pas un fichier ordinaire (un tube ou un périphérique, peut-être) ; seuls les fichiers sont lus.</translation>
     </message>
     <message>
         <source>%1 could not be opened: %2</source>
-        <translation>Impossible d'ouvrir %1 : %2</translation>
+        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
     </message>
     <message>
         <source>%1 could not be read: %2</source>
@@ -471,8 +491,8 @@ liste de clips refusées, 2 en cas de mauvais usage ou d'entrée illisible.</tra
         <translation>%1 manque</translation>
     </message>
     <message>
-        <source>%1 "%2" is not a time</source>
-        <translation>%1 "%2" n'est pas un temps</translation>
+        <source>%1 &quot;%2&quot; is not a time</source>
+        <translation>%1 &quot;%2&quot; n&apos;est pas un temps</translation>
     </message>
     <message>
         <source>end %1 is before start %2</source>
@@ -493,7 +513,7 @@ liste de clips refusées, 2 en cas de mauvais usage ou d'entrée illisible.</tra
         <source>No clips yet.
 Drag on the waveform to create clips.</source>
         <translation>Pas encore de clips.
-Faites glisser sur la forme d'onde pour créer des clips.</translation>
+Faites glisser sur la forme d&apos;onde pour créer des clips.</translation>
     </message>
 </context>
 <context>
@@ -507,24 +527,24 @@ Faites glisser sur la forme d'onde pour créer des clips.</translation>
     <message>
         <source>Writes the clips of a project as a label track, CUE sheet, CSV file or FFmpeg chapters
 file, or reads one of those (or the chapters of an audio file) into a new project.</source>
-        <translation>Écrit les clips d'un projet en piste de labels, feuille CUE, fichier CSV ou fichier de chapitres
-FFmpeg, ou lit l'un d'eux (ou les chapitres d'un fichier audio) dans un nouveau projet.</translation>
+        <translation>Écrit les clips d&apos;un projet en piste de labels, feuille CUE, fichier CSV ou fichier de chapitres
+FFmpeg, ou lit l&apos;un d&apos;eux (ou les chapitres d&apos;un fichier audio) dans un nouveau projet.</translation>
     </message>
     <message>
-        <source>The clip list format to write: %1. Each clip's own name is written, an unnamed clip's "Clip mm:ss.zzz".</source>
-        <translation>Le format de liste de clips à écrire : %1. Le nom de chaque clip est écrit, pour un clip sans nom "Clip mm:ss.zzz".</translation>
+        <source>The clip list format to write: %1. Each clip&apos;s own name is written, an unnamed clip&apos;s &quot;Clip mm:ss.zzz&quot;.</source>
+        <translation>Le format de liste de clips à écrire : %1. Le nom de chaque clip est écrit, pour un clip sans nom &quot;Clip mm:ss.zzz&quot;.</translation>
     </message>
     <message>
         <source>The clip list to read; its format is found from its content or suffix. An audio file gives its chapters.</source>
-        <translation>La liste de clips à lire ; son format est reconnu d'après son contenu ou son extension. Un fichier audio donne ses chapitres.</translation>
+        <translation>La liste de clips à lire ; son format est reconnu d&apos;après son contenu ou son extension. Un fichier audio donne ses chapitres.</translation>
     </message>
     <message>
         <source>With --from: the audio file the clips belong to; clips reaching past its end are cut there.</source>
         <translation>Avec --from : le fichier audio auquel appartiennent les clips ; les clips qui dépassent sa fin y sont coupés.</translation>
     </message>
     <message>
-        <source>With --to: the clip list file (default: standard output); the format's suffix is added when missing. With --from: the project file written; ".tarnwick" is added unless the name ends in .tarnwick or .json. An existing file is replaced.</source>
-        <translation>Avec --to : le fichier de la liste (par défaut : la sortie standard) ; l'extension du format est ajoutée si elle manque. Avec --from : le fichier de projet écrit ; ".tarnwick" est ajouté sauf si le nom finit par .tarnwick ou .json. Un fichier existant est remplacé.</translation>
+        <source>With --to: the clip list file (default: standard output); the format&apos;s suffix is added when missing. With --from: the project file written; &quot;.tarnwick&quot; is added unless the name ends in .tarnwick or .json. An existing file is replaced.</source>
+        <translation>Avec --to : le fichier de la liste (par défaut : la sortie standard) ; l&apos;extension du format est ajoutée si elle manque. Avec --from : le fichier de projet écrit ; &quot;.tarnwick&quot; est ajouté sauf si le nom finit par .tarnwick ou .json. Un fichier existant est remplacé.</translation>
     </message>
     <message>
         <source>The project file, with --to.</source>
@@ -544,70 +564,70 @@ FFmpeg, ou lit l'un d'eux (ou les chapitres d'un fichier audio) dans un nouveau 
     </message>
     <message>
         <source>the PROJECT argument is missing.</source>
-        <translation>l'argument PROJET manque.</translation>
+        <translation>l&apos;argument PROJET manque.</translation>
     </message>
     <message>
         <source>--audio goes with --from only.</source>
-        <translation>--audio ne va qu'avec --from.</translation>
+        <translation>--audio ne va qu&apos;avec --from.</translation>
     </message>
     <message>
-        <source>--to: unknown format '%1'; use one of %2.</source>
-        <translation>--to : format inconnu '%1' ; utilisez l'un de %2.</translation>
+        <source>--to: unknown format &apos;%1&apos;; use one of %2.</source>
+        <translation>--to : format inconnu &apos;%1&apos; ; utilisez l&apos;un de %2.</translation>
     </message>
     <message>
         <source>--to: no format given; use one of %1.</source>
-        <translation>--to : aucun format donné ; utilisez l'un de %1.</translation>
+        <translation>--to : aucun format donné ; utilisez l&apos;un de %1.</translation>
     </message>
 </context>
 <context>
     <name>ClipsCommand</name>
     <message>
-        <source>cannot write '%1': %2</source>
-        <translation>impossible d'écrire '%1' : %2</translation>
+        <source>cannot write &apos;%1&apos;: %2</source>
+        <translation>impossible d&apos;écrire &apos;%1&apos; : %2</translation>
     </message>
     <message>
         <source>Wrote %1 clips to %2</source>
         <translation>%1 clips écrits dans %2</translation>
     </message>
     <message>
-        <source>cannot import '%1': %2</source>
-        <translation>impossible d'importer '%1' : %2</translation>
+        <source>cannot import &apos;%1&apos;: %2</source>
+        <translation>impossible d&apos;importer &apos;%1&apos; : %2</translation>
     </message>
     <message>
-        <source>'%1' holds no clips to import; no project written.</source>
-        <translation>'%1' ne contient aucun clip à importer ; aucun projet écrit.</translation>
+        <source>&apos;%1&apos; holds no clips to import; no project written.</source>
+        <translation>&apos;%1&apos; ne contient aucun clip à importer ; aucun projet écrit.</translation>
     </message>
     <message>
-        <source>'%1': the project has no clips to write.</source>
-        <translation>'%1' : le projet n'a aucun clip à écrire.</translation>
+        <source>&apos;%1&apos;: the project has no clips to write.</source>
+        <translation>&apos;%1&apos; : le projet n&apos;a aucun clip à écrire.</translation>
     </message>
     <message>
-        <source>--output '%1' is a folder.</source>
-        <translation>--output '%1' est un dossier.</translation>
+        <source>--output &apos;%1&apos; is a folder.</source>
+        <translation>--output &apos;%1&apos; est un dossier.</translation>
     </message>
     <message>
-        <source>--output '%1': the folder '%2' does not exist.</source>
-        <translation>--output '%1' : le dossier '%2' n'existe pas.</translation>
+        <source>--output &apos;%1&apos;: the folder &apos;%2&apos; does not exist.</source>
+        <translation>--output &apos;%1&apos; : le dossier &apos;%2&apos; n&apos;existe pas.</translation>
     </message>
     <message>
-        <source>ffprobe (part of FFmpeg) is needed to read the length of '%1' but was not found. %2</source>
-        <translation>ffprobe (fourni avec FFmpeg) est nécessaire pour lire la durée de '%1' mais est introuvable. %2</translation>
+        <source>ffprobe (part of FFmpeg) is needed to read the length of &apos;%1&apos; but was not found. %2</source>
+        <translation>ffprobe (fourni avec FFmpeg) est nécessaire pour lire la durée de &apos;%1&apos; mais est introuvable. %2</translation>
     </message>
     <message>
-        <source>cannot read the length of '%1': ffprobe did not answer.</source>
-        <translation>impossible de lire la durée de '%1' : ffprobe n'a pas répondu.</translation>
+        <source>cannot read the length of &apos;%1&apos;: ffprobe did not answer.</source>
+        <translation>impossible de lire la durée de &apos;%1&apos; : ffprobe n&apos;a pas répondu.</translation>
     </message>
     <message>
-        <source>cannot read the length of '%1': %2</source>
-        <translation>impossible de lire la durée de '%1' : %2</translation>
+        <source>cannot read the length of &apos;%1&apos;: %2</source>
+        <translation>impossible de lire la durée de &apos;%1&apos; : %2</translation>
     </message>
     <message>
         <source>not an audio file.</source>
-        <translation>ce n'est pas un fichier audio.</translation>
+        <translation>ce n&apos;est pas un fichier audio.</translation>
     </message>
     <message>
-        <source>cannot write project '%1': %2</source>
-        <translation>impossible d'écrire le projet '%1' : %2</translation>
+        <source>cannot write project &apos;%1&apos;: %2</source>
+        <translation>impossible d&apos;écrire le projet &apos;%1&apos; : %2</translation>
     </message>
     <message>
         <source>Saved %1 clips to %2</source>
@@ -618,7 +638,7 @@ FFmpeg, ou lit l'un d'eux (ou les chapitres d'un fichier audio) dans un nouveau 
     <name>CsvClipFormat</name>
     <message>
         <source>a quoted field is not closed</source>
-        <translation>un champ entre guillemets n'est pas fermé</translation>
+        <translation>un champ entre guillemets n&apos;est pas fermé</translation>
     </message>
     <message>
         <source>start</source>
@@ -630,26 +650,26 @@ FFmpeg, ou lit l'un d'eux (ou les chapitres d'un fichier audio) dans un nouveau 
     </message>
     <message>
         <source>This is not a CSV clip list: the first row must name the start and end columns (start,end,name).</source>
-        <translation>Ce n'est pas une liste de clips CSV : la première ligne doit nommer les colonnes de début et de fin (start,end,name).</translation>
+        <translation>Ce n&apos;est pas une liste de clips CSV : la première ligne doit nommer les colonnes de début et de fin (start,end,name).</translation>
     </message>
 </context>
 <context>
     <name>CueSheetFormat</name>
     <message>
         <source>track %1 is not an audio track</source>
-        <translation>la piste %1 n'est pas une piste audio</translation>
+        <translation>la piste %1 n&apos;est pas une piste audio</translation>
     </message>
     <message>
         <source>track %1 has no INDEX 01</source>
-        <translation>la piste %1 n'a pas d'INDEX 01</translation>
+        <translation>la piste %1 n&apos;a pas d&apos;INDEX 01</translation>
     </message>
     <message>
-        <source>INDEX 01 %1 is not after the previous track's INDEX 01 %2</source>
-        <translation>INDEX 01 %1 ne vient pas après l'INDEX 01 %2 de la piste précédente</translation>
+        <source>INDEX 01 %1 is not after the previous track&apos;s INDEX 01 %2</source>
+        <translation>INDEX 01 %1 ne vient pas après l&apos;INDEX 01 %2 de la piste précédente</translation>
     </message>
     <message>
-        <source>INDEX 00 %1 is not between the previous track's start and INDEX 01 %2</source>
-        <translation>INDEX 00 %1 n'est pas entre le début de la piste précédente et l'INDEX 01 %2</translation>
+        <source>INDEX 00 %1 is not between the previous track&apos;s start and INDEX 01 %2</source>
+        <translation>INDEX 00 %1 n&apos;est pas entre le début de la piste précédente et l&apos;INDEX 01 %2</translation>
     </message>
     <message>
         <source>INDEX before the first TRACK</source>
@@ -665,11 +685,11 @@ FFmpeg, ou lit l'un d'eux (ou les chapitres d'un fichier audio) dans un nouveau 
     </message>
     <message>
         <source>line %1: a second FILE line; only CUE sheets for one audio file can be read</source>
-        <translation>ligne %1 : une deuxième ligne FILE ; seules les feuilles CUE d'un seul fichier audio peuvent être lues</translation>
+        <translation>ligne %1 : une deuxième ligne FILE ; seules les feuilles CUE d&apos;un seul fichier audio peuvent être lues</translation>
     </message>
     <message>
         <source>This is not a CUE sheet: it has neither a FILE nor a TRACK line.</source>
-        <translation>Ce n'est pas une feuille CUE : elle n'a ni ligne FILE ni ligne TRACK.</translation>
+        <translation>Ce n&apos;est pas une feuille CUE : elle n&apos;a ni ligne FILE ni ligne TRACK.</translation>
     </message>
     <message>
         <source>A CUE sheet holds at most %1 tracks; there are %2 clips.</source>
@@ -683,32 +703,32 @@ FFmpeg, ou lit l'un d'eux (ou les chapitres d'un fichier audio) dans un nouveau 
 <context>
     <name>DetectArguments</name>
     <message>
-        <source>--threshold: '%1' is no level; give dB (-30dB) or percent of the loudest (5%).</source>
-        <translation>--threshold : '%1' n'est pas un niveau ; donnez des dB (-30dB) ou un pourcentage du plus fort (5%).</translation>
+        <source>--threshold: &apos;%1&apos; is no level; give dB (-30dB) or percent of the loudest (5%).</source>
+        <translation>--threshold : &apos;%1&apos; n&apos;est pas un niveau ; donnez des dB (-30dB) ou un pourcentage du plus fort (5%).</translation>
     </message>
     <message>
         <source>--threshold %1: %2.</source>
         <translation>--threshold %1 : %2.</translation>
     </message>
     <message>
-        <source>%1: '%2' is no time; give whole milliseconds (300ms) or seconds.</source>
-        <translation>%1 : '%2' n'est pas une durée ; donnez des millisecondes entières (300ms) ou des secondes.</translation>
+        <source>%1: &apos;%2&apos; is no time; give whole milliseconds (300ms) or seconds.</source>
+        <translation>%1 : &apos;%2&apos; n&apos;est pas une durée ; donnez des millisecondes entières (300ms) ou des secondes.</translation>
     </message>
     <message>
         <source>Finds the clips between the silences of an audio file, by default with the rule of the
-window's Auto-Detect Clips (quieter than 5% of the loudest for at least 500 ms),
+window&apos;s Auto-Detect Clips (quieter than 5% of the loudest for at least 500 ms),
 and prints them as a table or writes them into a project file.</source>
-        <translation>Trouve les clips entre les silences d'un fichier audio, par défaut avec la règle de la
+        <translation>Trouve les clips entre les silences d&apos;un fichier audio, par défaut avec la règle de la
 détection automatique de la fenêtre (plus faible que 5% du plus fort pendant au moins 500 ms),
 et les affiche en tableau ou les écrit dans un fichier de projet.</translation>
     </message>
     <message>
-        <source>Write a project file that the window opens, instead of the table. ".tarnwick" is added unless the name ends in .tarnwick or .json; an existing file is replaced.</source>
-        <translation>Écrire un fichier de projet que la fenêtre ouvre, au lieu du tableau. ".tarnwick" est ajouté sauf si le nom finit par .tarnwick ou .json ; un fichier existant est remplacé.</translation>
+        <source>Write a project file that the window opens, instead of the table. &quot;.tarnwick&quot; is added unless the name ends in .tarnwick or .json; an existing file is replaced.</source>
+        <translation>Écrire un fichier de projet que la fenêtre ouvre, au lieu du tableau. &quot;.tarnwick&quot; est ajouté sauf si le nom finit par .tarnwick ou .json ; un fichier existant est remplacé.</translation>
     </message>
     <message>
         <source>Quieter than this is silence: dB of full scale (-30dB) or percent of the loudest part (5%, the default).</source>
-        <translation>Plus faible que ceci, c'est du silence : dB de pleine échelle (-30dB) ou pourcentage de la partie la plus forte (5%, par défaut).</translation>
+        <translation>Plus faible que ceci, c&apos;est du silence : dB de pleine échelle (-30dB) ou pourcentage de la partie la plus forte (5%, par défaut).</translation>
     </message>
     <message>
         <source>The shortest pause that splits, 20 to 60000; default 500ms.</source>
@@ -720,7 +740,7 @@ et les affiche en tableau ou les écrit dans un fichier de projet.</translation>
     </message>
     <message>
         <source>Kept before and after the sound of each clip, at most halfway to the next, 0 to 10000; default 0ms.</source>
-        <translation>Gardé avant et après le son de chaque clip, au plus jusqu'à mi-chemin du suivant, de 0 à 10000 ; par défaut 0ms.</translation>
+        <translation>Gardé avant et après le son de chaque clip, au plus jusqu&apos;à mi-chemin du suivant, de 0 à 10000 ; par défaut 0ms.</translation>
     </message>
     <message>
         <source>The audio file, in any format FFmpeg reads.</source>
@@ -734,8 +754,8 @@ et les affiche en tableau ou les écrit dans un fichier de projet.</translation>
 <context>
     <name>DetectCommand</name>
     <message>
-        <source>FFmpeg is needed to decode '%1' but was not found. %2</source>
-        <translation>FFmpeg est nécessaire pour décoder '%1' mais est introuvable. %2</translation>
+        <source>FFmpeg is needed to decode &apos;%1&apos; but was not found. %2</source>
+        <translation>FFmpeg est nécessaire pour décoder &apos;%1&apos; mais est introuvable. %2</translation>
     </message>
     <message>
         <source>Created %1 clips from %2 silent regions detected</source>
@@ -746,24 +766,28 @@ et les affiche en tableau ou les écrit dans un fichier de projet.</translation>
         <translation>décodage de %1</translation>
     </message>
     <message>
-        <source>cannot decode '%1': %2</source>
-        <translation>impossible de décoder '%1' : %2</translation>
+        <source>cannot decode &apos;%1&apos;: %2</source>
+        <translation>impossible de décoder &apos;%1&apos; : %2</translation>
     </message>
     <message>
-        <source>--output '%1' is a folder.</source>
-        <translation>--output '%1' est un dossier.</translation>
+        <source>--output &apos;%1&apos; is a folder.</source>
+        <translation>--output &apos;%1&apos; est un dossier.</translation>
     </message>
     <message>
-        <source>--output '%1': the folder '%2' does not exist.</source>
-        <translation>--output '%1' : le dossier '%2' n'existe pas.</translation>
+        <source>--output &apos;%1&apos;: the folder &apos;%2&apos; does not exist.</source>
+        <translation>--output &apos;%1&apos; : le dossier &apos;%2&apos; n&apos;existe pas.</translation>
     </message>
     <message>
-        <source>cannot write project '%1': %2</source>
-        <translation>impossible d'écrire le projet '%1' : %2</translation>
+        <source>cannot write project &apos;%1&apos;: %2</source>
+        <translation>impossible d&apos;écrire le projet &apos;%1&apos; : %2</translation>
     </message>
     <message>
         <source>Saved %1 clips to %2</source>
         <translation>%1 clips enregistrés dans %2</translation>
+    </message>
+    <message>
+        <source>no audio samples in the file</source>
+        <translation>aucun échantillon audio dans le fichier</translation>
     </message>
 </context>
 <context>
@@ -798,7 +822,7 @@ et les affiche en tableau ou les écrit dans un fichier de projet.</translation>
     </message>
     <message>
         <source>Set Mark IN (I) and Mark OUT (O) first</source>
-        <translation>Placez d'abord la marque IN (I) et la marque OUT (O)</translation>
+        <translation>Placez d&apos;abord la marque IN (I) et la marque OUT (O)</translation>
     </message>
     <message>
         <source>Clip too short (minimum 100ms)</source>
@@ -841,13 +865,13 @@ et les affiche en tableau ou les écrit dans un fichier de projet.</translation>
     <name>ExportArguments</name>
     <message>
         <source>Exports every clip of a project file to its own audio file through FFmpeg,
-named and encoded as the window's Export All Clips does.</source>
-        <translation>Exporte chaque clip d'un fichier de projet dans son propre fichier audio via FFmpeg,
+named and encoded as the window&apos;s Export All Clips does.</source>
+        <translation>Exporte chaque clip d&apos;un fichier de projet dans son propre fichier audio via FFmpeg,
 nommé et encodé comme le fait « Exporter tous les clips » dans la fenêtre.</translation>
     </message>
     <message>
         <source>Folder for the clips, created when missing (default: %1).</source>
-        <translation>Dossier des clips, créé s'il manque (par défaut : %1).</translation>
+        <translation>Dossier des clips, créé s&apos;il manque (par défaut : %1).</translation>
     </message>
     <message>
         <source>Audio format: %1 (default: %2).</source>
@@ -858,40 +882,40 @@ nommé et encodé comme le fait « Exporter tous les clips » dans la fenêtre.<
         <translation>Débit en kbit/s, de %1 à %2, pour mp3, aac, ogg et m4a (par défaut : %3).</translation>
     </message>
     <message>
-        <source>File name pattern with {name}, {num}, {num:03d}, {time}, {date}, {datetime}, {start}, {end} and {duration} (default: %1). A clip's own name replaces it.</source>
-        <translation>Modèle de nom de fichier avec {name}, {num}, {num:03d}, {time}, {date}, {datetime}, {start}, {end} et {duration} (par défaut : %1). Le nom propre d'un clip le remplace.</translation>
+        <source>File name pattern with {name}, {num}, {num:03d}, {time}, {date}, {datetime}, {start}, {end} and {duration} (default: %1). A clip&apos;s own name replaces it.</source>
+        <translation>Modèle de nom de fichier avec {name}, {num}, {num:03d}, {time}, {date}, {datetime}, {start}, {end} et {duration} (par défaut : %1). Le nom propre d&apos;un clip le remplace.</translation>
     </message>
     <message>
         <source>Clips to export at the same time, 1 to %1 (default: 1).</source>
         <translation>Clips à exporter en même temps, de 1 à %1 (par défaut : 1).</translation>
     </message>
     <message>
-        <source>Bring each clip to this loudness in LUFS, %1 to %2 (-16 for podcasts, -23 for broadcast, -14 for streaming), or 'off' (default: off).</source>
-        <translation>Amener chaque clip à cette sonie en LUFS, de %1 à %2 (-16 pour les podcasts, -23 pour la diffusion, -14 pour le streaming), ou 'off' (par défaut : off).</translation>
+        <source>Bring each clip to this loudness in LUFS, %1 to %2 (-16 for podcasts, -23 for broadcast, -14 for streaming), or &apos;off&apos; (default: off).</source>
+        <translation>Amener chaque clip à cette sonie en LUFS, de %1 à %2 (-16 pour les podcasts, -23 pour la diffusion, -14 pour le streaming), ou &apos;off&apos; (par défaut : off).</translation>
     </message>
     <message>
         <source>Ceiling for the true peaks of a normalised clip in dBTP, %1 to %2 (default: -1).</source>
-        <translation>Plafond des crêtes réelles d'un clip normalisé en dBTP, de %1 à %2 (par défaut : -1).</translation>
+        <translation>Plafond des crêtes réelles d&apos;un clip normalisé en dBTP, de %1 à %2 (par défaut : -1).</translation>
     </message>
     <message>
         <source>Fade in and out at both edges of each clip, in ms (default: 0, none; 5 avoids clicks).</source>
-        <translation>Fondu d'entrée et de sortie aux deux bords de chaque clip, en ms (par défaut : 0, aucun ; 5 évite les clics).</translation>
+        <translation>Fondu d&apos;entrée et de sortie aux deux bords de chaque clip, en ms (par défaut : 0, aucun ; 5 évite les clics).</translation>
     </message>
     <message>
         <source>Fade in at the start of each clip, in ms.</source>
-        <translation>Fondu d'entrée au début de chaque clip, en ms.</translation>
+        <translation>Fondu d&apos;entrée au début de chaque clip, en ms.</translation>
     </message>
     <message>
         <source>Fade out at the end of each clip, in ms.</source>
         <translation>Fondu de sortie à la fin de chaque clip, en ms.</translation>
     </message>
     <message>
-        <source>Only these clips, by their position in the list: 1,3,5-7. {num} keeps each clip's position in the whole list.</source>
+        <source>Only these clips, by their position in the list: 1,3,5-7. {num} keeps each clip&apos;s position in the whole list.</source>
         <translation>Seulement ces clips, par leur position dans la liste : 1,3,5-7. {num} garde la position de chaque clip dans toute la liste.</translation>
     </message>
     <message>
         <source>Join the clips into this one file, each clip a chapter with its name; the suffix picks the format: %1.</source>
-        <translation>Réunir les clips dans ce seul fichier, chaque clip un chapitre à son nom ; l'extension choisit le format : %1.</translation>
+        <translation>Réunir les clips dans ce seul fichier, chaque clip un chapitre à son nom ; l&apos;extension choisit le format : %1.</translation>
     </message>
     <message>
         <source>With --single: keep the audio between the clips (default: left out).</source>
@@ -902,87 +926,87 @@ nommé et encodé comme le fait « Exporter tous les clips » dans la fenêtre.<
         <translation>Le fichier de projet (.tarnwick ou .json).</translation>
     </message>
     <message>
-        <source>--format: unknown format '%1'; use one of %2.</source>
-        <translation>--format : format inconnu '%1' ; utilisez l'un de %2.</translation>
+        <source>--format: unknown format &apos;%1&apos;; use one of %2.</source>
+        <translation>--format : format inconnu &apos;%1&apos; ; utilisez l&apos;un de %2.</translation>
     </message>
     <message>
-        <source>--clips: '%1' is not a list of clip numbers such as 1,3,5-7.</source>
-        <translation>--clips : '%1' n'est pas une liste de numéros de clips comme 1,3,5-7.</translation>
+        <source>--clips: &apos;%1&apos; is not a list of clip numbers such as 1,3,5-7.</source>
+        <translation>--clips : &apos;%1&apos; n&apos;est pas une liste de numéros de clips comme 1,3,5-7.</translation>
     </message>
     <message>
         <source>--single names the file itself; leave out --out.</source>
         <translation>--single nomme le fichier lui-même ; omettez --out.</translation>
     </message>
     <message>
-        <source>--single: '%1' cannot hold chapters; use a file ending in one of %2.</source>
-        <translation>--single : '%1' ne peut pas contenir de chapitres ; utilisez un fichier finissant par l'un de %2.</translation>
+        <source>--single: &apos;%1&apos; cannot hold chapters; use a file ending in one of %2.</source>
+        <translation>--single : &apos;%1&apos; ne peut pas contenir de chapitres ; utilisez un fichier finissant par l&apos;un de %2.</translation>
     </message>
     <message>
         <source>--out: no folder given.</source>
         <translation>--out : aucun dossier donné.</translation>
     </message>
     <message>
-        <source>--loudness: '%1' is not 'off' or a loudness from %2 to %3 LUFS.</source>
-        <translation>--loudness : '%1' n'est ni 'off' ni une sonie de %2 à %3 LUFS.</translation>
+        <source>--loudness: &apos;%1&apos; is not &apos;off&apos; or a loudness from %2 to %3 LUFS.</source>
+        <translation>--loudness : &apos;%1&apos; n&apos;est ni &apos;off&apos; ni une sonie de %2 à %3 LUFS.</translation>
     </message>
     <message>
-        <source>--true-peak: '%1' is not a ceiling from %2 to %3 dBTP.</source>
-        <translation>--true-peak : '%1' n'est pas un plafond de %2 à %3 dBTP.</translation>
+        <source>--true-peak: &apos;%1&apos; is not a ceiling from %2 to %3 dBTP.</source>
+        <translation>--true-peak : &apos;%1&apos; n&apos;est pas un plafond de %2 à %3 dBTP.</translation>
     </message>
 </context>
 <context>
     <name>ExportCommand</name>
     <message>
         <source>FFmpeg gave no reason</source>
-        <translation>FFmpeg n'a donné aucune raison</translation>
+        <translation>FFmpeg n&apos;a donné aucune raison</translation>
     </message>
     <message>
         <source>%1, chapter %2</source>
         <translation>%1, chapitre %2</translation>
     </message>
     <message>
-        <source>tarnwick-cli: loudness: '%1': %2</source>
-        <translation>tarnwick-cli: sonie : '%1' : %2</translation>
+        <source>tarnwick-cli: loudness: &apos;%1&apos;: %2</source>
+        <translation>tarnwick-cli: sonie : &apos;%1&apos; : %2</translation>
     </message>
     <message>
         <source>measuring loudness %1/%2</source>
         <translation>mesure de la sonie %1/%2</translation>
     </message>
     <message>
-        <source>'%1': the project does not name an audio file.</source>
-        <translation>'%1' : le projet ne nomme aucun fichier audio.</translation>
+        <source>&apos;%1&apos;: the project does not name an audio file.</source>
+        <translation>&apos;%1&apos; : le projet ne nomme aucun fichier audio.</translation>
     </message>
     <message>
-        <source>'%1': the audio file was not found at '%2'.</source>
-        <translation>'%1' : le fichier audio est introuvable à '%2'.</translation>
+        <source>&apos;%1&apos;: the audio file was not found at &apos;%2&apos;.</source>
+        <translation>&apos;%1&apos; : le fichier audio est introuvable à &apos;%2&apos;.</translation>
     </message>
     <message>
-        <source>'%1': the project has no clips to export.</source>
-        <translation>'%1' : le projet n'a aucun clip à exporter.</translation>
+        <source>&apos;%1&apos;: the project has no clips to export.</source>
+        <translation>&apos;%1&apos; : le projet n&apos;a aucun clip à exporter.</translation>
     </message>
     <message>
-        <source>--clips: there is no clip %1; '%2' has %3.</source>
-        <translation>--clips : il n'y a pas de clip %1 ; '%2' en a %3.</translation>
+        <source>--clips: there is no clip %1; &apos;%2&apos; has %3.</source>
+        <translation>--clips : il n&apos;y a pas de clip %1 ; &apos;%2&apos; en a %3.</translation>
     </message>
     <message>
         <source>FFmpeg is required for exporting audio clips but was not found. </source>
         <translation>FFmpeg est nécessaire pour exporter des clips audio mais est introuvable. </translation>
     </message>
     <message>
-        <source>--out '%1' is not a folder.</source>
-        <translation>--out '%1' n'est pas un dossier.</translation>
+        <source>--out &apos;%1&apos; is not a folder.</source>
+        <translation>--out &apos;%1&apos; n&apos;est pas un dossier.</translation>
     </message>
     <message>
-        <source>cannot create the folder --out '%1'.</source>
-        <translation>impossible de créer le dossier --out '%1'.</translation>
+        <source>cannot create the folder --out &apos;%1&apos;.</source>
+        <translation>impossible de créer le dossier --out &apos;%1&apos;.</translation>
     </message>
     <message>
-        <source>cannot write into --out '%1': %2</source>
-        <translation>impossible d'écrire dans --out '%1' : %2</translation>
+        <source>cannot write into --out &apos;%1&apos;: %2</source>
+        <translation>impossible d&apos;écrire dans --out &apos;%1&apos; : %2</translation>
     </message>
     <message>
-        <source>tarnwick-cli: failed: '%1': %2</source>
-        <translation>tarnwick-cli: échec : '%1' : %2</translation>
+        <source>tarnwick-cli: failed: &apos;%1&apos;: %2</source>
+        <translation>tarnwick-cli: échec : &apos;%1&apos; : %2</translation>
     </message>
     <message>
         <source>%1/%2 done</source>
@@ -1001,8 +1025,8 @@ nommé et encodé comme le fait « Exporter tous les clips » dans la fenêtre.<
         <translation>arrêté par %1 ; %2 sur %3 clips étaient terminés et restent dans %4.</translation>
     </message>
     <message>
-        <source>could not remove the unfinished file '%1'; delete it yourself.</source>
-        <translation>impossible de supprimer le fichier inachevé '%1' ; supprimez-le vous-même.</translation>
+        <source>could not remove the unfinished file &apos;%1&apos;; delete it yourself.</source>
+        <translation>impossible de supprimer le fichier inachevé &apos;%1&apos; ; supprimez-le vous-même.</translation>
     </message>
 </context>
 <context>
@@ -1016,19 +1040,19 @@ nommé et encodé comme le fait « Exporter tous les clips » dans la fenêtre.<
         <translation>Impossible de préparer le fichier réuni : %1</translation>
     </message>
     <message>
-        <source>FFmpeg at %1 did not answer "-version" within %2 s.</source>
-        <translation>FFmpeg à %1 n'a pas répondu à "-version" en %2 s.</translation>
+        <source>FFmpeg at %1 did not answer &quot;-version&quot; within %2 s.</source>
+        <translation>FFmpeg à %1 n&apos;a pas répondu à &quot;-version&quot; en %2 s.</translation>
     </message>
     <message>
-        <source>FFmpeg at %1 failed its "-version" check (exit code %2).</source>
-        <translation>FFmpeg à %1 a échoué au test "-version" (code de sortie %2).</translation>
+        <source>FFmpeg at %1 failed its &quot;-version&quot; check (exit code %2).</source>
+        <translation>FFmpeg à %1 a échoué au test &quot;-version&quot; (code de sortie %2).</translation>
     </message>
 </context>
 <context>
     <name>ExportPanel</name>
     <message>
         <source>Export Settings</source>
-        <translation>Réglages d'export</translation>
+        <translation>Réglages d&apos;export</translation>
     </message>
     <message>
         <source>Output:</source>
@@ -1047,8 +1071,8 @@ nommé et encodé comme le fait « Exporter tous les clips » dans la fenêtre.<
         <translation>Original (sans réencodage)</translation>
     </message>
     <message>
-        <source>Keeps the source's own audio. WAV and FLAC are cut at the exact sample. MP3, AAC, M4A, Ogg and WMA are copied as they are, cut at the codec's frame boundaries: a clip may start up to a few tens of milliseconds off (M4A clips start on time), and its first frame may sound rough.</source>
-        <translation>Garde le son de la source. WAV et FLAC sont coupés à l'échantillon près. MP3, AAC, M4A, Ogg et WMA sont copiés tels quels, coupés aux limites des trames du codec : un clip peut commencer jusqu'à quelques dizaines de millisecondes à côté (les clips M4A commencent à l'heure), et sa première trame peut sonner rugueuse.</translation>
+        <source>Keeps the source&apos;s own audio. WAV and FLAC are cut at the exact sample. MP3, AAC, M4A, Ogg and WMA are copied as they are, cut at the codec&apos;s frame boundaries: a clip may start up to a few tens of milliseconds off (M4A clips start on time), and its first frame may sound rough.</source>
+        <translation>Garde le son de la source. WAV et FLAC sont coupés à l&apos;échantillon près. MP3, AAC, M4A, Ogg et WMA sont copiés tels quels, coupés aux limites des trames du codec : un clip peut commencer jusqu&apos;à quelques dizaines de millisecondes à côté (les clips M4A commencent à l&apos;heure), et sa première trame peut sonner rugueuse.</translation>
     </message>
     <message>
         <source>Bitrate:</source>
@@ -1092,7 +1116,7 @@ nommé et encodé comme le fait « Exporter tous les clips » dans la fenêtre.<
     </message>
     <message>
         <source>Create some clips first by dragging on the waveform.</source>
-        <translation>Créez d'abord des clips en faisant glisser sur la forme d'onde.</translation>
+        <translation>Créez d&apos;abord des clips en faisant glisser sur la forme d&apos;onde.</translation>
     </message>
     <message>
         <source>No Output Directory</source>
@@ -1100,7 +1124,7 @@ nommé et encodé comme le fait « Exporter tous les clips » dans la fenêtre.<
     </message>
     <message>
         <source>Please select an output directory first.</source>
-        <translation>Veuillez d'abord choisir un dossier de sortie.</translation>
+        <translation>Veuillez d&apos;abord choisir un dossier de sortie.</translation>
     </message>
     <message>
         <source>Looking for FFmpeg...</source>
@@ -1126,7 +1150,7 @@ Format : %3</translation>
     </message>
     <message>
         <source>Cancel Export</source>
-        <translation>Annuler l'export</translation>
+        <translation>Annuler l&apos;export</translation>
     </message>
     <message>
         <source>Exporting %1 clips...</source>
@@ -1178,7 +1202,7 @@ Format : %3</translation>
     </message>
     <message>
         <source>Export Error</source>
-        <translation>Erreur d'export</translation>
+        <translation>Erreur d&apos;export</translation>
     </message>
     <message>
         <source>FFmpeg is required for exporting audio clips but was not found.</source>
@@ -1253,7 +1277,7 @@ Format : %3</translation>
     </message>
     <message>
         <source>Clip %1 was not exported: it must start at or after 0 and end after its start.</source>
-        <translation>Le clip %1 n'a pas été exporté : il doit commencer à 0 ou après et finir après son début.</translation>
+        <translation>Le clip %1 n&apos;a pas été exporté : il doit commencer à 0 ou après et finir après son début.</translation>
     </message>
     <message>
         <source>Loudness normalisation and fades change the audio, so the clips cannot be copied as they are; choose another format.</source>
@@ -1265,23 +1289,23 @@ Format : %3</translation>
     </message>
     <message>
         <source>Clip %1 was not exported: its name leads out of the output folder.</source>
-        <translation>Le clip %1 n'a pas été exporté : son nom sort du dossier de sortie.</translation>
+        <translation>Le clip %1 n&apos;a pas été exporté : son nom sort du dossier de sortie.</translation>
     </message>
     <message>
-        <source>'%1' cannot hold chapters; name a file ending in one of: %2.</source>
-        <translation>'%1' ne peut pas contenir de chapitres ; nommez un fichier finissant par l'un de : %2.</translation>
+        <source>&apos;%1&apos; cannot hold chapters; name a file ending in one of: %2.</source>
+        <translation>&apos;%1&apos; ne peut pas contenir de chapitres ; nommez un fichier finissant par l&apos;un de : %2.</translation>
     </message>
     <message>
         <source>%1 was not exported: it starts at %2, after the end of the audio at %3.</source>
-        <translation>%1 n'a pas été exporté : il commence à %2, après la fin du son à %3.</translation>
+        <translation>%1 n&apos;a pas été exporté : il commence à %2, après la fin du son à %3.</translation>
     </message>
     <message>
         <source>Ogg Vorbis clips are written at 48000 Hz: the encoder takes no higher rate than that at a set bitrate.</source>
-        <translation>Les clips Ogg Vorbis sont écrits à 48000 Hz : à débit fixe, l'encodeur n'accepte pas de fréquence plus haute.</translation>
+        <translation>Les clips Ogg Vorbis sont écrits à 48000 Hz : à débit fixe, l&apos;encodeur n&apos;accepte pas de fréquence plus haute.</translation>
     </message>
     <message>
         <source>Ogg Vorbis clips are written at %1 kbps instead of %2 kbps: that is the most the encoder takes for %3 at %4 Hz.</source>
-        <translation>Les clips Ogg Vorbis sont écrits à %1 kbit/s au lieu de %2 kbit/s : c'est le maximum de l'encodeur pour %3 à %4 Hz.</translation>
+        <translation>Les clips Ogg Vorbis sont écrits à %1 kbit/s au lieu de %2 kbit/s : c&apos;est le maximum de l&apos;encodeur pour %3 à %4 Hz.</translation>
     </message>
     <message>
         <source>mono audio</source>
@@ -1293,14 +1317,14 @@ Format : %3</translation>
     </message>
     <message>
         <source>There is no clip %1; the list has %2.</source>
-        <translation>Il n'y a pas de clip %1 ; la liste en a %2.</translation>
+        <translation>Il n&apos;y a pas de clip %1 ; la liste en a %2.</translation>
     </message>
     <message>
         <source>Clip %1</source>
         <translation>Clip %1</translation>
     </message>
     <message>
-        <source>%1 ("%2")</source>
+        <source>%1 (&quot;%2&quot;)</source>
         <translation>%1 (« %2 »)</translation>
     </message>
 </context>
@@ -1308,23 +1332,23 @@ Format : %3</translation>
     <name>ExportRunner</name>
     <message>
         <source>Cannot write into the output folder: %1</source>
-        <translation>Impossible d'écrire dans le dossier de sortie : %1</translation>
+        <translation>Impossible d&apos;écrire dans le dossier de sortie : %1</translation>
     </message>
     <message>
         <source>FFmpeg crashed during export</source>
-        <translation>FFmpeg a planté pendant l'export</translation>
+        <translation>FFmpeg a planté pendant l&apos;export</translation>
     </message>
     <message>
         <source>FFmpeg exited with code %1</source>
-        <translation>FFmpeg s'est terminé avec le code %1</translation>
+        <translation>FFmpeg s&apos;est terminé avec le code %1</translation>
     </message>
     <message>
         <source>Could not save %1: %2</source>
-        <translation>Impossible d'enregistrer %1 : %2</translation>
+        <translation>Impossible d&apos;enregistrer %1 : %2</translation>
     </message>
     <message>
         <source>FFmpeg did not finish this clip within %1 s and was stopped; the audio file may be damaged or mostly empty.</source>
-        <translation>FFmpeg n'a pas fini ce clip en %1 s et a été arrêté ; le fichier audio est peut-être abîmé ou presque vide.</translation>
+        <translation>FFmpeg n&apos;a pas fini ce clip en %1 s et a été arrêté ; le fichier audio est peut-être abîmé ou presque vide.</translation>
     </message>
     <message>
         <source>FFmpeg not found!</source>
@@ -1338,7 +1362,7 @@ Format : %3</translation>
         <translation>Installez-le avec : sudo apt install ffmpeg</translation>
     </message>
     <message>
-        <source>Install FFmpeg with your system's package manager, or download it from %1</source>
+        <source>Install FFmpeg with your system&apos;s package manager, or download it from %1</source>
         <translation>Installez FFmpeg avec le gestionnaire de paquets de votre système, ou téléchargez-le sur %1</translation>
     </message>
 </context>
@@ -1346,30 +1370,15 @@ Format : %3</translation>
     <name>FfmpegPeakSource</name>
     <message>
         <source>FFmpeg stopped decoding the waveform</source>
-        <translation>FFmpeg a arrêté de décoder la forme d'onde</translation>
+        <translation>FFmpeg a arrêté de décoder la forme d&apos;onde</translation>
     </message>
     <message>
         <source>FFmpeg decoded a waveform segment only in part</source>
-        <translation>FFmpeg n'a décodé qu'en partie un segment de la forme d'onde</translation>
-    </message>
-</context>
-<context>
-    <name>FfmpegSampleDecoder</name>
-    <message>
-        <source>FFmpeg did not start: %1</source>
-        <translation>FFmpeg n'a pas démarré : %1</translation>
+        <translation>FFmpeg n&apos;a décodé qu&apos;en partie un segment de la forme d&apos;onde</translation>
     </message>
     <message>
-        <source>FFmpeg crashed</source>
-        <translation>FFmpeg a planté</translation>
-    </message>
-    <message>
-        <source>no audio samples in the file</source>
-        <translation>aucun échantillon audio dans le fichier</translation>
-    </message>
-    <message>
-        <source>FFmpeg ended with exit code %1</source>
-        <translation>FFmpeg s'est terminé avec le code de sortie %1</translation>
+        <source>FFmpeg decoded the waveform&apos;s segments in different formats</source>
+        <translation>FFmpeg a décodé les segments de la forme d&apos;onde dans des formats différents</translation>
     </message>
 </context>
 <context>
@@ -1384,11 +1393,11 @@ Format : %3</translation>
     </message>
     <message>
         <source>You have unsaved changes. Do you want to save before opening another audio file?</source>
-        <translation>Des modifications ne sont pas enregistrées. Les enregistrer avant d'ouvrir un autre fichier audio ?</translation>
+        <translation>Des modifications ne sont pas enregistrées. Les enregistrer avant d&apos;ouvrir un autre fichier audio ?</translation>
     </message>
     <message>
         <source>You have unsaved changes. Do you want to save before opening another project?</source>
-        <translation>Des modifications ne sont pas enregistrées. Les enregistrer avant d'ouvrir un autre projet ?</translation>
+        <translation>Des modifications ne sont pas enregistrées. Les enregistrer avant d&apos;ouvrir un autre projet ?</translation>
     </message>
     <message>
         <source>Loading %1...</source>
@@ -1399,8 +1408,8 @@ Format : %3</translation>
         <translation>Fichier introuvable</translation>
     </message>
     <message>
-        <source>The file '%1' no longer exists.</source>
-        <translation>Le fichier '%1' n'existe plus.</translation>
+        <source>The file &apos;%1&apos; no longer exists.</source>
+        <translation>Le fichier &apos;%1&apos; n&apos;existe plus.</translation>
     </message>
 </context>
 <context>
@@ -1430,8 +1439,8 @@ Format : %3</translation>
         <translation>Exporte via FFmpeg %1.</translation>
     </message>
     <message>
-        <source>Mark clips on a recording's waveform and export them all at once.</source>
-        <translation>Marquez des clips sur la forme d'onde d'un enregistrement et exportez-les tous d'un coup.</translation>
+        <source>Mark clips on a recording&apos;s waveform and export them all at once.</source>
+        <translation>Marquez des clips sur la forme d&apos;onde d&apos;un enregistrement et exportez-les tous d&apos;un coup.</translation>
     </message>
     <message>
         <source>Free software under the MIT licence.</source>
@@ -1454,7 +1463,7 @@ Format : %3</translation>
     </message>
     <message>
         <source>This is not a label track: no line has a start time, a tab and an end time.</source>
-        <translation>Ce n'est pas une piste de labels : aucune ligne n'a un temps de début, une tabulation et un temps de fin.</translation>
+        <translation>Ce n&apos;est pas une piste de labels : aucune ligne n&apos;a un temps de début, une tabulation et un temps de fin.</translation>
     </message>
 </context>
 <context>
@@ -1488,7 +1497,7 @@ Format : %3</translation>
     <name>MainToolBar</name>
     <message>
         <source>Main Toolbar</source>
-        <translation>Barre d'outils principale</translation>
+        <translation>Barre d&apos;outils principale</translation>
     </message>
     <message>
         <source> Open</source>
@@ -1579,7 +1588,7 @@ Format : %3</translation>
     <name>MainWindow</name>
     <message>
         <source>Settings not used: %1. Changes are kept until Tarnwick closes.</source>
-        <translation>Réglages non utilisés : %1. Les changements sont gardés jusqu'à la fermeture de Tarnwick.</translation>
+        <translation>Réglages non utilisés : %1. Les changements sont gardés jusqu&apos;à la fermeture de Tarnwick.</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1643,7 +1652,7 @@ Format : %3</translation>
     </message>
     <message>
         <source>Mark &amp;In Point</source>
-        <translation>Placer le point d'&amp;entrée</translation>
+        <translation>Placer le point d&apos;&amp;entrée</translation>
     </message>
     <message>
         <source>Mark &amp;Out Point</source>
@@ -1915,7 +1924,7 @@ Format : %3</translation>
     <message>
         <source>Could not save project file:
 %1</source>
-        <translation>Impossible d'enregistrer le fichier de projet :
+        <translation>Impossible d&apos;enregistrer le fichier de projet :
 %1</translation>
     </message>
     <message>
@@ -1945,7 +1954,7 @@ Format : %3</translation>
     <message>
         <source>Could not open project file:
 %1</source>
-        <translation>Impossible d'ouvrir le fichier de projet :
+        <translation>Impossible d&apos;ouvrir le fichier de projet :
 %1</translation>
     </message>
     <message>
@@ -2100,7 +2109,7 @@ Voulez-vous le chercher ?</translation>
     </message>
     <message>
         <source>Keep them, add clips only where there is none</source>
-        <translation>Les garder, n'ajouter des clips que là où il n'y en a pas</translation>
+        <translation>Les garder, n&apos;ajouter des clips que là où il n&apos;y en a pas</translation>
     </message>
     <message>
         <source>Existing clips:</source>
@@ -2138,8 +2147,8 @@ Voulez-vous le chercher ?</translation>
 <context>
     <name>SilenceSettingsOpener</name>
     <message>
-        <source>&lt;a href="settings"&gt;Detection settings...&lt;/a&gt;</source>
-        <translation>&lt;a href="settings"&gt;Réglages de détection...&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;settings&quot;&gt;Detection settings...&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;settings&quot;&gt;Réglages de détection...&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -2185,7 +2194,7 @@ Voulez-vous le chercher ?</translation>
     </message>
     <message>
         <source>Show no progress and no summary; errors and notes still go to standard error.</source>
-        <translation>N'afficher ni progression ni résumé ; les erreurs et remarques vont toujours sur la sortie d'erreur.</translation>
+        <translation>N&apos;afficher ni progression ni résumé ; les erreurs et remarques vont toujours sur la sortie d&apos;erreur.</translation>
     </message>
     <message>
         <source>Also trace what is done, such as each FFmpeg command line (the tarnwick.* logging categories).</source>
@@ -2193,27 +2202,27 @@ Voulez-vous le chercher ?</translation>
     </message>
     <message>
         <source>--quiet and --verbose exclude each other.</source>
-        <translation>--quiet et --verbose s'excluent.</translation>
+        <translation>--quiet et --verbose s&apos;excluent.</translation>
     </message>
     <message>
         <source>the %1 argument is missing.</source>
-        <translation>l'argument %1 manque.</translation>
+        <translation>l&apos;argument %1 manque.</translation>
     </message>
     <message>
-        <source>unexpected argument '%1'.</source>
-        <translation>argument inattendu '%1'.</translation>
+        <source>unexpected argument &apos;%1&apos;.</source>
+        <translation>argument inattendu &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>%1: %2
 Usage: tarnwick-cli %1 %3
-Try 'tarnwick-cli %1 --help' for more information.</source>
+Try &apos;tarnwick-cli %1 --help&apos; for more information.</source>
         <translation>%1 : %2
 Usage : tarnwick-cli %1 %3
-'tarnwick-cli %1 --help' en dit plus.</translation>
+&apos;tarnwick-cli %1 --help&apos; en dit plus.</translation>
     </message>
     <message>
-        <source>--%1: '%2' is not a whole number from %3 to %4.</source>
-        <translation>--%1 : '%2' n'est pas un nombre entier de %3 à %4.</translation>
+        <source>--%1: &apos;%2&apos; is not a whole number from %3 to %4.</source>
+        <translation>--%1 : &apos;%2&apos; n&apos;est pas un nombre entier de %3 à %4.</translation>
     </message>
     <message>
         <source>Usage: tarnwick-cli %1 %2
@@ -2248,11 +2257,11 @@ Usage : tarnwick-cli %1 %3
     </message>
     <message>
         <source>Precision zoom - Press Z to return to overview</source>
-        <translation>Zoom de précision - Z revient à la vue d'ensemble</translation>
+        <translation>Zoom de précision - Z revient à la vue d&apos;ensemble</translation>
     </message>
     <message>
         <source>Overview mode</source>
-        <translation>Vue d'ensemble</translation>
+        <translation>Vue d&apos;ensemble</translation>
     </message>
 </context>
 <context>
@@ -2370,14 +2379,14 @@ Usage : tarnwick-cli %1 %3
     <name>WaveformLoader</name>
     <message>
         <source>FFmpeg decoded no samples</source>
-        <translation>FFmpeg n'a décodé aucun échantillon</translation>
+        <translation>FFmpeg n&apos;a décodé aucun échantillon</translation>
     </message>
 </context>
 <context>
     <name>WaveformLoadingStatus</name>
     <message>
         <source>Loading waveform...</source>
-        <translation>Chargement de la forme d'onde...</translation>
+        <translation>Chargement de la forme d&apos;onde...</translation>
     </message>
 </context>
 <context>

@@ -13,14 +13,13 @@ bool CliInput::readProject(const QString &path, ProjectData *project)
     ProjectReader::Result result = ProjectReader::read(path);
     switch (result.failure) {
     case ProjectReader::Failure::CannotRead:
-        Console::printError(QStringLiteral("cannot read project '%1': %2").arg(path, result.error));
+        Console::printError(tr("cannot read project '%1': %2").arg(path, result.error));
         return false;
     case ProjectReader::Failure::Invalid:
-        Console::printError(
-            QStringLiteral("'%1' is not a project file: %2").arg(path, result.error));
+        Console::printError(tr("'%1' is not a project file: %2").arg(path, result.error));
         return false;
     case ProjectReader::Failure::TooManyClips:
-        Console::printError(QStringLiteral("'%1' has %2 clips; at most %3 can be read.")
+        Console::printError(tr("'%1' has %2 clips; at most %3 can be read.")
                                 .arg(path)
                                 .arg(result.clipCount)
                                 .arg(ProjectReader::MaxClips));
@@ -36,12 +35,11 @@ bool CliInput::checkAudioFile(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.exists()) {
-        Console::printError(QStringLiteral("cannot read audio file '%1': no such file.").arg(path));
+        Console::printError(tr("cannot read audio file '%1': no such file.").arg(path));
         return false;
     }
     if (!info.isFile() || !info.isReadable()) {
-        Console::printError(
-            QStringLiteral("cannot read audio file '%1': not a readable file.").arg(path));
+        Console::printError(tr("cannot read audio file '%1': not a readable file.").arg(path));
         return false;
     }
     return true;

@@ -42,7 +42,7 @@ int DetectCommand::run()
         return CliExitStatus::BadInput;
     const QString program = findDecoderProgram();
     if (program.isEmpty()) {
-        Console::printError(QStringLiteral("FFmpeg is needed to decode '%1' but was not found. %2")
+        Console::printError(tr("FFmpeg is needed to decode '%1' but was not found. %2")
                                 .arg(m_options.audioFile, FfmpegInstallHint::text()));
         return CliExitStatus::BadInput;
     }
@@ -59,7 +59,7 @@ int DetectCommand::run()
     if (!outcome.problem.isEmpty())
         Console::printMessage(outcome.problem);
     else
-        Console::printInfo(QStringLiteral("Created %1 clips from %2 silent regions detected")
+        Console::printInfo(tr("Created %1 clips from %2 silent regions detected")
                                .arg(outcome.created)
                                .arg(outcome.silences.size()));
 
@@ -73,8 +73,7 @@ int DetectCommand::run()
 bool DetectCommand::decode(const QString &program, WaveformPeaks *peaks) const
 {
     ProgressReporter progress;
-    const QString label =
-        QStringLiteral("decoding %1").arg(QFileInfo(m_options.audioFile).fileName());
+    const QString label = tr("decoding %1").arg(QFileInfo(m_options.audioFile).fileName());
     FfmpegPeakSource source;
     QEventLoop loop;
     QString failure;
@@ -90,11 +89,10 @@ bool DetectCommand::decode(const QString &program, WaveformPeaks *peaks) const
     source.start(program, QFileInfo(m_options.audioFile).absoluteFilePath(), probeDurationMs());
     loop.exec();
     if (failure.isEmpty() && source.result().isEmpty())
-        failure = QStringLiteral("no audio samples in the file");
+        failure = tr("no audio samples in the file");
     if (!failure.isEmpty()) {
         progress.finish();
-        Console::printError(
-            QStringLiteral("cannot decode '%1': %2").arg(m_options.audioFile, failure));
+        Console::printError(tr("cannot decode '%1': %2").arg(m_options.audioFile, failure));
         return false;
     }
     progress.update(100, label);
@@ -132,11 +130,11 @@ bool DetectCommand::checkProjectPath() const
 {
     const QFileInfo info(projectPath());
     if (info.isDir()) {
-        Console::printError(QStringLiteral("--output '%1' is a folder.").arg(info.filePath()));
+        Console::printError(tr("--output '%1' is a folder.").arg(info.filePath()));
         return false;
     }
     if (!info.absoluteDir().exists()) {
-        Console::printError(QStringLiteral("--output '%1': the folder '%2' does not exist.")
+        Console::printError(tr("--output '%1': the folder '%2' does not exist.")
                                 .arg(info.filePath(), info.absolutePath()));
         return false;
     }
@@ -194,9 +192,9 @@ bool DetectCommand::saveProject(const ClipRegionStore &clips) const
     const QString path = projectPath();
     QString error;
     if (!ProjectFile::save(path, project, &error)) {
-        Console::printError(QStringLiteral("cannot write project '%1': %2").arg(path, error));
+        Console::printError(tr("cannot write project '%1': %2").arg(path, error));
         return false;
     }
-    Console::printResult(QStringLiteral("Saved %1 clips to %2").arg(clips.size()).arg(path));
+    Console::printResult(tr("Saved %1 clips to %2").arg(clips.size()).arg(path));
     return true;
 }
