@@ -50,10 +50,6 @@
         <translation>Datei nicht gefunden: %1</translation>
     </message>
     <message>
-        <source>This WAV file is larger than 4 GB, more than the player can read. Save the recording as FLAC to open it.</source>
-        <translation>Diese WAV-Datei ist größer als 4 GB, mehr als die Wiedergabe lesen kann. Speichern Sie die Aufnahme als FLAC, um sie zu öffnen.</translation>
-    </message>
-    <message>
         <source>No audio could be read from this file</source>
         <translation>Aus dieser Datei konnte kein Audio gelesen werden</translation>
     </message>
@@ -62,8 +58,8 @@
         <translation>Ungültiges oder nicht unterstütztes Audioformat</translation>
     </message>
     <message>
-        <source>Playback error: %1</source>
-        <translation>Wiedergabefehler: %1</translation>
+        <source>No sound output: playing silently</source>
+        <translation>Keine Tonausgabe: Wiedergabe ohne Ton</translation>
     </message>
 </context>
 <context>

@@ -50,10 +50,6 @@
         <translation>Archivo no encontrado: %1</translation>
     </message>
     <message>
-        <source>This WAV file is larger than 4 GB, more than the player can read. Save the recording as FLAC to open it.</source>
-        <translation>Este archivo WAV supera los 4 GB, más de lo que puede leer el reproductor. Guarde la grabación como FLAC para abrirla.</translation>
-    </message>
-    <message>
         <source>No audio could be read from this file</source>
         <translation>No se pudo leer audio de este archivo</translation>
     </message>
@@ -62,8 +58,8 @@
         <translation>Formato de audio no válido o no admitido</translation>
     </message>
     <message>
-        <source>Playback error: %1</source>
-        <translation>Error de reproducción: %1</translation>
+        <source>No sound output: playing silently</source>
+        <translation>Sin salida de sonido: reproducción en silencio</translation>
     </message>
 </context>
 <context>

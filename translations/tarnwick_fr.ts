@@ -50,10 +50,6 @@
         <translation>Fichier introuvable : %1</translation>
     </message>
     <message>
-        <source>This WAV file is larger than 4 GB, more than the player can read. Save the recording as FLAC to open it.</source>
-        <translation>Ce fichier WAV dépasse 4 Go, plus que le lecteur ne peut lire. Enregistrez la prise en FLAC pour l&apos;ouvrir.</translation>
-    </message>
-    <message>
         <source>No audio could be read from this file</source>
         <translation>Aucun son n&apos;a pu être lu dans ce fichier</translation>
     </message>
@@ -62,8 +58,8 @@
         <translation>Format audio non valide ou non pris en charge</translation>
     </message>
     <message>
-        <source>Playback error: %1</source>
-        <translation>Erreur de lecture : %1</translation>
+        <source>No sound output: playing silently</source>
+        <translation>Aucune sortie son : lecture silencieuse</translation>
     </message>
 </context>
 <context>
