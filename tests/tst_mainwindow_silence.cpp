@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -42,6 +43,7 @@ private slots:
     void autoDetect_onRealFile();
     void autoDetect_undoAndRedo_restoreTheClipsThatWereThere_data();
     void autoDetect_undoAndRedo_restoreTheClipsThatWereThere();
+    void autoDetect_thenRenames_undoneAndRedoneStepByStep();
     void autoDetect_withoutPeaks_changesNothing_data();
     void autoDetect_withoutPeaks_changesNothing();
     void autoDetect_usesTheSavedSettings();
@@ -186,6 +188,54 @@ void MainWindowSilenceTest::autoDetect_undoAndRedo_restoreTheClipsThatWereThere(
     QCOMPARE(visibleRows(access.clipList()), clips);
     access.undoAction()->trigger();
     QCOMPARE(idsOf(access.store()), before);
+}
+
+// As a new user tries it: each rename typed into its row and ended with Enter, then Undo and
+// Redo from the Edit menu, one step at a time.
+void MainWindowSilenceTest::autoDetect_thenRenames_undoneAndRedoneStepByStep()
+{
+    const QString fiveTones = m_dir.filePath(QStringLiteral("five-tones.wav"));
+    QVERIFY(TestSupport::makeAudio(
+        fiveTones, "aevalsrc=exprs=0.8*sin(2*PI*440*t)*lt(mod(t\\,2)\\,1):s=44100", 9.0));
+    auto window = windowWithAudio(fiveTones);
+    QVERIFY(window);
+    MainWindowTestAccess access(*window);
+    findAction(window.get(), "Auto-&Detect Clips (Silence)")->trigger();
+    QCOMPARE(access.store().size(), 5);
+    const QStringList names = {"One", "Two", "Three", "Four"};
+    for (int i = 0; i < names.size(); ++i) {
+        auto *edit = WindowTestSupport::part<QLineEdit>(
+            WindowTestSupport::rowFor(access.clipList(), access.store().at(i).id), "nameEdit");
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClicks(edit, names.at(i));
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    const ClipRegionStore named = access.store();
+    QCOMPARE(access.undoStack()->count(), 5);
+
+    const auto shownNames = [&] {
+        QStringList shown;
+        for (const ClipRegion &clip : access.store())
+            shown << clip.customName;
+        return shown;
+    };
+    for (int undone = 1; undone <= 4; ++undone) {
+        access.undoAction()->trigger();
+        QCOMPARE(shownNames().count(QString()), 1 + undone);
+    }
+    QCOMPARE(access.undoAction()->text(), QStringLiteral("&Undo Auto-detect clips"));
+    access.undoAction()->trigger();
+    QVERIFY(access.store().isEmpty());
+    for (int redone = 1; redone <= 5; ++redone)
+        access.redoAction()->trigger();
+    QCOMPARE(idsOf(access.store()), idsOf(named));
+    QCOMPARE(shownNames(), QStringList(names) << QString());
+    for (int i = 0; i < named.size(); ++i) {
+        QCOMPARE(access.store().at(i).startMs, named.at(i).startMs);
+        QCOMPARE(access.store().at(i).endMs, named.at(i).endMs);
+    }
+    QVERIFY(!access.redoAction()->isEnabled());
+    QCOMPARE(access.undoAction()->text(), QStringLiteral("&Undo Rename clip Clip 00:06.000"));
 }
 
 void MainWindowSilenceTest::autoDetect_withoutPeaks_changesNothing_data()
