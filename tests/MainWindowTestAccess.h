@@ -6,6 +6,7 @@
 #include "gui/app/MainWindow.h"
 #include "gui/app/ProjectSession.h"
 #include "gui/app/RecentFilesMenu.h"
+#include "gui/app/StatusJob.h"
 #include "gui/app/TransportController.h"
 #include "gui/app/ViewMenu.h"
 
@@ -25,7 +26,8 @@ struct MainWindowTestAccess
     QAction *redoAction() { return w.redoAction; }
     QMenu *recentFilesMenu() { return w.recentFiles->menu(); }
     QLabel *statusLabel() { return w.statusLabel; }
-    QProgressBar *progressBar() { return w.progressBar; }
+    QProgressBar *openProgress() { return w.openProgress->bar(); }
+    QProgressBar *exportProgress() { return w.exportProgress->bar(); }
     QPushButton *openButton() { return w.openButton; }
     QPushButton *playPauseButton() { return w.playPauseButton; }
     QPushButton *stopButton() { return w.stopButton; }

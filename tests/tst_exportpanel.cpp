@@ -72,6 +72,7 @@ private slots:
     void namePreview_followsThePatternAsTyped();
     void cancelButton_stopsTheExport_andTheSummaryCountsFinishedClips();
     void longFfmpegMessage_neverWidensTheWindow();
+    void openingAFileDuringAnExport_keepsTheExportsOwnBar();
 
 private:
     bool loadSource(MainWindow &window);
@@ -265,7 +266,7 @@ void ExportPanelTest::cancelButton_stopsTheExport_andTheSummaryCountsFinishedCli
              QString("Export cancelled: %1 of 8 clips finished").arg(finishedBefore));
     QCOMPARE(access.exportButton()->text(), " Export All Clips");
     QVERIFY(access.exportButton()->isEnabled());
-    QVERIFY(access.progressBar()->isHidden());
+    QVERIFY(access.exportProgress()->isHidden());
     // The finished clips stay complete; nothing of the killed ones.
     const QStringList files = filesIn(output.path());
     QCOMPARE(files.size(), finishedBefore);
@@ -323,6 +324,48 @@ void ExportPanelTest::longFfmpegMessage_neverWidensTheWindow()
     QApplication::processEvents();
     QCOMPARE(window.size(), before);
     QVERIFY(window.minimumSizeHint().width() < 2000);
+}
+
+// Each job shows its own bar: the file opening and its waveform do not take over the export's.
+void ExportPanelTest::openingAFileDuringAnExport_keepsTheExportsOwnBar()
+{
+    QTemporaryDir output;
+    MainWindow window;
+    MainWindowTestAccess access(window);
+    window.show();
+    QVERIFY(loadSource(window));
+    // One at a time, many of them: the export runs on long after the file has loaded.
+    addClips(window, 20, 59000);
+    access.formatCombo()->setCurrentText("mp3");
+    WindowTestSupport::useOutputDirectory(window, output.path());
+    WindowTestSupport::changeExportSettings(
+        window, [](ExportSettings &settings) { settings.parallelRuns = 1; });
+    ExportManager *manager = access.exportManager();
+    ModalScript answers;
+    answers.expectButton("Export Clips", QMessageBox::Yes);
+    access.exportButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(manager->isExporting(), 5000);
+    QProgressBar *exportBar = access.exportProgress();
+    QVERIFY(exportBar->isVisible());
+    QCOMPARE(exportBar->maximum(), 20);
+
+    // Saved, so that opening asks nothing.
+    window.document()->markSaved();
+    QSignalSpy waveform(access.audioEngine(), &AudioEngine::waveformReady);
+    access.recentFilesMenu()->actions().constFirst()->trigger();
+    QVERIFY(access.openProgress()->isVisible());
+    QCOMPARE(access.openProgress()->maximum(), 0);
+    QVERIFY(exportBar->isVisible());
+    QCOMPARE(exportBar->maximum(), 20);
+    QVERIFY(waveform.wait(LoadTimeoutMs));
+    QTRY_VERIFY_WITH_TIMEOUT(access.openProgress()->isHidden(), LoadTimeoutMs);
+    QVERIFY(manager->isExporting());
+    QVERIFY(exportBar->isVisible());
+    QCOMPARE(exportBar->maximum(), 20);
+    QCOMPARE(exportBar->value(), manager->finishedCount());
+
+    access.exportPanel()->cancelExport();
+    QTRY_VERIFY_WITH_TIMEOUT(exportBar->isHidden(), 5000);
 }
 
 QTEST_MAIN(ExportPanelTest)

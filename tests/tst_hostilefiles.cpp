@@ -259,7 +259,7 @@ void HostileFilesTest::audioFifo_isRefusedByEveryRoute_andNeverListed()
     QCOMPARE(modals.seen.constLast().text, fifo + " is a named pipe (FIFO), not a regular file");
     QCOMPARE(guard.readers(), 0);
     QCOMPARE(access.statusLabel()->text(), QStringLiteral("Error loading file"));
-    QVERIFY(access.progressBar()->isHidden());
+    QVERIFY(access.openProgress()->isHidden());
     QVERIFY(access.store().isEmpty());
     QCOMPARE(access.recentFiles(), seeded);
     QCOMPARE(storedRecentFiles(), seeded);

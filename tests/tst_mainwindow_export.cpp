@@ -374,7 +374,7 @@ void MainWindowExportTest::confirmation_showsCountFolderAndFormat_andNoStartsNot
 
     QCOMPARE(started.size(), 0);
     QVERIFY(!access.exportManager()->isExporting());
-    QVERIFY(access.progressBar()->isHidden());
+    QVERIFY(access.exportProgress()->isHidden());
     QVERIFY(access.exportButton()->isEnabled());
     QCOMPARE(access.statusLabel()->text(), statusBefore);
     QCOMPARE(TestSupport::childProcesses("ffmpeg"), 0);
@@ -410,8 +410,8 @@ void MainWindowExportTest::export_writesEveryClip_withProgressStatusAndSummary()
     };
     QList<Step> steps;
     auto record = [&] {
-        steps.append({access.statusLabel()->text(), !access.progressBar()->isHidden(),
-                      access.progressBar()->maximum(), access.progressBar()->value(),
+        steps.append({access.statusLabel()->text(), !access.exportProgress()->isHidden(),
+                      access.exportProgress()->maximum(), access.exportProgress()->value(),
                       access.exportButton()->isEnabled()});
     };
     ExportManager *manager = access.exportManager();
@@ -455,7 +455,7 @@ void MainWindowExportTest::export_writesEveryClip_withProgressStatusAndSummary()
         }
     }
     QCOMPARE(access.statusLabel()->text(), QStringLiteral("Export complete: 3/3 clips"));
-    QVERIFY(access.progressBar()->isHidden());
+    QVERIFY(access.exportProgress()->isHidden());
     QVERIFY(access.exportButton()->isEnabled());
     QCOMPARE(access.exportButton()->text(), QStringLiteral(" Export All Clips"));
 
@@ -545,7 +545,7 @@ void MainWindowExportTest::exportShortcut_duringExport_endsInAlreadyInProgress()
         qobject_cast<QMessageBox *>(box)->button(QMessageBox::Yes)->click();
     });
     answers.expect(QStringLiteral("Export Error"), [&](QWidget *box) {
-        progressShownAfterError = !access.progressBar()->isHidden();
+        progressShownAfterError = !access.exportProgress()->isHidden();
         buttonEnabledAfterError = access.exportButton()->isEnabled();
         qobject_cast<QMessageBox *>(box)->button(QMessageBox::Ok)->click();
     });

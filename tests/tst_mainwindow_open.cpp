@@ -189,12 +189,12 @@ void MainWindowOpenTest::openRecent_loadsFile_andShowsItsDetailsAndWaveform()
     QSignalSpy loaded(access->audioEngine(), &AudioEngine::fileLoaded);
     recentEntry(0)->trigger();
     QCOMPARE(access->statusLabel()->text(), QStringLiteral("Loading tone.wav..."));
-    QVERIFY(access->progressBar()->isVisible());
-    QCOMPARE(access->progressBar()->maximum(), 0);
+    QVERIFY(access->openProgress()->isVisible());
+    QCOMPARE(access->openProgress()->maximum(), 0);
     QVERIFY(waitLoaded(tone, loaded));
 
     QCOMPARE(loaded.count(), 1);
-    QVERIFY(access->progressBar()->isHidden());
+    QVERIFY(access->openProgress()->isHidden());
     // Rate and channels are what the engine reports (its decoding format where the back-end
     // gives that back), not necessarily the file's own.
     const AudioInfo &info = access->audioEngine()->audioInfo();
@@ -262,7 +262,7 @@ void MainWindowOpenTest::openDialog_startsInLastFolder_orDoesNothingWhenCancelle
     if (!choose) {
         QCOMPARE(access->statusLabel()->text(),
                  QStringLiteral("Ready - Open an audio file to begin"));
-        QVERIFY(access->progressBar()->isHidden());
+        QVERIFY(access->openProgress()->isHidden());
         QCOMPARE(access->currentAudioFile(), QString());
         QCOMPARE(storedRecentFiles(), QStringList());
         return;
@@ -273,7 +273,7 @@ void MainWindowOpenTest::openDialog_startsInLastFolder_orDoesNothingWhenCancelle
                  status == QStringLiteral("Loading waveform..."),
              qPrintable(status));
     QVERIFY(waitLoaded(picked, loaded));
-    QVERIFY(access->progressBar()->isHidden());
+    QVERIFY(access->openProgress()->isHidden());
     QCOMPARE(storedRecentFiles(), QStringList{picked});
 }
 
@@ -559,7 +559,7 @@ void MainWindowOpenTest::loadError_leavesWindowUsable_forTheNextFile()
                      answer.text.startsWith(QStringLiteral("Playback error: ")),
                  qPrintable(answer.text));
         QCOMPARE(access->statusLabel()->text(), QStringLiteral("Error loading file"));
-        QVERIFY(access->progressBar()->isHidden());
+        QVERIFY(access->openProgress()->isHidden());
         QCOMPARE(access->playPauseButton()->isEnabled(), controlsEnabled);
         QCOMPARE(access->waveform()->isEnabled(), controlsEnabled);
         QVERIFY(access->store().isEmpty());

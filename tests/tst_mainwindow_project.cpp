@@ -223,7 +223,7 @@ void MainWindowProjectTest::saveAndReopen_restoresClipsMarksViewAndPosition()
     QVERIFY(!access.isModified());
     QCOMPARE(access.currentProjectPath(), projectPath);
     QCOMPARE(access.currentAudioFile(), m_song);
-    QVERIFY(access.progressBar()->isHidden());
+    QVERIFY(access.openProgress()->isHidden());
     QVERIFY(access.exportButton()->isEnabled());
     QCOMPARE(access.undoStack()->count(), 0);
 }
@@ -418,7 +418,7 @@ void MainWindowProjectTest::open_unloadableAudio_dropsThePendingProject()
     QTRY_VERIFY_WITH_TIMEOUT(modals.finished(), LoadTimeoutMs);
     QCOMPARE(modals.titles(), (QStringList{"Unsaved Changes", "Open Project", "Error"}));
     QCOMPARE(access.statusLabel()->text(), QStringLiteral("Error loading file"));
-    QVERIFY(access.progressBar()->isHidden());
+    QVERIFY(access.openProgress()->isHidden());
     QVERIFY(access.currentProjectPath().isEmpty());
     QVERIFY(!WindowTestSupport::shownTitle(*window).contains(QStringLiteral("bad.tarnwick")));
     QVERIFY(access.store().isEmpty());
@@ -478,7 +478,7 @@ void MainWindowProjectTest::save_whileProjectLoads_isRefused()
     MainWindowTestAccess access(window);
     ModalScript modals({chooseFile(projectPath)});
     findAction(&window, "Open &Project...")->trigger();
-    QVERIFY(access.progressBar()->isVisible());
+    QVERIFY(access.openProgress()->isVisible());
     const QString refused =
         QStringLiteral("The project is still loading; save it once it has loaded");
     findAction(&window, "&Save Project")->trigger();

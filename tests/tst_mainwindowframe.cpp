@@ -141,7 +141,8 @@ void MainWindowFrameTest::startup_titleSizeAndStatus()
     QCOMPARE(window.windowTitle(), QStringLiteral("Tarnwick"));
     QCOMPARE(window.size(), QSize(1200, 700));
     QCOMPARE(access.statusLabel()->text(), QStringLiteral("Ready - Open an audio file to begin"));
-    QVERIFY(access.progressBar()->isHidden());
+    for (const char *job : {"openProgress", "waveformProgress", "exportProgress", "importProgress"})
+        QVERIFY(WindowTestSupport::part<QProgressBar>(&window, job)->isHidden());
     QCOMPARE(access.timeLabel()->text(), QStringLiteral("00:00.000 / 00:00.000"));
     QCOMPARE(access.playPauseButton()->text(), QStringLiteral("  Play"));
     window.show();

@@ -97,11 +97,13 @@ void ClipListActions::startReading(const QString &path)
     connect(m_reader, &QThread::finished, this, [this, path, audioFile, result] {
         m_reader->deleteLater();
         m_reader = nullptr;
+        emit readingChanged(false);
         finishReading(path, audioFile, *result);
     });
     emit statusMessage(tr("Reading %1...").arg(QFileInfo(path).fileName()));
     qCDebug(lcApp) << "reading clip list" << path;
     m_reader->start();
+    emit readingChanged(true);
 }
 
 void ClipListActions::finishReading(const QString &path, const QString &audioFile,

@@ -30,6 +30,8 @@ public:
 
 signals:
     void statusMessage(const QString &text);
+    // A clip list is being read in the background, or no longer.
+    void readingChanged(bool reading);
 
 private:
     static QString clipCount(int count);

@@ -22,6 +22,7 @@
 #include "gui/app/ShortcutGuard.h"
 #include "gui/app/ShortcutsDialog.h"
 #include "gui/app/SilenceSettingsOpener.h"
+#include "gui/app/StatusJob.h"
 #include "core/clips/TimeFormat.h"
 #include "gui/app/TransportController.h"
 #include "gui/app/ViewMenu.h"
@@ -40,7 +41,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
 #include <QSplitter>
@@ -328,11 +328,11 @@ void MainWindow::createStatusBar()
     // However long a message, it must not widen the window.
     statusLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusBar()->addWidget(statusLabel, 1);
-    progressBar = new QProgressBar(this);
-    progressBar->setFixedWidth(200);
-    progressBar->hide();
-    statusBar()->addPermanentWidget(progressBar);
+    openProgress = new StatusJob(statusBar(), QStringLiteral("openProgress"), tr("Opening"));
     waveformLoading = new WaveformLoadingStatus(statusBar(), statusLabel);
+    exportProgress = new StatusJob(statusBar(), QStringLiteral("exportProgress"), tr("Export"));
+    importProgress =
+        new StatusJob(statusBar(), QStringLiteral("importProgress"), tr("Reading clips"));
 }
 
 void MainWindow::createCentralArea()
@@ -364,7 +364,7 @@ void MainWindow::createCentralArea()
     clipListWidget->setObjectName(QStringLiteral("clipList"));
     rightLayout->addWidget(clipListWidget, 1);
     clipListWidget->setModel(clipModel);
-    exportPanel = new ExportPanel(m_document, statusLabel, progressBar, clipsPanel);
+    exportPanel = new ExportPanel(m_document, statusLabel, exportProgress, clipsPanel);
     rightLayout->addWidget(exportPanel, 0);
 
     mainSplitter->addWidget(leftPane);
@@ -399,6 +399,12 @@ void MainWindow::connectSignals()
     connect(audioEngine, &AudioEngine::silentPlaybackStarted, statusLabel, &QLabel::setText);
 
     connect(clipListActions, &ClipListActions::statusMessage, statusLabel, &QLabel::setText);
+    connect(clipListActions, &ClipListActions::readingChanged, this, [this](bool reading) {
+        if (reading)
+            importProgress->showBusy();
+        else
+            importProgress->hide();
+    });
     connect(edits, &EditController::statusMessage, statusLabel, &QLabel::setText);
     connect(edits, &EditController::silenceDetected, silenceSettings,
             &SilenceSettingsOpener::showLink);
@@ -467,8 +473,7 @@ void MainWindow::openPath(const QString &path)
 void MainWindow::showLoading(const QString &text)
 {
     statusLabel->setText(text);
-    progressBar->setRange(0, 0);
-    progressBar->show();
+    openProgress->showBusy();
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
@@ -505,7 +510,7 @@ void MainWindow::showLoadedAudio(const AudioInfo &info)
 {
     // Only now: a path that never loads would come back from the list to fail again.
     recentFiles->add(info.filePath);
-    progressBar->hide();
+    openProgress->hide();
     enablePlaybackControls(true);
     m_document->setAudioInfo(info);
     showTitle();
@@ -518,7 +523,7 @@ void MainWindow::showLoadedAudio(const AudioInfo &info)
 void MainWindow::onLoadError(const QString &error)
 {
     waveformLoading->drop();
-    progressBar->hide();
+    openProgress->hide();
     session->abandonPendingProject();
     statusLabel->setText(tr("Error loading file"));
     QMessageBox::critical(this, tr("Error"), error, QMessageBox::Ok);

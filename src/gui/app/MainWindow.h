@@ -21,12 +21,12 @@ class Keymap;
 class ProjectSession;
 class QCheckBox;
 class QLabel;
-class QProgressBar;
 class QPushButton;
 class QSlider;
 class QSplitter;
 class RecentFilesMenu;
 class SilenceSettingsOpener;
+class StatusJob;
 class TransportController;
 class ViewMenu;
 class WaveformLoadingStatus;
@@ -101,7 +101,10 @@ private:
     RecentFilesMenu *recentFiles = nullptr;
     RecentFilesMenu *recentProjects = nullptr;
     QLabel *statusLabel = nullptr;
-    QProgressBar *progressBar = nullptr;
+    // Each long job's own bar: opening a file, exporting, reading a clip list.
+    StatusJob *openProgress = nullptr;
+    StatusJob *exportProgress = nullptr;
+    StatusJob *importProgress = nullptr;
     QPushButton *openButton = nullptr;
     QPushButton *playPauseButton = nullptr;
     QPushButton *stopButton = nullptr;

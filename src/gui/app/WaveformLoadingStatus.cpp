@@ -1,18 +1,15 @@
 #include "gui/app/WaveformLoadingStatus.h"
 
 #include <QLabel>
-#include <QProgressBar>
 #include <QStatusBar>
+
+#include "gui/app/StatusJob.h"
 
 WaveformLoadingStatus::WaveformLoadingStatus(QStatusBar *statusBar, QLabel *statusLabel)
     : QObject(statusBar)
     , m_statusLabel(statusLabel)
-    , m_bar(new QProgressBar(statusBar))
+    , m_job(new StatusJob(statusBar, QStringLiteral("waveformProgress"), tr("Waveform")))
 {
-    m_bar->setFixedWidth(200);
-    m_bar->setRange(0, 100);
-    m_bar->hide();
-    statusBar->addPermanentWidget(m_bar);
 }
 
 void WaveformLoadingStatus::show()
@@ -21,7 +18,7 @@ void WaveformLoadingStatus::show()
         m_statusBefore = m_statusLabel->text();
     m_shown = true;
     m_statusLabel->setText(tr("Loading waveform..."));
-    m_bar->show();
+    m_job->showProgress(0, 100);
 }
 
 void WaveformLoadingStatus::showProgress(int percent)
@@ -29,13 +26,13 @@ void WaveformLoadingStatus::showProgress(int percent)
     if (percent >= 100)
         finish();
     else if (m_shown)
-        m_bar->setValue(percent);
+        m_job->showProgress(percent, 100);
 }
 
 void WaveformLoadingStatus::drop()
 {
     m_shown = false;
-    m_bar->hide();
+    m_job->hide();
 }
 
 void WaveformLoadingStatus::finish()

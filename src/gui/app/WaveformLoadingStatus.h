@@ -4,8 +4,8 @@
 #include <QString>
 
 class QLabel;
-class QProgressBar;
 class QStatusBar;
+class StatusJob;
 
 // "Loading waveform..." with a percentage bar in the status bar while the peaks are computed;
 // the status text from before comes back when they are done, unless something newer replaced it.
@@ -26,7 +26,7 @@ private:
     void finish();
 
     QLabel *m_statusLabel;
-    QProgressBar *m_bar;
+    StatusJob *m_job;
     QString m_statusBefore;
     bool m_shown = false;
 };

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -26,6 +25,7 @@
 #include "core/export/FfmpegProbe.h"
 #include "core/export/FileNamePattern.h"
 #include "core/project/Document.h"
+#include "gui/app/StatusJob.h"
 
 namespace {
 
@@ -50,12 +50,12 @@ const QStringList &namingPresets()
 
 } // namespace
 
-ExportPanel::ExportPanel(Document *document, QLabel *statusLabel, QProgressBar *progressBar,
+ExportPanel::ExportPanel(Document *document, QLabel *statusLabel, StatusJob *progress,
                          QWidget *parent)
     : QGroupBox(tr("Export Settings"), parent)
     , m_document(document)
     , m_statusLabel(statusLabel)
-    , m_progressBar(progressBar)
+    , m_progress(progress)
     , m_manager(new ExportManager(this))
     , m_probe(new FfmpegProbe(this))
 {
@@ -382,9 +382,7 @@ void ExportPanel::onExportStarted(int totalClips)
     m_total = totalClips;
     m_failures.clear();
     m_cancelRequested = false;
-    m_progressBar->setRange(0, totalClips);
-    m_progressBar->setValue(0);
-    m_progressBar->show();
+    m_progress->showProgress(0, totalClips);
     exportButton->setText(tr("Cancel Export"));
     exportButton->setEnabled(true);
     m_statusLabel->setText(tr("Exporting %1 clips...").arg(totalClips));
@@ -392,7 +390,7 @@ void ExportPanel::onExportStarted(int totalClips)
 
 void ExportPanel::onClipExportFinished(int, const ExportResult &result)
 {
-    m_progressBar->setValue(m_manager->finishedCount());
+    m_progress->showProgress(m_manager->finishedCount(), m_total);
     if (result.success) {
         m_statusLabel->setText(tr("Exported: %1").arg(QFileInfo(result.outputFile).fileName()));
         return;
@@ -445,7 +443,7 @@ void ExportPanel::onExportError(const QString &error)
 
 void ExportPanel::showIdle()
 {
-    m_progressBar->hide();
+    m_progress->hide();
     exportButton->setText(tr(" Export All Clips"));
     exportButton->setEnabled(!m_document->clips()->isEmpty());
 }

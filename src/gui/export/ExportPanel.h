@@ -12,9 +12,9 @@ class FfmpegProbe;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 class QSpinBox;
+class StatusJob;
 struct ExportSettings;
 
 // The "Export Settings" group and the export flow: folder, format, bitrate and naming, the
@@ -27,7 +27,8 @@ class ExportPanel : public QGroupBox
     Q_DISABLE_COPY_MOVE(ExportPanel)
 
 public:
-    ExportPanel(Document *document, QLabel *statusLabel, QProgressBar *progressBar,
+    // progress: the export's own bar in the status bar.
+    ExportPanel(Document *document, QLabel *statusLabel, StatusJob *progress,
                 QWidget *parent = nullptr);
     ~ExportPanel() override;
 
@@ -72,7 +73,7 @@ private:
 
     Document *m_document;
     QLabel *m_statusLabel;
-    QProgressBar *m_progressBar;
+    StatusJob *m_progress;
     ExportManager *m_manager;
     FfmpegProbe *m_probe;
     QLabel *outputDirLabel = nullptr;
