@@ -1,4 +1,4 @@
-#include "MainWindowTestAccess.h"
+#include "WindowParts.h"
 
 #include "gui/playback/AudioEngine.h"
 #include "core/export/ExportManager.h"
@@ -97,7 +97,7 @@ void ExportPanelTest::init()
 
 bool ExportPanelTest::loadSource(MainWindow &window)
 {
-    MainWindowTestAccess access(window);
+    WindowParts access(window);
     QSignalSpy waveform(access.audioEngine(), &AudioEngine::waveformReady);
     const QList<QAction *> actions = access.recentFilesMenu()->actions();
     if (actions.isEmpty())
@@ -109,7 +109,7 @@ bool ExportPanelTest::loadSource(MainWindow &window)
 void ExportPanelTest::addClips(MainWindow &window, int count, qint64 lengthMs)
 {
     for (int i = 0; i < count; ++i)
-        emit MainWindowTestAccess(window).waveform()->regionCreated(i * 100, i * 100 + lengthMs);
+        emit WindowParts(window).waveform()->regionCreated(i * 100, i * 100 + lengthMs);
 }
 
 void ExportPanelTest::settings_areRememberedBetweenLaunches()
@@ -117,7 +117,7 @@ void ExportPanelTest::settings_areRememberedBetweenLaunches()
     QTemporaryDir folder;
     {
         MainWindow window;
-        MainWindowTestAccess access(window);
+        WindowParts access(window);
         access.formatCombo()->setCurrentText("flac");
         access.formatCombo()->setCurrentText("ogg");
         access.bitrateSpin()->setValue(256);
@@ -126,7 +126,7 @@ void ExportPanelTest::settings_areRememberedBetweenLaunches()
         WindowTestSupport::useOutputDirectory(window, folder.path());
     }
     MainWindow window;
-    MainWindowTestAccess access(window);
+    WindowParts access(window);
     QCOMPARE(access.formatCombo()->currentText(), "ogg");
     QCOMPARE(access.bitrateSpin()->value(), 256);
     QCOMPARE(access.namingCombo()->currentData().toString(), "custom");
@@ -154,7 +154,7 @@ void ExportPanelTest::rememberedFolderThatIsGone_fallsBackToTheMusicFolder()
     }
     QVERIFY(!QFileInfo::exists(gone));
     MainWindow window;
-    MainWindowTestAccess access(window);
+    WindowParts access(window);
     QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
     if (music.isEmpty())
         music = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
@@ -186,7 +186,7 @@ void ExportPanelTest::projectValues_roundTripAndWinOverTheRemembered()
     QVERIFY(ProjectFile::fromJson(root).exportSettings.isEmpty());
 
     MainWindow window;
-    MainWindowTestAccess access(window);
+    WindowParts access(window);
     access.formatCombo()->setCurrentText("mp3");
     window.document()->load(read);
     QCOMPARE(access.formatCombo()->currentText(), "Original (no re-encoding)");
@@ -203,7 +203,7 @@ void ExportPanelTest::projectValues_roundTripAndWinOverTheRemembered()
 void ExportPanelTest::namePreview_followsThePatternAsTyped()
 {
     MainWindow window;
-    MainWindowTestAccess access(window);
+    WindowParts access(window);
     QVERIFY(loadSource(window));
     addClips(window, 2, 1000);
     QCOMPARE(access.namePreview()->text(), "First file: talk_clip1.mp3");
@@ -223,7 +223,7 @@ void ExportPanelTest::cancelButton_stopsTheExport_andTheSummaryCountsFinishedCli
 {
     QTemporaryDir output;
     MainWindow window;
-    MainWindowTestAccess access(window);
+    WindowParts access(window);
     window.show();
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -296,7 +296,7 @@ void ExportPanelTest::longFfmpegMessage_neverWidensTheWindow()
 
     QTemporaryDir output;
     MainWindow window;
-    MainWindowTestAccess access(window);
+    WindowParts access(window);
     window.show();
     QVERIFY(loadSource(window));
     addClips(window, 2, 1000);
@@ -331,7 +331,7 @@ void ExportPanelTest::openingAFileDuringAnExport_keepsTheExportsOwnBar()
 {
     QTemporaryDir output;
     MainWindow window;
-    MainWindowTestAccess access(window);
+    WindowParts access(window);
     window.show();
     QVERIFY(loadSource(window));
     // One at a time, many of them: the export runs on long after the file has loaded.

@@ -1,4 +1,4 @@
-#include "MainWindowTestAccess.h"
+#include "WindowParts.h"
 
 #include <algorithm>
 #include <atomic>
@@ -201,7 +201,7 @@ std::unique_ptr<MainWindow> HostileFilesTest::shownWindow()
 
 bool HostileFilesTest::openAudio(MainWindow &window, const QString &audio)
 {
-    MainWindowTestAccess access(window);
+    WindowParts access(window);
     ModalScript script({typeFileName(audio)});
     findAction(&window, "&Open Audio File...")->trigger();
     const QString loaded = QStringLiteral("Loaded: ") + QFileInfo(audio).fileName();
@@ -232,7 +232,7 @@ void HostileFilesTest::audioFifo_isRefusedByEveryRoute_andNeverListed()
     const FifoGuard guard(fifo);
 
     auto window = shownWindow();
-    MainWindowTestAccess access(*window);
+    WindowParts access(*window);
     ModalScript modals;
     switch (route) {
     case Route::Dialog:
@@ -305,7 +305,7 @@ void HostileFilesTest::wavOverFourGigabytes_opensAndPlaysToItsEnd()
     const qint64 frames = (size - header.size()) / 4;
 
     auto window = shownWindow();
-    MainWindowTestAccess access(*window);
+    WindowParts access(*window);
     QSignalSpy loaded(access.audioEngine(), &AudioEngine::fileLoaded);
     ModalScript script({typeFileName(wav)});
     findAction(window.get(), "&Open Audio File...")->trigger();
@@ -357,7 +357,7 @@ void HostileFilesTest::projectFile_notRegularOrTooLarge_isRefused()
         guard = std::make_unique<FifoGuard>(project);
 
     auto window = shownWindow();
-    MainWindowTestAccess access(*window);
+    WindowParts access(*window);
     QVERIFY(openAudio(*window, m_song));
     emit access.waveform()->regionCreated(100, 900);
     const QString title = WindowTestSupport::shownTitle(*window);
@@ -393,7 +393,7 @@ void HostileFilesTest::project_extremeTimes_areClampedOnReading()
     QVERIFY(writeFile(project, projectJson(m_song, clips, extra)));
 
     auto window = shownWindow();
-    MainWindowTestAccess access(*window);
+    WindowParts access(*window);
     ModalScript modals({typeFileName(project)});
     findAction(window.get(), "Open &Project...")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(access.statusLabel()->text(),
@@ -450,7 +450,7 @@ void HostileFilesTest::settingsFile_notRegularOrHuge_isLeftAlone()
     AppSettings::open().clear();
 
     auto window = shownWindow();
-    MainWindowTestAccess access(*window);
+    WindowParts access(*window);
     QCOMPARE(access.statusLabel()->text(), "Settings not used: " + settings + reason +
                                                ". Changes are kept until Tarnwick closes.");
     QVERIFY(access.recentFiles().isEmpty());
@@ -480,7 +480,7 @@ void HostileFilesTest::settings_tenThousandRecentEntries_giveTen()
     seedRecentFiles(recent);
 
     auto window = shownWindow();
-    MainWindowTestAccess access(*window);
+    WindowParts access(*window);
     QCOMPARE(access.recentFiles(), recent.mid(0, 10));
     // Ten entries, the separator and Clear.
     QCOMPARE(access.recentFilesMenu()->actions().size(), 12);
@@ -526,7 +526,7 @@ void HostileFilesTest::runInFullDiskNamespace()
 void HostileFilesTest::saveOntoFullDisk(const QString &folder)
 {
     auto window = shownWindow();
-    MainWindowTestAccess access(*window);
+    WindowParts access(*window);
     QVERIFY(openAudio(*window, m_song));
     emit access.waveform()->regionCreated(100, 900);
     const QString project = QDir(folder).filePath("song.tarnwick");

@@ -1,4 +1,4 @@
-#include "MainWindowTestAccess.h"
+#include "WindowParts.h"
 
 #include "gui/playback/AudioEngine.h"
 #include "gui/cliplist/ClipListWidget.h"
@@ -150,7 +150,7 @@ std::unique_ptr<MainWindow> MainWindowClipListsTest::windowWithAudio(const QStri
 {
     auto window = std::make_unique<MainWindow>();
     window->show();
-    MainWindowTestAccess access(*window);
+    WindowParts access(*window);
     ModalScript script({typeFileName(audio.isEmpty() ? m_song : audio)});
     findAction(window.get(), "&Open Audio File...")->trigger();
     if (!QTest::qWaitFor(
@@ -163,7 +163,7 @@ std::unique_ptr<MainWindow> MainWindowClipListsTest::windowWithAudio(const QStri
 bool MainWindowClipListsTest::importThroughMenu(MainWindow &window, const QList<Answer> &answers,
                                                 QStringList *titles)
 {
-    MainWindowTestAccess access(window);
+    WindowParts access(window);
     ModalScript script(answers);
     access.statusLabel()->clear();
     findAction(&window, ImportAction)->trigger();
@@ -185,7 +185,7 @@ void MainWindowClipListsTest::import_isOneUndoStepAndCountsWhatWasLeftOut()
 {
     auto window = windowWithAudio();
     QVERIFY(window);
-    MainWindowTestAccess access(*window);
+    WindowParts access(*window);
     const QString labels = path("marks.txt");
     QVERIFY(writeFile(labels, "0.5\t1.25\tIntro\n"
                               "1.5\t1.5\tpoint\n"
@@ -238,7 +238,7 @@ void MainWindowClipListsTest::import_addsToOrReplacesTheClips()
     QFETCH(int, undoSteps);
     auto window = windowWithAudio();
     QVERIFY(window);
-    MainWindowTestAccess access(*window);
+    WindowParts access(*window);
     emit access.waveform()->regionCreated(100, 600);
     const QString csv = path("marks.csv");
     QVERIFY(
@@ -290,7 +290,7 @@ void MainWindowClipListsTest::import_chaptersOfAnAudioFile()
                                     "1", "-c:a", "flac", withChapters}));
     auto window = windowWithAudio(fromTheLoadedFile ? withChapters : m_song);
     QVERIFY(window);
-    MainWindowTestAccess access(*window);
+    WindowParts access(*window);
 
     const Answer choose = fromTheLoadedFile
                               ? pickFileType(QStringLiteral("Import chapters from the audio file"))
@@ -309,7 +309,7 @@ void MainWindowClipListsTest::import_notAClipList_importsNothing()
 {
     auto window = windowWithAudio();
     QVERIFY(window);
-    MainWindowTestAccess access(*window);
+    WindowParts access(*window);
     const QString notes = path("notes.txt");
     QVERIFY(writeFile(notes, "Dear diary,\ntoday nothing happened.\n"));
 
@@ -354,7 +354,7 @@ void MainWindowClipListsTest::export_thenImport_givesTheClipsBack()
     QFETCH(qint64, lastEndMs);
     auto window = windowWithAudio();
     QVERIFY(window);
-    MainWindowTestAccess access(*window);
+    WindowParts access(*window);
     const QList<Clip> clips = {{200, 900, QString::fromUtf8("Intro \u00e9, \"quoted\"")},
                                {1000, 2000, QString()},
                                {2000, 2950, QStringLiteral("Outro")}};
@@ -394,7 +394,7 @@ void MainWindowClipListsTest::exportAndImport_withoutClipsOrAudio_sayWhy()
 {
     MainWindow window;
     window.show();
-    MainWindowTestAccess access(window);
+    WindowParts access(window);
     ModalScript script;
     findAction(&window, ImportAction)->trigger();
     QCOMPARE(access.statusLabel()->text(),

@@ -1,4 +1,4 @@
-#include "MainWindowTestAccess.h"
+#include "WindowParts.h"
 
 #include <algorithm>
 #include <memory>
@@ -115,7 +115,7 @@ private:
     QTemporaryDir dir;
     QString longFile;
     std::unique_ptr<MainWindow> window;
-    std::unique_ptr<MainWindowTestAccess> access;
+    std::unique_ptr<WindowParts> access;
 };
 
 void MainWindowClipsTest::initTestCase()
@@ -133,7 +133,7 @@ void MainWindowClipsTest::init()
     WindowTestSupport::resetSettings({{QStringLiteral("recentFiles"), QStringList{longFile}}});
 
     window = std::make_unique<MainWindow>();
-    access = std::make_unique<MainWindowTestAccess>(*window);
+    access = std::make_unique<WindowParts>(*window);
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
 

@@ -1,4 +1,4 @@
-#include "MainWindowTestAccess.h"
+#include "WindowParts.h"
 
 #include "core/export/ExportSettings.h"
 
@@ -140,7 +140,7 @@ void MainWindowExportTest::init()
 
 bool MainWindowExportTest::loadSource(MainWindow &window, const QString &path)
 {
-    MainWindowTestAccess access(window);
+    WindowParts access(window);
     QSignalSpy loaded(access.audioEngine(), &AudioEngine::fileLoaded);
     QSignalSpy waveform(access.audioEngine(), &AudioEngine::waveformReady);
     const QList<QAction *> actions = access.recentFilesMenu()->actions();
@@ -156,7 +156,7 @@ bool MainWindowExportTest::loadSource(MainWindow &window, const QString &path)
 void MainWindowExportTest::addClip(MainWindow &window, qint64 startMs, qint64 endMs)
 {
     // What a drag on the waveform reports.
-    emit MainWindowTestAccess(window).waveform()->regionCreated(startMs, endMs);
+    emit WindowParts(window).waveform()->regionCreated(startMs, endMs);
 }
 
 void MainWindowExportTest::addThreeClips(MainWindow &window)
@@ -199,7 +199,7 @@ void MainWindowExportTest::formatChoice_disablesBitrateForLosslessFormats()
     QFETCH(QString, format);
     QFETCH(bool, bitrateEnabled);
     MainWindow window;
-    MainWindowTestAccess access(window);
+    WindowParts access(window);
     QCOMPARE(access.document()->exportSettings().format, QStringLiteral("mp3"));
     QCOMPARE(access.document()->exportSettings().bitrate, 192);
 
@@ -216,7 +216,7 @@ void MainWindowExportTest::formatChoice_disablesBitrateForLosslessFormats()
 void MainWindowExportTest::namingChoice_customKeepsPatternUntilTyped()
 {
     MainWindow window;
-    MainWindowTestAccess access(window);
+    WindowParts access(window);
     const Document *document = window.document();
     QComboBox *naming = access.namingCombo();
     QLineEdit *custom = access.customPatternEdit();
@@ -256,7 +256,7 @@ void MainWindowExportTest::browse_setsOutputDirectoryOnlyWhenPicked()
     QTemporaryDir picked;
     QVERIFY(start.isValid() && picked.isValid());
     MainWindow window;
-    MainWindowTestAccess access(window);
+    WindowParts access(window);
     WindowTestSupport::useOutputDirectory(window, start.path());
     access.outputDirLabel()->setText(start.path());
 
@@ -322,7 +322,7 @@ void MainWindowExportTest::exportClips_refusesWithItsBox()
     QVERIFY(output.isValid() && emptyFolder.isValid());
 
     MainWindow window;
-    MainWindowTestAccess access(window);
+    WindowParts access(window);
     if (withClips)
         addClip(window, 500, 1500);
     WindowTestSupport::useOutputDirectory(window, withOutputDirectory ? output.path() : QString());
@@ -356,7 +356,7 @@ void MainWindowExportTest::confirmation_showsCountFolderAndFormat_andNoStartsNot
     QTemporaryDir output;
     QVERIFY(output.isValid());
     MainWindow window;
-    MainWindowTestAccess access(window);
+    WindowParts access(window);
     QVERIFY(loadSource(window));
     addThreeClips(window);
     access.formatCombo()->setCurrentText(QStringLiteral("flac"));
@@ -386,7 +386,7 @@ void MainWindowExportTest::export_writesEveryClip_withProgressStatusAndSummary()
     QTemporaryDir output;
     QVERIFY(output.isValid());
     MainWindow window;
-    MainWindowTestAccess access(window);
+    WindowParts access(window);
     window.show();
     QVERIFY(!access.exportButton()->isEnabled());
     QVERIFY(loadSource(window));
@@ -475,7 +475,7 @@ void MainWindowExportTest::export_countsTheClipThatCannotBeExported()
     QTemporaryDir output;
     QVERIFY(output.isValid());
     MainWindow window;
-    MainWindowTestAccess access(window);
+    WindowParts access(window);
     QVERIFY(loadSource(window));
     addThreeClips(window);
     ClipListWidget *list = access.clipList();
@@ -524,7 +524,7 @@ void MainWindowExportTest::exportShortcut_duringExport_endsInAlreadyInProgress()
     QTemporaryDir output;
     QVERIFY(output.isValid());
     MainWindow window;
-    MainWindowTestAccess access(window);
+    WindowParts access(window);
     window.show();
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -583,7 +583,7 @@ void MainWindowExportTest::close_duringExport_noKeepsWindowAndExport()
     QTemporaryDir output;
     QVERIFY(output.isValid());
     MainWindow window;
-    MainWindowTestAccess access(window);
+    WindowParts access(window);
     window.show();
     QVERIFY(loadSource(window));
     addLongExportClips(window);
@@ -628,7 +628,7 @@ void MainWindowExportTest::close_duringExport_yesCancelsAndLeavesNoPartFile()
     QTemporaryDir output;
     QVERIFY(output.isValid());
     MainWindow window;
-    MainWindowTestAccess access(window);
+    WindowParts access(window);
     window.show();
     QVERIFY(loadSource(window, longSource));
     addClip(window, 0, 300000);

@@ -1,4 +1,4 @@
-#include "MainWindowTestAccess.h"
+#include "WindowParts.h"
 
 #include "gui/playback/AudioEngine.h"
 #include "gui/cliplist/ClipItemWidget.h"
@@ -115,7 +115,7 @@ private:
     QTemporaryDir m_dir;
     QString m_audio;
     std::unique_ptr<MainWindow> m_window; // shared by the tests that need audio
-    std::unique_ptr<MainWindowTestAccess> m_access;
+    std::unique_ptr<WindowParts> m_access;
 };
 
 void MainWindowKeyboardTest::initTestCase()
@@ -127,7 +127,7 @@ void MainWindowKeyboardTest::initTestCase()
     QVERIFY(TestSupport::makeAudio(m_audio, "sine=frequency=440", DurationMs / 1000.0));
     m_window = windowWithAudio();
     QVERIFY(m_window);
-    m_access = std::make_unique<MainWindowTestAccess>(*m_window);
+    m_access = std::make_unique<WindowParts>(*m_window);
     QCOMPARE(m_access->audioEngine()->audioInfo().durationMs, DurationMs);
 }
 
@@ -139,7 +139,7 @@ void MainWindowKeyboardTest::cleanupTestCase()
 
 void MainWindowKeyboardTest::init()
 {
-    MainWindowTestAccess &a = *m_access;
+    WindowParts &a = *m_access;
     a.audioEngine()->stop();
     QTRY_VERIFY(!a.isPlaying());
     a.model().resetClips();
@@ -163,7 +163,7 @@ std::unique_ptr<MainWindow> MainWindowKeyboardTest::windowWithAudio()
     WindowTestSupport::seedRecentFiles({m_audio});
     auto window = std::make_unique<MainWindow>();
     window->show();
-    MainWindowTestAccess access(*window);
+    WindowParts access(*window);
     access.recentFilesMenu()->actions().first()->trigger();
     const bool loaded = QTest::qWaitFor(
         [&] { return access.statusLabel()->text().startsWith(QStringLiteral("Loaded: ")); },
@@ -288,7 +288,7 @@ void MainWindowKeyboardTest::spaceAndK_togglePlaybackAndAreAlwaysTaken()
 
     auto window = windowWithoutAudio();
     QVERIFY(window);
-    MainWindowTestAccess access(*window);
+    WindowParts access(*window);
     QSignalSpy playback(access.audioEngine(), &AudioEngine::playbackStateChanged);
     QVERIFY(focusOn(access.clipsToggleButton()));
     press(window.get(), Qt::Key_Space);
@@ -337,7 +337,7 @@ void MainWindowKeyboardTest::keysOnFocusedWidgets()
         QVERIFY(ownWindow);
     }
     MainWindow *window = withAudio ? m_window.get() : ownWindow.get();
-    MainWindowTestAccess access(*window);
+    WindowParts access(*window);
     const QString statusBefore = access.statusLabel()->text();
     QWidget *target = inSpinBox ? static_cast<QWidget *>(access.bitrateSpin())
                                 : static_cast<QWidget *>(access.formatCombo());
@@ -363,7 +363,7 @@ void MainWindowKeyboardTest::textField_keepsSpaceHomeEndAndArrows_data()
 void MainWindowKeyboardTest::textField_keepsSpaceHomeEndAndArrows()
 {
     QFETCH(bool, clipName);
-    MainWindowTestAccess &a = *m_access;
+    WindowParts &a = *m_access;
     addClips({1000, 3000});
     QLineEdit *field = a.customPatternEdit();
     if (clipName) {
@@ -426,7 +426,7 @@ void MainWindowKeyboardTest::upDown_navigateClips()
     QFETCH(Qt::Key, key);
     QFETCH(int, target);
     QFETCH(QString, status);
-    MainWindowTestAccess &a = *m_access;
+    WindowParts &a = *m_access;
     addClips({1000, 3000, 3000});
     QCOMPARE(a.store().size(), 3);
     QVERIFY(seekTo(from));
@@ -449,7 +449,7 @@ void MainWindowKeyboardTest::upDown_navigateClips()
 // list at an end, where a rename would otherwise go to the clip at the other end.
 void MainWindowKeyboardTest::upDown_walkTheListAndStopAtTheEnds()
 {
-    MainWindowTestAccess &a = *m_access;
+    WindowParts &a = *m_access;
     addClips({1000, 2000, 3000});
     const auto walk = [&](Qt::Key key, int expected) {
         press(m_window.get(), key);
@@ -472,7 +472,7 @@ void MainWindowKeyboardTest::upDown_walkTheListAndStopAtTheEnds()
 
 void MainWindowKeyboardTest::g_togglesSnapWithoutTheMenu()
 {
-    MainWindowTestAccess &a = *m_access;
+    WindowParts &a = *m_access;
     QAction *regions = a.snapGroup()->actions().at(2);
     regions->trigger();
     QCOMPARE(a.waveform()->snapMode(), WaveformWidget::SnapMode::Regions);
@@ -488,7 +488,7 @@ void MainWindowKeyboardTest::g_togglesSnapWithoutTheMenu()
 
 void MainWindowKeyboardTest::z_twiceRestoresTheView()
 {
-    MainWindowTestAccess &a = *m_access;
+    WindowParts &a = *m_access;
     WaveformWidget *view = a.waveform();
     QVERIFY(seekTo(4000));
     QTRY_COMPARE(view->playheadMs(), qint64(4000));
@@ -521,7 +521,7 @@ void MainWindowKeyboardTest::z_withoutAView()
     QFETCH(QString, status);
     auto window = afterNewProject ? windowWithAudio() : windowWithoutAudio();
     QVERIFY(window);
-    MainWindowTestAccess access(*window);
+    WindowParts access(*window);
     if (afterNewProject)
         findAction(window.get(), "&New Project")->trigger();
     press(window.get(), Qt::Key_Z);
@@ -532,7 +532,7 @@ void MainWindowKeyboardTest::z_withoutAView()
 
 void MainWindowKeyboardTest::escape_clearsSelectionMarksAndPlayback()
 {
-    MainWindowTestAccess &a = *m_access;
+    WindowParts &a = *m_access;
     addClips({1000, 3000});
     emit a.waveform()->regionSelected(a.store().at(1).id);
     QCOMPARE(highlightedRows(a.clipList()), QStringList{a.store().at(1).id});
@@ -564,7 +564,7 @@ void MainWindowKeyboardTest::f6_togglesTheClipsPanelAndTabMovesTheFocus_data()
 void MainWindowKeyboardTest::f6_togglesTheClipsPanelAndTabMovesTheFocus()
 {
     QFETCH(int, focus);
-    MainWindowTestAccess &a = *m_access;
+    WindowParts &a = *m_access;
     addClips({1000});
     QWidget *target = a.waveform();
     if (focus == 1)
@@ -648,7 +648,7 @@ void MainWindowKeyboardTest::delete_removesOnlyASelectedClip()
 {
     QFETCH(Qt::Key, key);
     QFETCH(bool, select);
-    MainWindowTestAccess &a = *m_access;
+    WindowParts &a = *m_access;
     addClips({1000, 3000, 4500});
     const QString doomed = a.store().at(1).id;
     if (select)
@@ -666,7 +666,7 @@ void MainWindowKeyboardTest::delete_removesOnlyASelectedClip()
 
 void MainWindowKeyboardTest::messageBox_keepsItsOwnKeys()
 {
-    MainWindowTestAccess &a = *m_access;
+    WindowParts &a = *m_access;
     addClips({1000});
     QSignalSpy playback(a.audioEngine(), &AudioEngine::playbackStateChanged);
     bool spaceSent = false;
@@ -694,7 +694,7 @@ void MainWindowKeyboardTest::messageBox_keepsItsOwnKeys()
 
 void MainWindowKeyboardTest::popup_keepsItsOwnKeys()
 {
-    MainWindowTestAccess &a = *m_access;
+    WindowParts &a = *m_access;
     addClips({1000, 3000});
     QVERIFY(seekTo(2000));
     QComboBox *formats = a.formatCombo();

@@ -1,4 +1,4 @@
-#include "MainWindowTestAccess.h"
+#include "WindowParts.h"
 
 #include <memory>
 
@@ -109,7 +109,7 @@ private:
     QString mp3;
     QString broken;
     std::unique_ptr<MainWindow> window;
-    std::unique_ptr<MainWindowTestAccess> access;
+    std::unique_ptr<WindowParts> access;
 };
 
 void MainWindowOpenTest::initTestCase()
@@ -143,7 +143,7 @@ void MainWindowOpenTest::makeWindow(const QStringList &recent)
     if (!recent.isEmpty())
         seedRecentFiles(recent);
     window = std::make_unique<MainWindow>();
-    access = std::make_unique<MainWindowTestAccess>(*window);
+    access = std::make_unique<WindowParts>(*window);
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
 }

@@ -1,4 +1,4 @@
-#include "MainWindowTestAccess.h"
+#include "WindowParts.h"
 
 #include "gui/playback/AudioEngine.h"
 #include "gui/cliplist/ClipItemWidget.h"
@@ -130,7 +130,7 @@ std::unique_ptr<MainWindow> MainWindowProjectTest::windowWithAudio(const QString
 {
     auto window = std::make_unique<MainWindow>();
     window->show();
-    MainWindowTestAccess access(*window);
+    WindowParts access(*window);
     ModalScript script({chooseFile(audio)});
     findAction(window.get(), "&Open Audio File...")->trigger();
     const QString loaded = QStringLiteral("Loaded: ") + QFileInfo(audio).fileName();
@@ -147,7 +147,7 @@ void MainWindowProjectTest::saveAndReopen_restoresClipsMarksViewAndPosition()
     {
         auto window = windowWithAudio(m_song);
         QVERIFY(window);
-        MainWindowTestAccess access(*window);
+        WindowParts access(*window);
         AudioEngine *engine = access.audioEngine();
         // Made out of start order: the store keeps them sorted.
         emit access.waveform()->regionCreated(1600, 2500);
@@ -190,7 +190,7 @@ void MainWindowProjectTest::saveAndReopen_restoresClipsMarksViewAndPosition()
 
     MainWindow window;
     window.show();
-    MainWindowTestAccess access(window);
+    WindowParts access(window);
     ModalScript script({chooseFile(projectPath)});
     findAction(&window, "Open &Project...")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(access.statusLabel()->text(),
@@ -237,7 +237,7 @@ void MainWindowProjectTest::open_withoutColorKeys_continuesThePalette()
                       projectJson(m_song, {clipJson(2000, 2500), clipJson(500, 900), redOnly})));
 
     MainWindow window;
-    MainWindowTestAccess access(window);
+    WindowParts access(window);
     // A whole turn of the palette, so the loaded clips take these colors in turn.
     QList<QColor> palette;
     for (int i = 0; i < 8; ++i)
@@ -298,7 +298,7 @@ void MainWindowProjectTest::saveDialog_suggestsAndCompletesTheName()
         window = windowWithAudio(audio);
         QVERIFY(window);
     }
-    MainWindowTestAccess access(*window);
+    WindowParts access(*window);
 
     ModalScript script({typeFileName(typed)});
     findAction(window.get(), "&Save Project")->trigger();
@@ -359,7 +359,7 @@ void MainWindowProjectTest::open_refusedInput_leavesTheWorkUntouched()
 
     auto window = windowWithAudio(m_song);
     QVERIFY(window);
-    MainWindowTestAccess access(*window);
+    WindowParts access(*window);
     emit access.waveform()->regionCreated(100, 900);
     emit access.waveform()->regionCreated(1200, 2000);
     const QStringList ids = idsOf(access.store());
@@ -410,7 +410,7 @@ void MainWindowProjectTest::open_unloadableAudio_dropsThePendingProject()
 
     auto window = windowWithAudio(m_song);
     QVERIFY(window);
-    MainWindowTestAccess access(*window);
+    WindowParts access(*window);
     emit access.waveform()->regionCreated(100, 900);
     ModalScript modals(
         {pressButton(QMessageBox::Discard), chooseFile(projectPath), pressButton(QMessageBox::Ok)});
@@ -451,7 +451,7 @@ void MainWindowProjectTest::open_missingAudioLocated_loadsTheProject()
 
     MainWindow window;
     window.show();
-    MainWindowTestAccess access(window);
+    WindowParts access(window);
     ModalScript modals(
         {chooseFile(projectPath), pressButton(QMessageBox::Yes), chooseFile(m_song)});
     findAction(&window, "Open &Project...")->trigger();
@@ -475,7 +475,7 @@ void MainWindowProjectTest::save_whileProjectLoads_isRefused()
 
     MainWindow window;
     window.show();
-    MainWindowTestAccess access(window);
+    WindowParts access(window);
     ModalScript modals({chooseFile(projectPath)});
     findAction(&window, "Open &Project...")->trigger();
     QVERIFY(access.openProgress()->isVisible());
@@ -554,7 +554,7 @@ void MainWindowProjectTest::guard_asksAndStopsOrGoesOn()
 
     MainWindow window;
     window.show();
-    MainWindowTestAccess access(window);
+    WindowParts access(window);
     access.document()->setAudioPath(m_song);
     emit access.waveform()->regionCreated(100, 900);
     if (situation == Situation::NoClips) {
@@ -714,7 +714,7 @@ void MainWindowProjectTest::clipChange_setsModified()
     QFETCH(int, clipsAfter);
     auto window = windowWithAudio(m_song);
     QVERIFY(window);
-    MainWindowTestAccess access(*window);
+    WindowParts access(*window);
     emit access.waveform()->regionCreated(500, 1500);
     emit access.waveform()->regionCreated(2000, 2800);
     if (change == ClipChange::Redo)

@@ -1,4 +1,4 @@
-#include "MainWindowTestAccess.h"
+#include "WindowParts.h"
 
 #include <algorithm>
 #include <memory>
@@ -82,7 +82,7 @@ private:
     QString m_other;
     QString m_project;
     std::unique_ptr<MainWindow> window;
-    std::unique_ptr<MainWindowTestAccess> access;
+    std::unique_ptr<WindowParts> access;
 };
 
 void MainWindowProjectPathsTest::initTestCase()
@@ -102,7 +102,7 @@ void MainWindowProjectPathsTest::init()
     WindowTestSupport::resetSettings({{QStringLiteral("lastOpenDirectory"), m_dir.path()},
                                       {QStringLiteral("recentFiles"), QStringList{m_other}}});
     window = std::make_unique<MainWindow>();
-    access = std::make_unique<MainWindowTestAccess>(*window);
+    access = std::make_unique<WindowParts>(*window);
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
 }

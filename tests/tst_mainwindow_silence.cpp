@@ -1,4 +1,4 @@
-#include "MainWindowTestAccess.h"
+#include "WindowParts.h"
 
 #include "gui/playback/AudioEngine.h"
 #include "gui/cliplist/ClipItemWidget.h"
@@ -84,7 +84,7 @@ std::unique_ptr<MainWindow> MainWindowSilenceTest::windowWithAudio(const QString
     WindowTestSupport::seedRecentFiles({audio});
     auto window = std::make_unique<MainWindow>();
     window->show();
-    MainWindowTestAccess access(*window);
+    WindowParts access(*window);
     QSignalSpy progress(access.audioEngine(), &AudioEngine::waveformProgress);
     access.recentFilesMenu()->actions().first()->trigger();
     const bool ready = QTest::qWaitFor(
@@ -119,7 +119,7 @@ void MainWindowSilenceTest::autoDetect_onRealFile()
     QFETCH(QString, status);
     auto window = windowWithAudio(m_dir.filePath(file));
     QVERIFY(window);
-    MainWindowTestAccess access(*window);
+    WindowParts access(*window);
     WaveformWidget *view = access.waveform();
     const qint64 duration = access.audioEngine()->audioInfo().durationMs;
     QCOMPARE(view->durationMs(), duration);
@@ -170,7 +170,7 @@ void MainWindowSilenceTest::autoDetect_undoAndRedo_restoreTheClipsThatWereThere(
     WindowTestSupport::resetSettings({{"silenceDetection/existingClips", existingClips}});
     auto window = windowWithAudio(m_tones);
     QVERIFY(window);
-    MainWindowTestAccess access(*window);
+    WindowParts access(*window);
     emit access.waveform()->regionCreated(1200, 2600);
     const QStringList before = idsOf(access.store());
 
@@ -199,7 +199,7 @@ void MainWindowSilenceTest::autoDetect_thenRenames_undoneAndRedoneStepByStep()
         fiveTones, "aevalsrc=exprs=0.8*sin(2*PI*440*t)*lt(mod(t\\,2)\\,1):s=44100", 9.0));
     auto window = windowWithAudio(fiveTones);
     QVERIFY(window);
-    MainWindowTestAccess access(*window);
+    WindowParts access(*window);
     findAction(window.get(), "Auto-&Detect Clips (Silence)")->trigger();
     QCOMPARE(access.store().size(), 5);
     const QStringList names = {"One", "Two", "Three", "Four"};
@@ -256,7 +256,7 @@ void MainWindowSilenceTest::autoDetect_withoutPeaks_changesNothing()
     } else {
         window = std::make_unique<MainWindow>();
     }
-    MainWindowTestAccess access(*window);
+    WindowParts access(*window);
     QVERIFY(access.waveform()->peaks().isEmpty());
 
     findAction(window.get(), "Auto-&Detect Clips (Silence)")->trigger();
@@ -272,7 +272,7 @@ void MainWindowSilenceTest::autoDetect_usesTheSavedSettings()
     WindowTestSupport::resetSettings({{"silenceDetection/minClipMs", 1500}});
     auto window = windowWithAudio(m_tones);
     QVERIFY(window);
-    MainWindowTestAccess access(*window);
+    WindowParts access(*window);
     findAction(window.get(), "Auto-&Detect Clips (Silence)")->trigger();
     QCOMPARE(access.statusLabel()->text(),
              QStringLiteral("No sound longer than 1500 ms between the silences: no clips"));
@@ -291,7 +291,7 @@ void MainWindowSilenceTest::autoDetect_onALongFile_findsEdgesWithinTenMs()
                                600.0));
     auto window = windowWithAudio(file);
     QVERIFY(window);
-    MainWindowTestAccess access(*window);
+    WindowParts access(*window);
     QVERIFY(!access.waveform()->detailLevels().isEmpty());
     findAction(window.get(), "Auto-&Detect Clips (Silence)")->trigger();
     QCOMPARE(access.statusLabel()->text(),
@@ -311,7 +311,7 @@ void MainWindowSilenceTest::settingsDialog_fromMenuAndStatus_createsClips()
 {
     auto window = windowWithAudio(m_tones);
     QVERIFY(window);
-    MainWindowTestAccess access(*window);
+    WindowParts access(*window);
     const QString title = QStringLiteral("Silence Detection Settings");
     const auto clickButton = [](const QString &text) {
         return [text](QWidget *dialog) {

@@ -1,4 +1,4 @@
-#include "MainWindowTestAccess.h"
+#include "WindowParts.h"
 
 #include <algorithm>
 #include <memory>
@@ -99,7 +99,7 @@ private:
     QString m_talk;
     QString m_other;
     std::unique_ptr<MainWindow> window;
-    std::unique_ptr<MainWindowTestAccess> access;
+    std::unique_ptr<WindowParts> access;
 };
 
 void MainWindowWorkflowTest::initTestCase()
@@ -117,7 +117,7 @@ void MainWindowWorkflowTest::init()
     WindowTestSupport::resetSettings(
         {{QStringLiteral("recentFiles"), QStringList{m_talk, m_other}}});
     window = std::make_unique<MainWindow>();
-    access = std::make_unique<MainWindowTestAccess>(*window);
+    access = std::make_unique<WindowParts>(*window);
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     openRecent(0);
@@ -438,7 +438,7 @@ void MainWindowWorkflowTest::compactList_showsManyMoreRows_andIsRemembered()
     // The next start remembers the choice.
     cleanup();
     MainWindow again;
-    MainWindowTestAccess next(again);
+    WindowParts next(again);
     QVERIFY(next.clipList()->isCompact());
     QVERIFY(findAction(&again, QStringLiteral("Compact Clip &List"))->isChecked());
 }

@@ -1,4 +1,4 @@
-#include "MainWindowTestAccess.h"
+#include "WindowParts.h"
 #include "WindowTestSupport.h"
 
 #include "gui/app/Appearance.h"
@@ -113,7 +113,7 @@ void MainWindowFrameTest::appearance_setsDarkPaletteWithDisabledOverrides()
 void MainWindowFrameTest::startup_enablesOnlyWhatWorksWithoutAFile()
 {
     MainWindow window;
-    MainWindowTestAccess access(window);
+    WindowParts access(window);
     QVERIFY(access.openButton()->isEnabled());
     QVERIFY(access.zoomInButton()->isEnabled());
     QVERIFY(access.zoomOutButton()->isEnabled());
@@ -137,7 +137,7 @@ void MainWindowFrameTest::startup_enablesOnlyWhatWorksWithoutAFile()
 void MainWindowFrameTest::startup_titleSizeAndStatus()
 {
     MainWindow window;
-    MainWindowTestAccess access(window);
+    WindowParts access(window);
     QCOMPARE(window.windowTitle(), QStringLiteral("Tarnwick"));
     QCOMPARE(window.size(), QSize(1200, 700));
     QCOMPARE(access.statusLabel()->text(), QStringLiteral("Ready - Open an audio file to begin"));
@@ -224,7 +224,7 @@ void MainWindowFrameTest::snapAndThemeChoices_areExclusive()
     QFETCH(bool, snap);
     QFETCH(QStringList, texts);
     MainWindow window;
-    MainWindowTestAccess access(window);
+    WindowParts access(window);
     QActionGroup *group = snap ? access.snapGroup() : access.themeGroup();
     const QList<QAction *> actions = group->actions();
     QCOMPARE(actions.size(), texts.size());
@@ -260,7 +260,7 @@ void MainWindowFrameTest::themeSetting_bringsBackTheChosenTheme()
     WindowTestSupport::resetSettings({{QStringLiteral("colorTheme"), stored}});
     {
         MainWindow window;
-        MainWindowTestAccess access(window);
+        WindowParts access(window);
         QCOMPARE(access.themeGroup()->checkedAction()->data().toInt(), index);
         QCOMPARE(access.waveform()->backgroundColor(),
                  WaveformTheme::byIndex(index)->backgroundColor);
@@ -268,7 +268,7 @@ void MainWindowFrameTest::themeSetting_bringsBackTheChosenTheme()
         access.themeGroup()->actions().at(4)->trigger();
     }
     MainWindow again;
-    MainWindowTestAccess access(again);
+    WindowParts access(again);
     QCOMPARE(access.themeGroup()->checkedAction()->data().toInt(), 4);
     QCOMPARE(access.waveform()->backgroundColor(), QColor(200, 200, 200));
 }
@@ -276,7 +276,7 @@ void MainWindowFrameTest::themeSetting_bringsBackTheChosenTheme()
 void MainWindowFrameTest::clipsToggle_restoresSplitterSizes()
 {
     MainWindow window;
-    MainWindowTestAccess access(window);
+    WindowParts access(window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QSplitter *splitter = access.mainSplitter();
@@ -300,7 +300,7 @@ void MainWindowFrameTest::clipsToggle_restoresSplitterSizes()
 void MainWindowFrameTest::undoRedoActions_followTheStack()
 {
     MainWindow window;
-    MainWindowTestAccess access(window);
+    WindowParts access(window);
     access.undoStack()->push(new QUndoCommand(QStringLiteral("Add clip Clip 00:01.000")));
     QVERIFY(access.undoAction()->isEnabled());
     QCOMPARE(access.undoAction()->text(), QStringLiteral("&Undo Add clip Clip 00:01.000"));
@@ -318,7 +318,7 @@ void MainWindowFrameTest::undoRedoActions_followTheStack()
 void MainWindowFrameTest::bitrateBox_showsItsWholeText()
 {
     MainWindow window;
-    MainWindowTestAccess access(window);
+    WindowParts access(window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QSpinBox *spin = access.bitrateSpin();
@@ -340,7 +340,7 @@ void MainWindowFrameTest::bitrateBox_showsItsWholeText()
 void MainWindowFrameTest::controls_haveAccessibleNames()
 {
     MainWindow window;
-    MainWindowTestAccess access(window);
+    WindowParts access(window);
     access.model().addClip(ClipRegion(1000, 2000, QStringLiteral("Intro")));
     access.model().addClip(ClipRegion(3000, 4000));
     window.show();
@@ -398,7 +398,7 @@ void MainWindowFrameTest::layout_comesBackAtTheNextStart()
     QList<int> sizes;
     {
         MainWindow window;
-        MainWindowTestAccess access(window);
+        WindowParts access(window);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.resize(1300, 760);
@@ -407,7 +407,7 @@ void MainWindowFrameTest::layout_comesBackAtTheNextStart()
         QVERIFY(window.close());
     }
     MainWindow again;
-    MainWindowTestAccess access(again);
+    WindowParts access(again);
     again.show();
     QVERIFY(QTest::qWaitForWindowExposed(&again));
     QCOMPARE(again.size(), QSize(1300, 760));
@@ -420,7 +420,7 @@ void MainWindowFrameTest::systemAppearance_followsTheDesktop()
     QCOMPARE(QApplication::palette().color(QPalette::Window), dark);
     {
         MainWindow window;
-        MainWindowTestAccess access(window);
+        WindowParts access(window);
         QCOMPARE(access.appearanceGroup()->checkedAction()->text(),
                  QStringLiteral("&Dark (Default)"));
         access.appearanceGroup()->actions().at(1)->trigger();
@@ -431,7 +431,7 @@ void MainWindowFrameTest::systemAppearance_followsTheDesktop()
 
     // Kept for the next start; the dark look comes back when chosen.
     MainWindow window;
-    MainWindowTestAccess access(window);
+    WindowParts access(window);
     QCOMPARE(access.appearanceGroup()->checkedAction()->text(), QStringLiteral("&System"));
     access.appearanceGroup()->actions().at(0)->trigger();
     QCOMPARE(qApp->styleSheet(), Appearance::styleSheet());
@@ -473,7 +473,7 @@ void MainWindowFrameTest::helpMenu_showsTheManualAndAbout()
 void MainWindowFrameTest::exportPanel_hasItsItemsAndData()
 {
     MainWindow window;
-    MainWindowTestAccess access(window);
+    WindowParts access(window);
     QComboBox *formats = access.formatCombo();
     QCOMPARE(formats->count(), 7);
     QCOMPARE(formats->currentText(), QStringLiteral("mp3"));

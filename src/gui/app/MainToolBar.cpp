@@ -56,11 +56,12 @@ MainToolBar::MainToolBar(QWidget *parent)
     // The global button rule's minimum width and padding would override the fixed width of 30.
     const QString narrowButtonStyle =
         QStringLiteral("QPushButton { min-width: 28px; max-width: 28px; padding: 4px 0px; }");
-    m_zoomOutButton = makeButton(QStringLiteral("-"), QString(), tr("Zoom out"));
+    m_zoomOutButton =
+        makeButton(QStringLiteral("-"), QStringLiteral("zoomOutButton"), tr("Zoom out"));
     m_zoomOutButton->setFixedWidth(30);
     m_zoomOutButton->setStyleSheet(narrowButtonStyle);
-    m_zoomFitButton = makeButton(tr("Fit"), QString(), tr("Fit to window"));
-    m_zoomInButton = makeButton(QStringLiteral("+"), QString(), tr("Zoom in"));
+    m_zoomFitButton = makeButton(tr("Fit"), QStringLiteral("zoomFitButton"), tr("Fit to window"));
+    m_zoomInButton = makeButton(QStringLiteral("+"), QStringLiteral("zoomInButton"), tr("Zoom in"));
     m_zoomInButton->setFixedWidth(30);
     // A screen reader would read out the bare signs.
     m_zoomOutButton->setAccessibleName(tr("Zoom out"));
@@ -73,13 +74,15 @@ MainToolBar::MainToolBar(QWidget *parent)
     addSeparator();
 
     m_followCheckBox = new QCheckBox(tr("Follow"), this);
+    m_followCheckBox->setObjectName(QStringLiteral("followCheckBox"));
     m_followCheckBox->setToolTip(tr("Auto-scroll to follow playhead"));
     m_followCheckBox->setChecked(true);
     m_followCheckBox->setAccessibleName(tr("Follow the playhead"));
     addWidget(m_followCheckBox);
     addSeparator();
 
-    m_clipsToggleButton = makeButton(tr("Clips"), QString(), tr("Show/Hide Clips Panel (F6)"));
+    m_clipsToggleButton = makeButton(tr("Clips"), QStringLiteral("clipsToggleButton"),
+                                     tr("Show/Hide Clips Panel (F6)"));
     m_clipsToggleButton->setCheckable(true);
     m_clipsToggleButton->setAccessibleName(tr("Clips panel"));
     m_clipsToggleButton->setChecked(true);

@@ -273,7 +273,9 @@ void MainWindow::createEditMenu()
     using C = Keymap::Command;
     QMenu *editMenu = menuBar()->addMenu(tr("&Edit"));
     undoAction = keymap->action(C::Undo);
+    undoAction->setObjectName(QStringLiteral("undoAction"));
     redoAction = keymap->action(C::Redo);
+    redoAction->setObjectName(QStringLiteral("redoAction"));
     editMenu->addActions({undoAction, redoAction});
     editMenu->addSeparator();
     editMenu->addActions({keymap->action(C::MarkIn), keymap->action(C::MarkOut),
@@ -325,6 +327,7 @@ void MainWindow::createToolBar()
 void MainWindow::createStatusBar()
 {
     statusLabel = new QLabel(tr("Ready - Open an audio file to begin"), this);
+    statusLabel->setObjectName(QStringLiteral("statusLabel"));
     // However long a message, it must not widen the window.
     statusLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusBar()->addWidget(statusLabel, 1);
@@ -342,6 +345,7 @@ void MainWindow::createCentralArea()
     centralLayout->setContentsMargins(8, 8, 8, 8);
     centralLayout->setSpacing(8);
     mainSplitter = new QSplitter(Qt::Horizontal, central);
+    mainSplitter->setObjectName(QStringLiteral("mainSplitter"));
     centralLayout->addWidget(mainSplitter);
 
     auto *leftPane = new QWidget(mainSplitter);
@@ -357,6 +361,7 @@ void MainWindow::createCentralArea()
     leftLayout->addWidget(shortcutHint);
 
     clipsPanel = new QWidget(mainSplitter);
+    clipsPanel->setObjectName(QStringLiteral("clipsPanel"));
     auto *rightLayout = new QVBoxLayout(clipsPanel);
     rightLayout->setContentsMargins(0, 0, 0, 0);
     rightLayout->setSpacing(8);

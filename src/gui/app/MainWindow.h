@@ -65,8 +65,6 @@ private slots:
     void deleteAllClips();
 
 private:
-    friend struct MainWindowTestAccess;
-
     void createCommands();
     void createMenus();
     void createFileMenu();

@@ -13,6 +13,7 @@ RecentFilesMenu::RecentFilesMenu(QMenu *menu, const QString &settingsKey, QObjec
     , m_menu(menu)
     , m_key(settingsKey)
 {
+    setObjectName(settingsKey);
     // A list grown elsewhere would cost a check and a menu entry per path.
     m_files = AppSettings::open().value(m_key).toStringList().mid(0, MaxEntries);
     // Gone files drop out of the menu; the stored list is left as it is until written again.

@@ -102,6 +102,7 @@ void ExportPanel::buildControls()
     outputDirLabel->setWordWrap(true);
     outputRow->addWidget(outputDirLabel, 1);
     browseButton = new QPushButton(tr("Browse..."), this);
+    browseButton->setObjectName(QStringLiteral("browseButton"));
     browseButton->setStyleSheet(QStringLiteral("padding: 4px 8px;"));
     browseButton->setAccessibleName(tr("Choose the output folder"));
     outputRow->addWidget(browseButton);
@@ -110,6 +111,7 @@ void ExportPanel::buildControls()
     auto *formatRow = new QHBoxLayout;
     formatRow->addWidget(new QLabel(tr("Format:"), this));
     formatCombo = new QComboBox(this);
+    formatCombo->setObjectName(QStringLiteral("formatCombo"));
     formatCombo->setAccessibleName(tr("Format"));
     for (const char *format : {"mp3", "wav", "flac", "aac", "ogg", "m4a"})
         formatCombo->addItem(QLatin1String(format), QLatin1String(format));
@@ -125,6 +127,7 @@ void ExportPanel::buildControls()
     formatRow->addSpacing(16);
     formatRow->addWidget(new QLabel(tr("Bitrate:"), this));
     bitrateSpin = new QSpinBox(this);
+    bitrateSpin->setObjectName(QStringLiteral("bitrateSpin"));
     bitrateSpin->setAccessibleName(tr("Bitrate"));
     bitrateSpin->setRange(64, 320);
     bitrateSpin->setValue(192);
@@ -137,6 +140,7 @@ void ExportPanel::buildControls()
     auto *namingRow = new QHBoxLayout;
     namingRow->addWidget(new QLabel(tr("Naming:"), this));
     namingCombo = new QComboBox(this);
+    namingCombo->setObjectName(QStringLiteral("namingCombo"));
     namingCombo->setAccessibleName(tr("File names"));
     for (const QString &preset : namingPresets())
         namingCombo->addItem(tr(preset.toUtf8().constData()), preset);
@@ -152,6 +156,7 @@ void ExportPanel::buildControls()
                                "  {date} - Current date"));
     namingRow->addWidget(namingCombo);
     customPatternEdit = new QLineEdit(this);
+    customPatternEdit->setObjectName(QStringLiteral("customPatternEdit"));
     customPatternEdit->setPlaceholderText(tr("Enter pattern..."));
     customPatternEdit->setAccessibleName(tr("Custom file name pattern"));
     customPatternEdit->hide();

@@ -44,8 +44,6 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    friend struct MainWindowTestAccess;
-
     void buildControls();
     void fitBitrateBox();
     void connectControls();
