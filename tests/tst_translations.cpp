@@ -1,4 +1,4 @@
-#include "MainWindowTestAccess.h"
+#include "WindowParts.h"
 #include "ModalAnswer.h"
 #include "WindowTestSupport.h"
 
@@ -54,7 +54,7 @@ void TranslationsTest::init()
 void TranslationsTest::germanDesktop_getsGermanMenusAndDialogButtons()
 {
     MainWindow window;
-    MainWindowTestAccess access(window);
+    WindowParts access(window);
     QStringList titles;
     for (QAction *menu : window.menuBar()->actions())
         titles << menu->text();
@@ -117,7 +117,7 @@ void TranslationsTest::everyLanguage_fitsTheWindow()
     useLanguage(language);
     WindowTestSupport::seedRecentFiles({});
     MainWindow window;
-    MainWindowTestAccess access(window);
+    WindowParts access(window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.menuBar()->actions().first()->text(), fileMenu);
