@@ -26,6 +26,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QTimer>
 #include <QUndoStack>
 #include <QWindow>
@@ -103,6 +104,7 @@ private slots:
     void delete_removesOnlyASelectedClip();
     void messageBox_keepsItsOwnKeys();
     void popup_keepsItsOwnKeys();
+    void brackets_changeSpeedWithinLimits_andItIsRemembered();
 
 private:
     // A shown, active window with the test file opened from the recent list.
@@ -708,6 +710,36 @@ void MainWindowKeyboardTest::popup_keepsItsOwnKeys()
     QCOMPARE(formats->currentIndex(), 1);
     QCOMPARE(a.statusLabel()->text(), QString());
     QCOMPARE(a.audioEngine()->position(), qint64(2000));
+}
+
+void MainWindowKeyboardTest::brackets_changeSpeedWithinLimits_andItIsRemembered()
+{
+    AudioEngine *engine = m_access->audioEngine();
+    QToolButton *button = nullptr;
+    for (QToolButton *candidate : m_window->findChildren<QToolButton *>()) {
+        if (candidate->accessibleName() == QStringLiteral("Playback speed"))
+            button = candidate;
+    }
+    QVERIFY(button);
+    QCOMPARE(engine->speed(), 1.0);
+    press(m_window.get(), Qt::Key_BracketRight);
+    press(m_window.get(), Qt::Key_BracketRight);
+    QCOMPARE(engine->speed(), 1.5);
+    QCOMPARE(button->text(), QStringLiteral("1.5\u00d7"));
+    QCOMPARE(m_access->statusLabel()->text(), QStringLiteral("Playback speed: 1.5\u00d7"));
+    for (int i = 0; i < 6; ++i)
+        press(m_window.get(), Qt::Key_BracketLeft);
+    QCOMPARE(engine->speed(), 0.5);
+    press(m_window.get(), Qt::Key_BracketRight);
+    QCOMPARE(engine->speed(), 0.75);
+    {
+        MainWindow other;
+        MainWindowTestAccess access(other);
+        QCOMPARE(access.audioEngine()->speed(), 0.75);
+    }
+    // Back to normal for the other tests.
+    press(m_window.get(), Qt::Key_BracketRight);
+    QCOMPARE(engine->speed(), 1.0);
 }
 
 QTEST_MAIN(MainWindowKeyboardTest)

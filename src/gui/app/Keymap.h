@@ -39,6 +39,8 @@ public:
         ClearSelection,
         PlayPause,
         Pause,
+        SlowerPlayback,
+        FasterPlayback,
         SkipBack,
         SkipForward,
         SeekBack,

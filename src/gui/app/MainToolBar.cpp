@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QToolButton>
 
 MainToolBar::MainToolBar(QWidget *parent)
     : QToolBar(tr("Main Toolbar"), parent)
@@ -79,6 +80,8 @@ MainToolBar::MainToolBar(QWidget *parent)
     m_followCheckBox->setChecked(true);
     m_followCheckBox->setAccessibleName(tr("Follow the playhead"));
     addWidget(m_followCheckBox);
+    m_speedButton = new QToolButton(this);
+    addWidget(m_speedButton);
     addSeparator();
 
     m_clipsToggleButton = makeButton(tr("Clips"), QStringLiteral("clipsToggleButton"),

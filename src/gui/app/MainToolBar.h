@@ -6,6 +6,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QSlider;
+class QToolButton;
 
 // The window's one toolbar: open, transport, volume, clock, zoom, follow and the clip panel
 // switch. It only builds them; the window wires them.
@@ -26,6 +27,7 @@ public:
     QPushButton *zoomFitButton() const { return m_zoomFitButton; }
     QPushButton *zoomInButton() const { return m_zoomInButton; }
     QCheckBox *followCheckBox() const { return m_followCheckBox; }
+    QToolButton *speedButton() const { return m_speedButton; }
     QPushButton *clipsToggleButton() const { return m_clipsToggleButton; }
 
 private:
@@ -38,5 +40,6 @@ private:
     QPushButton *m_zoomFitButton = nullptr;
     QPushButton *m_zoomInButton = nullptr;
     QCheckBox *m_followCheckBox = nullptr;
+    QToolButton *m_speedButton = nullptr;
     QPushButton *m_clipsToggleButton = nullptr;
 };

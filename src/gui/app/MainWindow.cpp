@@ -16,6 +16,7 @@
 #include "gui/app/Keymap.h"
 #include "core/common/LogCategories.h"
 #include "gui/app/MainToolBar.h"
+#include "gui/app/PlaybackSpeedMenu.h"
 #include "gui/app/ProjectSession.h"
 #include "gui/app/ProjectState.h"
 #include "gui/app/RecentFilesMenu.h"
@@ -169,6 +170,10 @@ void MainWindow::createCommands()
     k.add(C::PlayPause, tr("Play/Pause"), {Qt::Key_Space}, transport,
           &TransportController::togglePlayPause);
     k.add(C::Pause, tr("Pause"), {Qt::Key_K}, transport, &TransportController::pause, audio);
+    k.add(C::SlowerPlayback, tr("Slower Playback"), {Qt::Key_BracketLeft}, speedMenu,
+          [this] { speedMenu->step(-1); });
+    k.add(C::FasterPlayback, tr("Faster Playback"), {Qt::Key_BracketRight}, speedMenu,
+          [this] { speedMenu->step(1); });
     const auto skip = [this](bool forward) {
         const qint64 step = transport->isPlaying() ? 5000 : 1000;
         forward ? transport->seekForward(step) : transport->seekBackward(step);
@@ -322,6 +327,7 @@ void MainWindow::createToolBar()
     zoomInButton = toolBar->zoomInButton();
     followCheckBox = toolBar->followCheckBox();
     clipsToggleButton = toolBar->clipsToggleButton();
+    speedMenu = new PlaybackSpeedMenu(audioEngine, toolBar->speedButton(), this);
 }
 
 void MainWindow::createStatusBar()
@@ -402,6 +408,7 @@ void MainWindow::connectSignals()
     connect(audioEngine, &AudioEngine::playbackStateChanged, waveformWidget,
             &WaveformWidget::setPlaybackActive);
     connect(audioEngine, &AudioEngine::silentPlaybackStarted, statusLabel, &QLabel::setText);
+    connect(speedMenu, &PlaybackSpeedMenu::statusMessage, statusLabel, &QLabel::setText);
 
     connect(clipListActions, &ClipListActions::statusMessage, statusLabel, &QLabel::setText);
     connect(clipListActions, &ClipListActions::readingChanged, this, [this](bool reading) {

@@ -26,6 +26,7 @@ class QSlider;
 class QSplitter;
 class RecentFilesMenu;
 class SilenceSettingsOpener;
+class PlaybackSpeedMenu;
 class StatusJob;
 class TransportController;
 class ViewMenu;
@@ -122,6 +123,7 @@ private:
     WaveformWidget *waveformWidget = nullptr;
     ClipListWidget *clipListWidget = nullptr;
     TransportController *transport = nullptr;
+    PlaybackSpeedMenu *speedMenu = nullptr;
     EditController *edits = nullptr;
     Keymap *keymap = nullptr;
 
