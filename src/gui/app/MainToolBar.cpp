@@ -35,6 +35,9 @@ MainToolBar::MainToolBar(QWidget *parent)
     m_stopButton->setAccessibleName(tr("Stop"));
     addWidget(m_playPauseButton);
     addWidget(m_stopButton);
+    m_speedButton = new QToolButton(this);
+    m_speedButton->setFixedWidth(40);
+    addWidget(m_speedButton);
     addSeparator();
 
     addWidget(new QLabel(tr(" Vol:"), this));
@@ -42,7 +45,8 @@ MainToolBar::MainToolBar(QWidget *parent)
     m_volumeSlider->setObjectName(QStringLiteral("volumeSlider"));
     m_volumeSlider->setRange(0, 100);
     m_volumeSlider->setValue(100);
-    m_volumeSlider->setFixedWidth(100);
+    // Narrow enough to leave the speed menu room at the window's default size.
+    m_volumeSlider->setFixedWidth(50);
     m_volumeSlider->setToolTip(tr("Volume"));
     m_volumeSlider->setAccessibleName(tr("Volume"));
     addWidget(m_volumeSlider);
@@ -80,8 +84,6 @@ MainToolBar::MainToolBar(QWidget *parent)
     m_followCheckBox->setChecked(true);
     m_followCheckBox->setAccessibleName(tr("Follow the playhead"));
     addWidget(m_followCheckBox);
-    m_speedButton = new QToolButton(this);
-    addWidget(m_speedButton);
     addSeparator();
 
     m_clipsToggleButton = makeButton(tr("Clips"), QStringLiteral("clipsToggleButton"),
