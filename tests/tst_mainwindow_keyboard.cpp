@@ -734,7 +734,7 @@ void MainWindowKeyboardTest::brackets_changeSpeedWithinLimits_andItIsRemembered(
     QCOMPARE(engine->speed(), 0.75);
     {
         MainWindow other;
-        MainWindowTestAccess access(other);
+        WindowParts access(other);
         QCOMPARE(access.audioEngine()->speed(), 0.75);
     }
     // Back to normal for the other tests.
