@@ -26,6 +26,7 @@ private slots:
     void preview_deepInHourLongFile_isHeardWhole();
     void pauseAndResume_loseAndRepeatNothing();
     void fasterSpeed_shortensWhatIsHeard();
+    void loopedPreview_startsAgainWithoutABreak();
     void playFromSeek_isHeardFromThere();
 
 private:
@@ -223,6 +224,30 @@ void PlaybackHeardTest::fasterSpeed_shortensWhatIsHeard()
     QVERIFY2(heard.size() == 1, qPrintable(describe(heard)));
     const double expected = double(kClipEndMs - kClipStartMs) / 1.5;
     QVERIFY2(std::fabs(heard.front().lengthMs() - expected) <= 20.0, qPrintable(describe(heard)));
+}
+
+void PlaybackHeardTest::loopedPreview_startsAgainWithoutABreak()
+{
+    const QString path = fixture("flac", {"-c:a", "flac"});
+    const auto engine = loaded(path);
+    QVERIFY(engine);
+    engine->setLoopRegion(true);
+    QVERIFY(server.startRecording());
+    engine->playRegion(kClipStartMs, kClipStartMs + 500);
+    QTest::qWait(1300);
+    QVERIFY(engine->isPlaying());
+    const qint64 shown = engine->position();
+    QVERIFY2(shown >= kClipStartMs && shown <= kClipStartMs + 500,
+             qPrintable(QString::number(shown)));
+    engine->stop();
+    QTest::qWait(200);
+    const std::vector<float> recording = server.stopRecording();
+    const std::vector<float> reference = HeardAudio::reference(path, kClipStartMs - 1000, 2500);
+    const std::vector<Stretch> heard =
+        HeardAudio::stretches(recording, reference, kClipStartMs - 1000);
+    // One stretch of sound, longer than two rounds, starting on the clip's first sample.
+    QVERIFY2(heard.size() == 1 && heard[0].lengthMs() > 1000.0, qPrintable(describe(heard)));
+    QVERIFY2(std::fabs(heard[0].startMs() - kClipStartMs) <= 1.0, qPrintable(describe(heard)));
 }
 
 void PlaybackHeardTest::playFromSeek_isHeardFromThere()
