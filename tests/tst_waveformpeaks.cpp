@@ -756,14 +756,20 @@ void WaveformPeaksTest::player_seekBeforeBurst_findsItWhereFfmpegHasIt()
     QVERIFY(loud != samples.cend());
     const double exporterMs = double(loud - samples.cbegin()) / 44.1;
 
-    for (const double beforeMs : {0.0, 3.0, 40.0, 700.0, 5000.0}) {
+    // The last row seeks after a decode to the end, as a second play of the file does.
+    for (const double beforeMs : {0.0, 3.0, 40.0, 700.0, 5000.0, -3.0}) {
         AudioFileDecoder decoder;
         QVERIFY(decoder.open(path));
         QVERIFY(decoder.setOutput(8000, 1));
-        const qint64 from = qint64((exporterMs - beforeMs) * decoder.sourceRate() / 1000.0);
+        std::vector<float> whole;
+        while (beforeMs < 0 && decoder.decodeInto(whole)) {
+        }
+        whole.clear();
+        const double before = std::fabs(beforeMs);
+        const qint64 from = qint64((exporterMs - before) * decoder.sourceRate() / 1000.0);
         QVERIFY(decoder.seek(from));
         std::vector<float> out;
-        while (out.size() < std::size_t(beforeMs * 8 + 800) && decoder.decodeInto(out)) {
+        while (out.size() < std::size_t(before * 8 + 800) && decoder.decodeInto(out)) {
         }
         const auto onset =
             std::find_if(out.cbegin(), out.cend(), [](float x) { return std::fabs(x) > 0.05f; });

@@ -117,7 +117,8 @@ bool AudioFileDecoder::open(const QString &path, QString *error)
     m_frame = av_frame_alloc();
     m_position = 0;
     m_target = 0;
-    return setOutput(m_sourceRate, m_sourceChannels);
+    // While the demuxer still stands at the start.
+    return setOutput(m_sourceRate, m_sourceChannels) && findOrigin();
 }
 
 // An mp3 header counts the frames it was written with; a file cut short holds fewer, and its
