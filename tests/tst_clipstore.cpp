@@ -25,8 +25,10 @@ void ClipStoreTest::formatTime_data()
     QTest::newRow("just under a minute") << qint64(59999) << "00:59.999";
     QTest::newRow("one minute") << qint64(60000) << "01:00.000";
     QTest::newRow("65.25 s") << qint64(65250) << "01:05.250";
-    QTest::newRow("one hour has no hours field") << qint64(3600000) << "60:00.000";
-    QTest::newRow("100 minutes") << qint64(6000000) << "100:00.000";
+    QTest::newRow("just under an hour") << qint64(3599999) << "59:59.999";
+    QTest::newRow("one hour gets an hours field") << qint64(3600000) << "1:00:00.000";
+    QTest::newRow("3 h 0 min 11.036 s") << qint64(10811036) << "3:00:11.036";
+    QTest::newRow("100 hours") << qint64(360000000) << "100:00:00.000";
 }
 
 void ClipStoreTest::formatTime()

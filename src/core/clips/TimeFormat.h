@@ -4,5 +4,7 @@
 
 class QString;
 
-// "mm:ss.zzz" with minutes counting on past 59; the one time text of the user interface.
+constexpr qint64 MsPerHour = 3600000;
+
+// "mm:ss.zzz", from an hour on "h:mm:ss.zzz"; the one time text of the user interface.
 QString formatTime(qint64 ms);
