@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -52,6 +53,7 @@ private slots:
 
     void toEachFormat_andBack_data();
     void toEachFormat_andBack();
+    void cueThroughPipes_keepsUnnamedClipsUnnamed();
     void fromList_cutsAtTheEndAndCountsOnStandardError();
     void fromAudio_readsItsChapters();
     void badUsage_data();
@@ -141,9 +143,49 @@ void CliClipsTest::toEachFormat_andBack()
                  qPrintable(QString::number(clips.at(i).startMs)));
         QVERIFY2(std::llabs(clips.at(i).endMs - endMs) <= toleranceMs,
                  qPrintable(QString::number(clips.at(i).endMs)));
-        // The unnamed clip went out under its display name and comes back unnamed.
-        QCOMPARE(clips.at(i).customName, m_clips.at(i).customName);
+        // The unnamed clip went out under its display name and comes back unnamed; a CUE
+        // sheet's quotes come back typographic.
+        QString name = m_clips.at(i).customName;
+        if (format == "cue")
+            name.replace("\"first\"", QString::fromUtf8("\u201Cfirst\u201D"));
+        QCOMPARE(clips.at(i).customName, name);
     }
+}
+
+void CliClipsTest::cueThroughPipes_keepsUnnamedClipsUnnamed()
+{
+    // Starts between CUE frames, which the sheet moves by up to half a frame.
+    QList<ClipRegion> unnamed;
+    for (int i = 0; i < 40; ++i)
+        unnamed << ClipRegion(i * 117 + 3, i * 117 + 100);
+    unnamed << ClipRegion(4700, 4800, "Named");
+    ProjectData data;
+    data.audioFile = m_audio;
+    data.clips = unnamed;
+    const QString project = path("unnamed.tarnwick");
+    QString error;
+    QVERIFY2(ProjectFile::save(project, data, &error), qPrintable(error));
+
+    const CliRun sheet = runCli({"clips", project, "--to", "cue", "-o", "-"});
+    QCOMPARE(sheet.exitCode, 0);
+    QVERIFY(!QFileInfo::exists(path("-.cue")));
+    QVERIFY2(sheet.out.startsWith("TITLE \"talk\"\nFILE \"talk.wav\" WAVE\n"),
+             qPrintable(sheet.out));
+
+    QProcess reader;
+    reader.setWorkingDirectory(m_dir.path());
+    reader.start(TARNWICK_CLI_PROGRAM,
+                 {"clips", "--from", "-", "--audio", m_audio, "-o", "unnamed-back"});
+    QVERIFY(reader.waitForStarted());
+    reader.write(sheet.out.toUtf8());
+    reader.closeWriteChannel();
+    QVERIFY(reader.waitForFinished(60000));
+    QCOMPARE(reader.exitCode(), 0);
+    const QList<ClipRegion> back = loadClips(path("unnamed-back.tarnwick"));
+    QCOMPARE(back.size(), unnamed.size());
+    for (int i = 0; i + 1 < back.size(); ++i)
+        QVERIFY2(back.at(i).customName.isEmpty(), qPrintable(back.at(i).customName));
+    QCOMPARE(back.constLast().customName, "Named");
 }
 
 void CliClipsTest::fromList_cutsAtTheEndAndCountsOnStandardError()

@@ -94,7 +94,11 @@ void ClipListFormatsTest::roundTrip_keepsTimesAndNames()
                  qPrintable(where));
         QVERIFY2(qAbs(read.entries.at(i).endMs - clips.at(i).endMs) <= toleranceMs,
                  qPrintable(where));
-        QCOMPARE(read.entries.at(i).name, clips.at(i).name);
+        // A CUE sheet has no escape for a quote: inner ones come back typographic.
+        QString name = clips.at(i).name;
+        if (format == ClipListFormat::CueSheet)
+            name.replace("\"one\"", QString::fromUtf8("\u201Cone\u201D"));
+        QCOMPARE(read.entries.at(i).name, name);
     }
 }
 
@@ -192,6 +196,16 @@ void ClipListFormatsTest::handWrittenFixtures_readAsDocumented_data()
         << "1500-3250'Intro, cold open' 10500-12000'plain name' 60000-90000'two\nlines' "
            "120500-121000'=1+2' 3723004-3724000'She said \"go\"'"
         << "points=1 freq=0 clipped=0 past=0 noend=0 refused=0";
+    QTest::newRow("cue sheet with an unquoted title of several words")
+        << ClipListFormat::CueSheet
+        << QByteArray("FILE \"a.wav\" WAVE\n  TRACK 01 AUDIO\n    TITLE Unquoted Words\n"
+                      "    INDEX 01 00:00:00\n")
+        << qint64(3000) << "0-3000'Unquoted Words'" << kNoneSkipped;
+    QTest::newRow("csv with ';' between the fields and decimal commas")
+        << ClipListFormat::Csv
+        << QByteArray(
+               "Start;End;Name\r\n1,5;3,25;\"Intro; cold, open\"\r\n00:01:00,000;61;plain\r\n")
+        << qint64(-1) << "1500-3250'Intro; cold, open' 60000-61000'plain'" << kNoneSkipped;
     QTest::newRow("csv with columns in another order and extra ones")
         << ClipListFormat::Csv << QByteArray("name,notes,end,start\nfirst,x,2.0,1.0\n,y,4,3\n")
         << qint64(-1) << "1000-2000'first' 3000-4000''" << kNoneSkipped;
@@ -423,7 +437,8 @@ void ClipListFormatsTest::cueSheet_writesOneFileWithPregapsForGaps()
     QString error;
     QVERIFY(ClipListFile::render(clips, ClipListFormat::CueSheet,
                                  QStringLiteral("/music/Long Set.mp3"), &bytes, &error));
-    QCOMPARE(QString::fromUtf8(bytes), QStringLiteral("FILE \"Long Set.mp3\" MP3\n"
+    QCOMPARE(QString::fromUtf8(bytes), QStringLiteral("TITLE \"Long Set\"\n"
+                                                      "FILE \"Long Set.mp3\" MP3\n"
                                                       "  TRACK 01 AUDIO\n"
                                                       "    TITLE \"First\"\n"
                                                       "    INDEX 01 00:00:00\n"
@@ -435,7 +450,18 @@ void ClipListFormatsTest::cueSheet_writesOneFileWithPregapsForGaps()
                                                       "    INDEX 01 00:08:00\n"));
     QVERIFY(ClipListFile::render(clips, ClipListFormat::CueSheet, QStringLiteral("take.flac"),
                                  &bytes, &error));
-    QVERIFY(bytes.startsWith("FILE \"take.flac\" WAVE\n"));
+    QVERIFY(bytes.startsWith("TITLE \"take\"\nFILE \"take.flac\" WAVE\n"));
+
+    // The recording's own title and artist, and quotes a parser would end the text at.
+    QVERIFY(ClipListFile::render({{0, 1000, QStringLiteral("Q&A, part \"one\"")}},
+                                 ClipListFormat::CueSheet, QStringLiteral("ep.mp3"), &bytes, &error,
+                                 {{"title", "Episode \"7\""}, {"artist", "The \"Hosts\""}}));
+    QCOMPARE(QString::fromUtf8(bytes), QString::fromUtf8("PERFORMER \"The \u201CHosts\u201D\"\n"
+                                                         "TITLE \"Episode \u201C7\u201D\"\n"
+                                                         "FILE \"ep.mp3\" MP3\n"
+                                                         "  TRACK 01 AUDIO\n"
+                                                         "    TITLE \"Q&A, part \u201Cone\u201D\"\n"
+                                                         "    INDEX 01 00:00:00\n"));
 }
 
 void ClipListFormatsTest::cueSheet_refusesWhatItCannotHold()
@@ -446,7 +472,9 @@ void ClipListFormatsTest::cueSheet_refusesWhatItCannotHold()
     QByteArray bytes;
     QString error;
     QVERIFY(!ClipListFile::render(many, ClipListFormat::CueSheet, "a.wav", &bytes, &error));
-    QCOMPARE(error, QStringLiteral("A CUE sheet holds at most 99 tracks; there are 100 clips."));
+    QCOMPARE(error, QStringLiteral("A CUE sheet holds at most 99 tracks, and there are 100 clips. "
+                                   "Choose a CSV file, a label track or an FFmpeg chapters file, "
+                                   "which hold any number."));
 
     const QList<ClipListEntry> sameFrame = {{1000, 2000, QString()}, {1004, 3000, QString()}};
     QVERIFY(!ClipListFile::render(sameFrame, ClipListFormat::CueSheet, "a.wav", &bytes, &error));

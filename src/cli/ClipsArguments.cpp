@@ -17,13 +17,14 @@ bool ClipsArguments::parse(const QStringList &arguments, ClipsOptions *options, 
     const QCommandLineOption to(
         QStringLiteral("to"),
         tr("The clip list format to write: %1. Each clip's own name is written, an "
-           "unnamed clip's \"Clip mm:ss.zzz\".")
+           "unnamed clip's \"Clip mm:ss.zzz\" (h:mm:ss.zzz from an hour on), which reads back "
+           "as unnamed.")
             .arg(formatIds()),
         QStringLiteral("FORMAT"));
     const QCommandLineOption from(
         QStringLiteral("from"),
-        tr("The clip list to read; its format is found from its content or suffix. "
-           "An audio file gives its chapters."),
+        tr("The clip list to read, '-' for standard input; its format is found from "
+           "its content or suffix. An audio file gives its chapters."),
         QStringLiteral("FILE"));
     const QCommandLineOption audio(
         QStringLiteral("audio"),
@@ -32,8 +33,8 @@ bool ClipsArguments::parse(const QStringList &arguments, ClipsOptions *options, 
         QStringLiteral("AUDIO"));
     const QCommandLineOption output(
         {QStringLiteral("o"), QStringLiteral("output")},
-        tr("With --to: the clip list file (default: standard output); the format's "
-           "suffix is added when missing. With --from: the project file written; "
+        tr("With --to: the clip list file, '-' or none for standard output; the "
+           "format's suffix is added when missing. With --from: the project file written; "
            "\".tarnwick\" is added unless the name ends in .tarnwick or .json. An "
            "existing file is replaced."),
         QStringLiteral("FILE"));

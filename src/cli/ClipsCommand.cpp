@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include <QDir>
+#include <QFile>
+#include <QHash>
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QProcess>
@@ -16,6 +18,8 @@
 #include "cli/CliInput.h"
 #include "cli/Console.h"
 #include "core/export/ExportManager.h"
+#include "core/export/FfmpegLocator.h"
+#include "core/export/SourceProbe.h"
 #include "core/project/ProjectFile.h"
 
 namespace {
@@ -42,10 +46,16 @@ int ClipsCommand::writeList()
         return CliExitStatus::BadInput;
     const QList<ClipListEntry> entries = ClipEditor(&model).clipListEntries();
     const QString audioName = QFileInfo(audioFile).fileName();
+    // A CUE sheet's disc TITLE and PERFORMER come from the recording's tags.
+    const QHash<QString, QString> tags =
+        m_options.format == ClipListFormat::CueSheet && QFileInfo(audioFile).isFile()
+            ? SourceProbe::read(FfmpegLocator::locate(), QFileInfo(audioFile).absoluteFilePath())
+                  .tags
+            : QHash<QString, QString>();
     QString error;
-    if (m_options.outputFile.isEmpty()) {
+    if (m_options.outputFile.isEmpty() || m_options.outputFile == QLatin1String("-")) {
         QByteArray bytes;
-        if (!ClipListFile::render(entries, m_options.format, audioName, &bytes, &error)) {
+        if (!ClipListFile::render(entries, m_options.format, audioName, &bytes, &error, tags)) {
             Console::printError(tr("cannot write '%1': %2").arg(m_options.projectFile, error));
             return CliExitStatus::BadInput;
         }
@@ -57,7 +67,7 @@ int ClipsCommand::writeList()
                              .absoluteFilePath();
     if (!checkOutputPath(path))
         return CliExitStatus::BadInput;
-    if (!ClipListFile::write(path, entries, m_options.format, audioName, &error)) {
+    if (!ClipListFile::write(path, entries, m_options.format, audioName, &error, tags)) {
         Console::printError(tr("cannot write '%1': %2").arg(path, error));
         return CliExitStatus::BadInput;
     }
@@ -74,7 +84,9 @@ int ClipsCommand::readList()
     const qint64 durationMs = probeDurationMs();
     if (durationMs < 0)
         return CliExitStatus::BadInput;
-    const ClipListReadResult result = ClipListFile::read(m_options.listFile, durationMs);
+    const ClipListReadResult result = m_options.listFile == QLatin1String("-")
+                                          ? readStandardInput(durationMs)
+                                          : ClipListFile::read(m_options.listFile, durationMs);
     if (!result.ok) {
         Console::printError(tr("cannot import '%1': %2").arg(m_options.listFile, result.error));
         return CliExitStatus::BadInput;
@@ -160,6 +172,30 @@ qint64 ClipsCommand::probeDurationMs() const
         return -1;
     }
     return std::min<qint64>(ProjectFile::MaxTimeMs, std::llround(seconds * 1000.0));
+}
+
+ClipListReadResult ClipsCommand::readStandardInput(qint64 durationMs) const
+{
+    QFile input;
+    ClipListReadResult result;
+    if (!input.open(stdin, QIODevice::ReadOnly)) {
+        result.fail(input.errorString());
+        return result;
+    }
+    const QByteArray bytes = input.read(ClipListFile::MaxFileBytes + 1);
+    if (bytes.size() > ClipListFile::MaxFileBytes) {
+        result.fail(QStringLiteral("standard input holds more than %1 MB, too much for a clip "
+                                   "list.")
+                        .arg(ClipListFile::MaxFileBytes / (1024 * 1024)));
+        return result;
+    }
+    const std::optional<ClipListFormat> format = ClipListFile::detectFormat(bytes, QString());
+    if (!format || *format == ClipListFormat::AudioChapters) {
+        result.fail(QStringLiteral("standard input is not a clip list: it is no label track, CUE "
+                                   "sheet, CSV file or FFmpeg chapters file."));
+        return result;
+    }
+    return ClipListFile::parse(bytes, *format, durationMs);
 }
 
 void ClipsCommand::reportRead(const ClipListReadResult &result) const

@@ -27,6 +27,8 @@ private:
     bool checkOutputPath(const QString &path) const;
     // The audio's length through ffprobe; -1 after a reported failure.
     qint64 probeDurationMs() const;
+    // "--from -": the list piped in, its format found from its content.
+    ClipListReadResult readStandardInput(qint64 durationMs) const;
     void reportRead(const ClipListReadResult &result) const;
     bool saveProject(const ClipModel &model) const;
 

@@ -173,7 +173,7 @@ int ClipEditor::importClips(const QList<ClipListEntry> &entries, bool replace)
     ClipRegionStore after = replace ? ClipRegionStore() : before;
     for (const ClipListEntry &entry : entries) {
         ClipRegion clip(entry.startMs, entry.endMs);
-        if (entry.name != clip.displayName())
+        if (!ClipRegion::isGeneratedName(entry.name, entry.startMs))
             clip.customName = entry.name;
         after.append(clip);
     }

@@ -2,6 +2,7 @@
 
 #include "core/clips/TimeFormat.h"
 
+#include <QRegularExpression>
 #include <QUuid>
 
 #include <array>
@@ -43,4 +44,22 @@ QString ClipRegion::displayName() const
     if (!customName.isEmpty())
         return customName;
     return QStringLiteral("Clip %1").arg(formatTime(startMs));
+}
+
+bool ClipRegion::isGeneratedName(const QString &name, qint64 startMs, qint64 toleranceMs)
+{
+    // "Clip 12:34.567", "Clip 1:02:03.456", and minutes past 59 as older versions wrote them.
+    static const QRegularExpression form(
+        QStringLiteral(R"(^Clip (?:(\d+):)?(\d+):(\d\d)\.(\d\d\d)$)"));
+    const QRegularExpressionMatch match = form.match(name);
+    if (!match.hasMatch())
+        return false;
+    const qint64 hours = match.captured(1).toLongLong();
+    const qint64 minutes = match.captured(2).toLongLong();
+    const qint64 seconds = match.captured(3).toLongLong();
+    if (seconds > 59 || (match.hasCaptured(1) && minutes > 59))
+        return false;
+    const qint64 ms =
+        ((hours * 60 + minutes) * 60 + seconds) * 1000 + match.captured(4).toLongLong();
+    return qAbs(ms - startMs) <= toleranceMs;
 }

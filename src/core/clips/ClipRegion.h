@@ -10,6 +10,13 @@ struct ClipRegion
 
     // The name used in undo texts: the custom name, else "Clip mm:ss.zzz".
     QString displayName() const;
+    // Whether `name` is the name displayName() gives an unnamed clip starting within
+    // `toleranceMs` of startMs, as a clip list that rounds its times hands it back.
+    static bool isGeneratedName(const QString &name, qint64 startMs,
+                                qint64 toleranceMs = GeneratedNameToleranceMs);
+
+    // One CUE frame, 1/75 s, rounded up: the furthest a list's rounding moves a start.
+    static constexpr qint64 GeneratedNameToleranceMs = 14;
 
     QString id;
     qint64 startMs = 0;

@@ -71,8 +71,8 @@ std::optional<ClipListFormat> formatFromText(const QString &text)
          line.contains(QLatin1Char('\t'))))
         return ClipListFormat::LabelTrack;
     const QString header = trimmed.toString().toLower();
-    if (header.contains(QLatin1Char(',')) && header.contains(QLatin1String("start")) &&
-        header.contains(QLatin1String("end")))
+    if ((header.contains(QLatin1Char(',')) || header.contains(QLatin1Char(';'))) &&
+        header.contains(QLatin1String("start")) && header.contains(QLatin1String("end")))
         return ClipListFormat::Csv;
     return std::nullopt;
 }
@@ -180,7 +180,8 @@ std::optional<ClipListFormat> ClipListFile::detectFormat(const QByteArray &bytes
 }
 
 bool ClipListFile::render(const QList<ClipListEntry> &entries, ClipListFormat format,
-                          const QString &audioFileName, QByteArray *bytes, QString *errorString)
+                          const QString &audioFileName, QByteArray *bytes, QString *errorString,
+                          const QHash<QString, QString> &audioTags)
 {
     QList<ClipListEntry> sorted = entries;
     std::stable_sort(
@@ -191,7 +192,9 @@ bool ClipListFile::render(const QList<ClipListEntry> &entries, ClipListFormat fo
         *bytes = LabelTrackFormat::write(sorted);
         return true;
     case ClipListFormat::CueSheet:
-        return CueSheetFormat::write(sorted, audioFileName, bytes, errorString);
+        return CueSheetFormat::write(sorted, audioFileName, bytes, errorString,
+                                     audioTags.value(QStringLiteral("title")),
+                                     audioTags.value(QStringLiteral("artist")));
     case ClipListFormat::Csv:
         *bytes = CsvClipFormat::write(sorted);
         return true;
@@ -207,10 +210,11 @@ bool ClipListFile::render(const QList<ClipListEntry> &entries, ClipListFormat fo
 }
 
 bool ClipListFile::write(const QString &path, const QList<ClipListEntry> &entries,
-                         ClipListFormat format, const QString &audioFileName, QString *errorString)
+                         ClipListFormat format, const QString &audioFileName, QString *errorString,
+                         const QHash<QString, QString> &audioTags)
 {
     QByteArray bytes;
-    if (!render(entries, format, audioFileName, &bytes, errorString))
+    if (!render(entries, format, audioFileName, &bytes, errorString, audioTags))
         return false;
     return AtomicFile::write(path, bytes, errorString);
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QList>
 #include <QStringList>
 
@@ -35,11 +36,14 @@ public:
 
     // audioFileName is the audio the list belongs to (named in CUE sheets). Entries are
     // written sorted by start.
+    // audioTags (keys in lower case) give a CUE sheet its disc TITLE and PERFORMER.
     static bool render(const QList<ClipListEntry> &entries, ClipListFormat format,
-                       const QString &audioFileName, QByteArray *bytes, QString *errorString);
+                       const QString &audioFileName, QByteArray *bytes, QString *errorString,
+                       const QHash<QString, QString> &audioTags = {});
     // Replaces the file atomically: on failure the old file stays as it was.
     static bool write(const QString &path, const QList<ClipListEntry> &entries,
-                      ClipListFormat format, const QString &audioFileName, QString *errorString);
+                      ClipListFormat format, const QString &audioFileName, QString *errorString,
+                      const QHash<QString, QString> &audioTags = {});
 
     // The writable formats, for a save dialog's filter and the command line.
     static QList<ClipListFormatInfo> formats();

@@ -29,8 +29,9 @@ struct Columns
 class RecordReader
 {
 public:
-    explicit RecordReader(const QString &text)
+    RecordReader(const QString &text, QChar separator)
         : m_text(text)
+        , m_separator(separator)
     {
     }
 
@@ -46,7 +47,7 @@ public:
             if (m_pos >= m_text.size() || record->unterminated)
                 return true;
             const QChar separator = m_text.at(m_pos++);
-            if (separator != QLatin1Char(',')) {
+            if (separator != m_separator) {
                 skipLineEnd(separator);
                 return true;
             }
@@ -94,9 +95,9 @@ private:
         return value;
     }
 
-    static bool isFieldEnd(QChar c)
+    bool isFieldEnd(QChar c) const
     {
-        return c == QLatin1Char(',') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
+        return c == m_separator || c == QLatin1Char('\n') || c == QLatin1Char('\r');
     }
 
     // Called with the line end just read; "\r\n" counts once.
@@ -109,6 +110,7 @@ private:
     }
 
     const QString &m_text;
+    QChar m_separator;
     qsizetype m_pos = 0;
     int m_line = 1;
 };
@@ -116,6 +118,28 @@ private:
 bool isBlank(const Record &record)
 {
     return record.fields.size() == 1 && record.fields.first().isEmpty();
+}
+
+// Spreadsheets set to a language with decimal commas write ';' between the fields; the
+// header line says which one a file has.
+QChar separatorOf(const QString &text)
+{
+    int commas = 0;
+    int semicolons = 0;
+    bool quoted = false;
+    bool content = false;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('"'))
+            quoted = !quoted;
+        else if (!quoted && (c == QLatin1Char('\n') || c == QLatin1Char('\r')) && content)
+            break;
+        else if (!quoted && c == QLatin1Char(','))
+            ++commas;
+        else if (!quoted && c == QLatin1Char(';'))
+            ++semicolons;
+        content = content || !c.isSpace();
+    }
+    return semicolons > commas ? QLatin1Char(';') : QLatin1Char(',');
 }
 
 Columns findColumns(const QStringList &header)
@@ -212,7 +236,13 @@ ClipListReadResult CsvClipFormat::parse(const QString &text)
 {
     ClipListReadResult result;
     result.format = ClipListFormat::Csv;
-    RecordReader reader(text);
+    const QChar separator = separatorOf(text);
+    // With ';' between the fields, a comma is the decimal point of a time.
+    const auto timeText = [separator](QString field) {
+        return separator == QLatin1Char(';') ? field.replace(QLatin1Char(','), QLatin1Char('.'))
+                                             : field;
+    };
+    RecordReader reader(text, separator);
     Record record;
     Columns columns;
     bool haveHeader = false;
@@ -230,8 +260,8 @@ ClipListReadResult CsvClipFormat::parse(const QString &text)
             haveHeader = true;
             continue;
         }
-        const QString startText = record.fields.value(columns.start);
-        const QString endText = record.fields.value(columns.end);
+        const QString startText = timeText(record.fields.value(columns.start));
+        const QString endText = timeText(record.fields.value(columns.end));
         ClipListEntry entry;
         const TimeStatus startStatus = parseTime(startText, &entry.startMs);
         if (startStatus != TimeStatus::Ok) {

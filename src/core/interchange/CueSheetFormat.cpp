@@ -28,22 +28,28 @@ struct Track
 };
 
 // The value of TITLE: a quoted text up to the last quote on the line, which keeps
-// quotes inside the name, or the first word.
+// quotes inside the name, or the rest of the line as sheets written by hand have it.
 QString quotedValue(QStringView rest)
 {
     if (rest.startsWith(QLatin1Char('"'))) {
         const qsizetype close = rest.lastIndexOf(QLatin1Char('"'));
         return (close > 0 ? rest.mid(1, close - 1) : rest.mid(1)).toString();
     }
-    const qsizetype space = rest.indexOf(QLatin1Char(' '));
-    return (space < 0 ? rest : rest.left(space)).toString();
+    return rest.toString();
 }
 
+// CUE has no escape for a quote inside a quoted text; parsers end the text there. An inner
+// quote becomes an opening or closing typographic one, by what stands before it.
 QString quotedForSheet(QString text)
 {
-    for (QChar &c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QChar &c = text[i];
         if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
             c = QLatin1Char(' ');
+        else if (c == QLatin1Char('"'))
+            c = i == 0 || text.at(i - 1).isSpace() || text.at(i - 1) == QLatin1Char('(')
+                    ? QChar(0x201C)
+                    : QChar(0x201D);
     }
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
@@ -192,14 +198,21 @@ ClipListReadResult CueSheetFormat::parse(const QString &text, qint64 durationMs)
     return result;
 }
 
+QString CueSheetFormat::tooManyTracksText(qsizetype clips)
+{
+    return tr("A CUE sheet holds at most %1 tracks, and there are %2 clips. Choose a CSV file, "
+              "a label track or an FFmpeg chapters file, which hold any number.")
+        .arg(MaxTracks)
+        .arg(clips);
+}
+
 bool CueSheetFormat::write(const QList<ClipListEntry> &entries, const QString &audioFileName,
-                           QByteArray *bytes, QString *errorString)
+                           QByteArray *bytes, QString *errorString, const QString &title,
+                           const QString &performer)
 {
     if (entries.size() > MaxTracks) {
         if (errorString)
-            *errorString = tr("A CUE sheet holds at most %1 tracks; there are %2 clips.")
-                               .arg(MaxTracks)
-                               .arg(entries.size());
+            *errorString = tooManyTracksText(entries.size());
         return false;
     }
     QList<ClipListEntry> sorted = entries;
@@ -207,7 +220,14 @@ bool CueSheetFormat::write(const QList<ClipListEntry> &entries, const QString &a
         sorted.begin(), sorted.end(),
         [](const ClipListEntry &a, const ClipListEntry &b) { return a.startMs < b.startMs; });
     const QString fileName = QFileInfo(audioFileName).fileName();
-    QString text = QStringLiteral("FILE %1 %2\n").arg(quotedForSheet(fileName), fileType(fileName));
+    // Splitters name their files and folders from these.
+    QString text;
+    if (!performer.isEmpty())
+        text += QStringLiteral("PERFORMER %1\n").arg(quotedForSheet(performer));
+    text +=
+        QStringLiteral("TITLE %1\n")
+            .arg(quotedForSheet(title.isEmpty() ? QFileInfo(fileName).completeBaseName() : title));
+    text += QStringLiteral("FILE %1 %2\n").arg(quotedForSheet(fileName), fileType(fileName));
     for (qsizetype i = 0; i < sorted.size(); ++i) {
         const ClipListEntry &entry = sorted.at(i);
         if (i > 0 && toFrames(entry.startMs) <= toFrames(sorted.at(i - 1).startMs)) {

@@ -21,9 +21,13 @@ public:
 
     // durationMs <= 0: unknown, and the last track, which ends with the file, is left out.
     static ClipListReadResult parse(const QString &text, qint64 durationMs);
-    // Fails on more than MaxTracks clips and on two clips that start in the same frame.
+    // Fails on more than MaxTracks clips and on two clips that start in the same frame. The
+    // disc TITLE is `title`, else the audio file's name without suffix; PERFORMER is written
+    // when given. Double quotes inside a text become typographic ones.
     static bool write(const QList<ClipListEntry> &entries, const QString &audioFileName,
-                      QByteArray *bytes, QString *errorString);
+                      QByteArray *bytes, QString *errorString, const QString &title = QString(),
+                      const QString &performer = QString());
+    static QString tooManyTracksText(qsizetype clips);
 
     // "mm:ss:ff" in frames, minutes counting on past 99.
     static QString indexText(qint64 ms);

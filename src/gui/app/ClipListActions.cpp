@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QHash>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -12,7 +13,10 @@
 
 #include "gui/playback/AudioEngine.h"
 #include "core/clips/ClipEditor.h"
+#include "core/export/FfmpegLocator.h"
+#include "core/export/SourceProbe.h"
 #include "core/interchange/ClipListFile.h"
+#include "core/interchange/CueSheetFormat.h"
 #include "core/clips/ClipModel.h"
 #include "core/common/LogCategories.h"
 
@@ -161,8 +165,15 @@ void ClipListActions::exportClipList()
         return;
     m_lastFormat = format;
     QString error;
-    const QString audioName = QFileInfo(m_engine->audioInfo().filePath).fileName();
-    if (!ClipListFile::write(path, m_editor->clipListEntries(), format, audioName, &error)) {
+    const QString audioFile = m_engine->audioInfo().filePath;
+    const QString audioName = QFileInfo(audioFile).fileName();
+    // The disc title and performer of a CUE sheet come from the recording's tags.
+    const QHash<QString, QString> tags =
+        format == ClipListFormat::CueSheet
+            ? SourceProbe::read(FfmpegLocator::locate(), QFileInfo(audioFile).absoluteFilePath())
+                  .tags
+            : QHash<QString, QString>();
+    if (!ClipListFile::write(path, m_editor->clipListEntries(), format, audioName, &error, tags)) {
         QMessageBox::critical(
             m_window, tr("Export Clip List"),
             tr("Could not write %1:\n%2").arg(QDir::toNativeSeparators(path), error));
@@ -194,6 +205,13 @@ QString ClipListActions::chooseExportPath(ClipListFormat *format)
     const qsizetype index = filters.indexOf(selected);
     if (index >= 0)
         *format = formats.at(index).format;
+    // Refused before anything is asked or written: several sheets would read as several
+    // discs, and none would bring the whole list back.
+    if (*format == ClipListFormat::CueSheet && m_model->size() > CueSheetFormat::MaxTracks) {
+        QMessageBox::warning(m_window, tr("Export Clip List"),
+                             CueSheetFormat::tooManyTracksText(m_model->size()));
+        return QString();
+    }
     const QString path = ClipListFile::withSuffix(typed, *format);
     return confirmOverwrite(typed, path) ? path : QString();
 }
