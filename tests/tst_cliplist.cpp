@@ -137,7 +137,7 @@ void ClipListTest::row_showsNameTimesAndTexts_data()
         << QString::fromUtf8("00:00.000 → 00:01.500  (Duration: 00:01.500)");
     QTest::newRow("past an hour") << qint64(3600000) << qint64(3725250) << "Late"
                                   << QString::fromUtf8(
-                                         "60:00.000 → 62:05.250  (Duration: 02:05.250)");
+                                         "1:00:00.000 → 1:02:05.250  (Duration: 02:05.250)");
 }
 
 void ClipListTest::row_showsNameTimesAndTexts()

@@ -45,7 +45,10 @@ void expectClips(const QList<ClipListEntry> &entries, qint64 toleranceMs)
         const QByteArray where = describe(entries).toUtf8();
         QVERIFY2(qAbs(entries.at(i).startMs - kChapters.at(i).startMs) <= toleranceMs, where);
         QVERIFY2(qAbs(entries.at(i).endMs - kChapters.at(i).endMs) <= toleranceMs, where);
-        QCOMPARE(entries.at(i).name, kChapters.at(i).name);
+        // A CUE sheet writes inner quotes as typographic ones.
+        QString name = entries.at(i).name;
+        name.replace(QChar(0x201C), '"').replace(QChar(0x201D), '"');
+        QCOMPARE(name, kChapters.at(i).name);
     }
 }
 

@@ -414,7 +414,7 @@ void HostileFilesTest::project_extremeTimes_areClampedOnReading()
     ClipItemWidget *row = rowFor(access.clipList(), read.at(1).id);
     QVERIFY(row);
     QCOMPARE(WindowTestSupport::part<QLabel>(row, "timeLabel")->text(),
-             QStringLiteral("00:00.000 \u2192 60000:00.000  (Duration: 60000:00.000)"));
+             QStringLiteral("00:00.000 \u2192 1000:00:00.000  (Duration: 1000:00:00.000)"));
 }
 
 void HostileFilesTest::settingsFile_notRegularOrHuge_isLeftAlone_data()

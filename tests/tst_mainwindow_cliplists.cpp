@@ -384,7 +384,10 @@ void MainWindowClipListsTest::export_thenImport_givesTheClipsBack()
                  qPrintable(QString::number(clip.startMs)));
         QVERIFY2(std::llabs(clip.endMs - endMs) <= toleranceMs,
                  qPrintable(QString::number(clip.endMs)));
-        QCOMPARE(clip.customName, clips.at(i).name);
+        // A CUE sheet writes inner quotes as typographic ones.
+        QString name = clip.customName;
+        name.replace(QChar(0x201C), '"').replace(QChar(0x201D), '"');
+        QCOMPARE(name, clips.at(i).name);
     }
     // Three clips, two renames, the import.
     QCOMPARE(access.undoStack()->count(), 6);
