@@ -58,6 +58,9 @@ private slots:
     void hostileNames_stayInTheFolder();
     void pastTheEnd_cutsAndRefusesByName();
     void ffmpegThatNeverAnswers_isNamed();
+    void existing_skipReplaceOrKeep_data();
+    void existing_skipReplaceOrKeep();
+    void formatOriginal_copiesTheSourceFormat();
 
 private:
     QString saveProject(const QString &name, const QString &audioFile,
@@ -201,6 +204,55 @@ void CliExportTest::ffmpegThatNeverAnswers_isNamed()
     QCOMPARE(run.err.trimmed(),
              QString("tarnwick-cli: FFmpeg at %1 did not answer \"-version\" within 3 s.")
                  .arg(script.fileName()));
+}
+
+void CliExportTest::existing_skipReplaceOrKeep_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<int>("files");
+    QTest::addColumn<bool>("oldKept");
+    QTest::addColumn<QString>("summary");
+    QTest::newRow("skip") << "skip" << 2 << true
+                          << "1 of 2 clips exported to %1, 1 skipped as they were there already";
+    QTest::newRow("replace") << "replace" << 2 << false << "2 of 2 clips exported to %1";
+    QTest::newRow("keep both") << "keep" << 3 << true << "2 of 2 clips exported to %1";
+}
+
+void CliExportTest::existing_skipReplaceOrKeep()
+{
+    QFETCH(QString, choice);
+    QFETCH(int, files);
+    QFETCH(bool, oldKept);
+    QFETCH(QString, summary);
+    const QString project =
+        saveProject("again.tarnwick", m_long, {ClipRegion(0, 500), ClipRegion(1000, 1500)});
+    const QString out = m_dir.filePath("again-" + choice);
+    QVERIFY(QDir().mkpath(out));
+    // A file of an earlier export, by the first clip's name.
+    QFile old(out + "/long_clip1.wav");
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    const CliRun run =
+        runCli({"export", "--output", out, "-f", "wav", "--existing", choice, project});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.contains(summary.arg(out)), qPrintable(run.err));
+    QCOMPARE(filesBelow(out).size(), files);
+    QCOMPARE(QFileInfo(out + "/long_clip1.wav").size() == 3, oldKept);
+    const CliRun bad = runCli({"export", "-o", out, "--existing", "ask", project});
+    QCOMPARE(bad.exitCode, 2);
+}
+
+void CliExportTest::formatOriginal_copiesTheSourceFormat()
+{
+    const QString flac = m_dir.filePath("take.flac");
+    QVERIFY(TestSupport::makeAudio(flac, "sine=frequency=440", 3));
+    const QString project = saveProject("take.tarnwick", flac, {ClipRegion(500, 1500)});
+    const QString out = m_dir.filePath("original");
+    const CliRun run = runCli({"export", "-o", out, "--format", "original", project});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(filesBelow(out), QStringList{"take_clip1.flac"});
+    QCOMPARE(TestSupport::probeStreamField(out + "/take_clip1.flac", "codec_name"), "flac");
 }
 
 QTEST_GUILESS_MAIN(CliExportTest)

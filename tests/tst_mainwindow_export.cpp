@@ -11,9 +11,12 @@
 #include "gui/waveform/WaveformWidget.h"
 #include "WindowTestSupport.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <optional>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -105,6 +108,7 @@ private slots:
     void confirmation_showsCountFolderAndFormat_andNoStartsNothing();
     void export_writesEveryClip_withProgressStatusAndSummary();
     void export_countsTheClipThatCannotBeExported();
+    void exportAgain_asksOnceToSkipReplaceOrKeepBoth();
     void exportShortcut_duringExport_endsInAlreadyInProgress();
     void close_duringExport_noKeepsWindowAndExport();
     void close_duringExport_yesCancelsAndLeavesNoPartFile();
@@ -468,6 +472,70 @@ void MainWindowExportTest::export_writesEveryClip_withProgressStatusAndSummary()
         QVERIFY2(qAbs(TestSupport::probeDuration(file) - lengths.at(i)) < 0.03,
                  qPrintable(names.at(i)));
     }
+}
+
+void MainWindowExportTest::exportAgain_asksOnceToSkipReplaceOrKeepBoth()
+{
+    QTemporaryDir output;
+    MainWindow window;
+    WindowParts access(window);
+    window.show();
+    QVERIFY(loadSource(window));
+    addThreeClips(window);
+    WindowTestSupport::changeExportSettings(window, [&](ExportSettings &settings) {
+        settings.outputDirectory = output.path();
+        settings.format = QStringLiteral("wav");
+    });
+    ExportManager *manager = access.exportManager();
+    const auto exportAnswering = [&](const QString &choice) {
+        QSignalSpy finished(manager, &ExportManager::exportFinished);
+        ModalScript answers;
+        if (choice.isEmpty()) {
+            answers.expectButton(QStringLiteral("Export Clips"), QMessageBox::Yes);
+        } else {
+            answers.expect(QStringLiteral("Export Clips"), [choice](QWidget *widget) {
+                for (QAbstractButton *button : qobject_cast<QMessageBox *>(widget)->buttons())
+                    if (button->text() == choice)
+                        button->click();
+            });
+        }
+        answers.expectButton(QStringLiteral("Export Complete"), QMessageBox::Ok);
+        access.exportButton()->click();
+        const bool done = (finished.size() == 1 || finished.wait(ExportTimeoutMs)) &&
+                          TestSupport::waitUntil([&] { return answers.finished(); }, 5000);
+        return done ? answers.seen.constFirst().text : QString();
+    };
+    const auto inodes = [&] {
+        QStringList list;
+        for (const QString &name : filesIn(output.path())) {
+            struct stat info = {};
+            ::stat(QFile::encodeName(output.filePath(name)).constData(), &info);
+            list << name + "@" + QString::number(info.st_ino);
+        }
+        return list;
+    };
+    QVERIFY(!exportAnswering(QString()).isEmpty());
+    const QStringList names = filesIn(output.path());
+    QCOMPARE(names.size(), 3);
+    QVERIFY(QFile::remove(output.filePath(names.at(1))));
+    const QStringList before = inodes();
+
+    // The two left from the first export stay as they are; the missing one is written.
+    QVERIFY(exportAnswering(QStringLiteral("&Skip Existing"))
+                .endsWith(QStringLiteral("\n\n2 of the files are there already.")));
+    QCOMPARE(filesIn(output.path()), names);
+    const QStringList skipped = inodes();
+    QCOMPARE(skipped.at(0), before.at(0));
+    QCOMPARE(skipped.at(2), before.at(1));
+
+    QVERIFY(!exportAnswering(QStringLiteral("&Replace")).isEmpty());
+    QCOMPARE(filesIn(output.path()), names);
+    const QStringList replaced = inodes();
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(replaced.at(i) != skipped.at(i));
+
+    QVERIFY(!exportAnswering(QStringLiteral("&Keep Both")).isEmpty());
+    QCOMPARE(filesIn(output.path()).size(), 6);
 }
 
 void MainWindowExportTest::export_countsTheClipThatCannotBeExported()

@@ -40,10 +40,16 @@ bool ExportArguments::parse(const QStringList &arguments, ExportOptions *options
         QStringLiteral("export"), QStringLiteral("[options] PROJECT"),
         tr("Exports every clip of a project file to its own audio file through "
            "FFmpeg,\nnamed and encoded as the window's Export All Clips does."));
-    const QCommandLineOption out({QStringLiteral("o"), QStringLiteral("out")},
+    // --output, as in the other commands; --out is the older name.
+    const QCommandLineOption out({tr("o"), tr("output"), tr("out")},
                                  tr("Folder for the clips, created when missing (default: %1).")
                                      .arg(defaultOutputDirectory()),
-                                 QStringLiteral("DIR"));
+                                 tr("DIR"));
+    const QCommandLineOption existing(
+        tr("existing"),
+        tr("When a clip's file is already there: skip the clip, replace the file, or "
+           "keep both, the new one named with _1, _2... (default: keep)."),
+        tr("skip|replace|keep"), tr("keep"));
     const QCommandLineOption format(
         {QStringLiteral("f"), QStringLiteral("format")},
         tr("Audio format: %1 (default: %2).")
@@ -107,8 +113,8 @@ bool ExportArguments::parse(const QStringList &arguments, ExportOptions *options
         QStringLiteral("keep-gaps"),
         tr("With --single: keep the audio between the clips (default: left out)."));
     for (const QCommandLineOption &option :
-         {out, format, bitrate, pattern, jobs, loudness, truePeak, fade, fadeIn, fadeOut, clips,
-          single, keepGaps})
+         {out, existing, format, bitrate, pattern, jobs, loudness, truePeak, fade, fadeIn, fadeOut,
+          clips, single, keepGaps})
         parser.addOption(option);
     parser.addPositionalArgument(QStringLiteral("PROJECT"),
                                  tr("The project file (.tarnwick or .json)."));
@@ -121,6 +127,19 @@ bool ExportArguments::parse(const QStringList &arguments, ExportOptions *options
         *status =
             parser.usageError(tr("--format: unknown format '%1'; use one of %2.")
                                   .arg(parser.value(format), formats().join(QLatin1String(", "))));
+        return false;
+    }
+    const QString existingValue = parser.value(existing).toLower();
+    if (existingValue == QLatin1String("skip")) {
+        options->existing = ExportScope::Existing::Skip;
+    } else if (existingValue == QLatin1String("replace")) {
+        options->existing = ExportScope::Existing::Replace;
+    } else if (existingValue == QLatin1String("keep")) {
+        options->existing = ExportScope::Existing::KeepBoth;
+    } else {
+        *status =
+            parser.usageError(QStringLiteral("--existing: '%1' is none of skip, replace and keep.")
+                                  .arg(parser.value(existing)));
         return false;
     }
     if (!parser.readNumber(bitrate, MinBitrate, MaxBitrate, &options->bitrate, status) ||
@@ -155,7 +174,7 @@ bool ExportArguments::parse(const QStringList &arguments, ExportOptions *options
     }
     const QString outValue = parser.isSet(out) ? parser.value(out) : defaultOutputDirectory();
     if (outValue.isEmpty()) {
-        *status = parser.usageError(tr("--out: no folder given."));
+        *status = parser.usageError(tr("--output: no folder given."));
         return false;
     }
     options->outputDirectory = QFileInfo(outValue).absoluteFilePath();
@@ -233,6 +252,7 @@ QString ExportArguments::defaultOutputDirectory()
 
 QStringList ExportArguments::formats()
 {
-    return {QStringLiteral("mp3"), QStringLiteral("wav"), QStringLiteral("flac"),
-            QStringLiteral("aac"), QStringLiteral("ogg"), QStringLiteral("m4a")};
+    return {QStringLiteral("mp3"),        QStringLiteral("wav"), QStringLiteral("flac"),
+            QStringLiteral("aac"),        QStringLiteral("ogg"), QStringLiteral("m4a"),
+            ExportPlanner::OriginalFormat};
 }

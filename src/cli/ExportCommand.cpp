@@ -76,6 +76,7 @@ int ExportCommand::run()
     for (const int number : std::as_const(m_options.clipNumbers))
         scope.chosen.append(number - 1);
     scope.singleFile = m_options.singleFile;
+    scope.existing = m_options.existing;
     m_clipsInFile = scope.chosen.isEmpty() ? m_clips.size() : int(scope.chosen.size());
     m_total = m_options.singleFile.isEmpty() ? m_clipsInFile : 1;
     // From here on a signal stops the export cleanly instead of ending the program mid-write.
@@ -204,6 +205,12 @@ void ExportCommand::onClipExportFinished(int index, const ExportResult &result)
 {
     Q_UNUSED(index)
     ++m_finished;
+    if (result.skipped) {
+        ++m_skipped;
+        m_progress.message(
+            QStringLiteral("tarnwick-cli: skipped: '%1' is there already.").arg(result.outputFile));
+        return;
+    }
     if (result.success) {
         if (!result.note.isEmpty())
             m_progress.message(QStringLiteral("tarnwick-cli: note: ") + result.note);
@@ -226,10 +233,14 @@ void ExportCommand::onExportFinished(const QList<ExportResult> &results)
         Console::printInfo(
             tr("%1 clips joined into %2").arg(m_clipsInFile).arg(results.constFirst().outputFile));
     else if (m_options.singleFile.isEmpty())
-        Console::printInfo(tr("%1 of %2 clips exported to %3")
-                               .arg(succeeded)
+        Console::printInfo(tr("%1 of %2 clips exported to %3%4")
+                               .arg(succeeded - m_skipped)
                                .arg(results.size())
-                               .arg(m_options.outputDirectory));
+                               .arg(m_options.outputDirectory)
+                               .arg(m_skipped > 0 ? QStringLiteral(", %1 skipped as they were "
+                                                                   "there already")
+                                                        .arg(m_skipped)
+                                                  : QString()));
     m_status = succeeded == results.size() ? CliExitStatus::Success : CliExitStatus::ClipsFailed;
     m_loop.quit();
 }

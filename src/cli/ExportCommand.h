@@ -48,6 +48,7 @@ private:
     ProgressReporter m_progress;
     QEventLoop m_loop;
     int m_finished = 0;
+    int m_skipped = 0;
     // Files this run writes: one per chosen clip, or the one joined file.
     int m_total = 1;
     int m_clipsInFile = 0;

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include "core/export/ExportScope.h"
+
 // What one export run was asked to do, checked for form but not yet against the disk.
 struct ExportOptions
 {
@@ -22,4 +24,5 @@ struct ExportOptions
     // Not empty: one file with chapters, at this absolute path.
     QString singleFile;
     bool keepGaps = false;
+    ExportScope::Existing existing = ExportScope::Existing::KeepBoth;
 };

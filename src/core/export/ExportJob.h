@@ -52,6 +52,10 @@ struct ExportJob
     bool containerChapters = false;
     // One per clip of a joined file.
     QList<LoudnessAdjustment> chapterLoudness;
+    // A file from an earlier export is at outputFile: keep it and write nothing, or put the
+    // new one in its place.
+    bool skipExisting = false;
+    bool replaceExisting = false;
     // Told to the user with the clip's result, such as a cut at the end of the audio.
     QString note;
     // A picture file carried into the clip as its cover, or empty.

@@ -136,9 +136,14 @@ ExportPlan ExportPlanner::plan(const QList<ClipRegion> &clips, const Source &sou
         job.timeLimitMs = timeLimitMs(job.endMs - job.startMs);
         if (keepsCover(format))
             job.coverFile = source.coverFile;
+        const bool keepBoth = scope.existing == ExportScope::Existing::KeepBoth;
+        bool onDisk = false;
         job.outputFile = paths.claim(
             FileNamePattern::clipFileName(settings.namingPattern, source.baseName, number,
-                                          clip.startMs, clip.endMs, clip.customName, total));
+                                          clip.startMs, clip.endMs, clip.customName, total),
+            keepBoth, &onDisk);
+        job.skipExisting = onDisk && scope.existing == ExportScope::Existing::Skip;
+        job.replaceExisting = onDisk && scope.existing == ExportScope::Existing::Replace;
         if (job.outputFile.isEmpty() && job.refusal.isEmpty())
             job.refusal = tr("Clip %1 was not exported: its name leads out of the output folder.")
                               .arg(number);
@@ -150,6 +155,16 @@ ExportPlan ExportPlanner::plan(const QList<ClipRegion> &clips, const Source &sou
         plan.jobs.append(job);
     }
     return plan;
+}
+
+int ExportPlanner::existingFiles(const QList<ClipRegion> &clips, const Source &source,
+                                 const ExportSettings &settings, const ExportScope &scope)
+{
+    ExportScope skipping = scope;
+    skipping.existing = ExportScope::Existing::Skip;
+    const ExportPlan planned = plan(clips, source, settings, skipping);
+    return int(std::count_if(planned.jobs.cbegin(), planned.jobs.cend(),
+                             [](const ExportJob &job) { return job.skipExisting; }));
 }
 
 ExportPlan ExportPlanner::planJoined(const QList<ClipRegion> &clips, const QList<int> &chosen,

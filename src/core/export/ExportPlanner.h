@@ -39,6 +39,9 @@ public:
                            const ExportSettings &settings);
     static ExportPlan plan(const QList<ClipRegion> &clips, const Source &source,
                            const ExportSettings &settings, const ExportScope &scope);
+    // How many of the files the export would write are there already.
+    static int existingFiles(const QList<ClipRegion> &clips, const Source &source,
+                             const ExportSettings &settings, const ExportScope &scope);
     // What the loudness meter has to measure for the plan, in this order.
     struct Span
     {

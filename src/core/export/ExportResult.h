@@ -15,6 +15,8 @@ struct ExportResult
     qint64 elapsedMs = 0;
     // One entry for a clip of its own, one per clip of a joined file; empty when off.
     QList<LoudnessAdjustment> loudness;
+    // Not written again: its file was there from an earlier export (success is true).
+    bool skipped = false;
     // Something the user should know about a clip that was written, or empty.
     QString note;
 };

@@ -143,6 +143,12 @@ void ExportRunner::launch(int index)
         record(index, result, false);
         return;
     }
+    if (planned.skipExisting) {
+        result.success = true;
+        result.skipped = true;
+        record(index, result, false);
+        return;
+    }
     QString error;
     ExportJob job = planned;
     job.writeFile = createWriteFile(job.outputFile, &error);
@@ -254,7 +260,10 @@ ExportResult ExportRunner::resultOfExit(const Running &running, int exitCode,
         result.loudness = {adjustment};
     }
     QString error;
-    result.success = OutputFileCommit::moveIntoPlace(running.writeFile, result.outputFile, &error);
+    result.success =
+        m_jobs.at(running.index).replaceExisting
+            ? OutputFileCommit::replaceInPlace(running.writeFile, result.outputFile, &error)
+            : OutputFileCommit::moveIntoPlace(running.writeFile, result.outputFile, &error);
     if (result.success)
         result.note = m_jobs.at(running.index).note;
     if (!result.success)

@@ -11,4 +11,12 @@ struct ExportScope
     QList<int> chosen;
     // Not empty: the clips joined into this one file, each one a chapter.
     QString singleFile;
+
+    // What happens to a clip whose file is there from an earlier export.
+    enum class Existing {
+        KeepBoth, // the new one gets the first free "_k" name
+        Skip,     // the clip is not written again
+        Replace,  // the new file takes the old one's place
+    };
+    Existing existing = Existing::KeepBoth;
 };

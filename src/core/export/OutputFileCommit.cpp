@@ -89,3 +89,19 @@ bool OutputFileCommit::moveIntoPlace(const QString &from, const QString &to, QSt
     return false;
 #endif
 }
+
+bool OutputFileCommit::replaceInPlace(const QString &from, const QString &to, QString *errorString)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray source = QFile::encodeName(from);
+    giveCreationMode(source);
+    if (std::rename(source.constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
+    if (errorString)
+        *errorString = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
+#else
+    QFile::remove(to);
+    return moveIntoPlace(from, to, errorString);
+#endif
+}

@@ -8,4 +8,7 @@ class OutputFileCommit
 {
 public:
     static bool moveIntoPlace(const QString &from, const QString &to, QString *errorString);
+    // The same, taking the place of what is at the target at once; a link there is replaced
+    // itself, not followed.
+    static bool replaceInPlace(const QString &from, const QString &to, QString *errorString);
 };

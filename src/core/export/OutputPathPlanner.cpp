@@ -35,19 +35,21 @@ OutputPathPlanner::OutputPathPlanner(const QString &directory, const QString &fo
 {
 }
 
-QString OutputPathPlanner::claim(const QString &name)
+QString OutputPathPlanner::claim(const QString &name, bool keepBoth, bool *onDisk)
 {
     QString path = pathFor(name, 0);
     if (!isDirectlyInside(path))
         return QString();
-    if (isTaken(path)) {
+    if (isTaken(path, keepBoth)) {
         // Every suffix below the remembered one is already taken, so many equal names stay linear.
         int k = m_nextSuffix.value(name, 1);
-        while (isTaken(path = pathFor(name, k)))
+        while (isTaken(path = pathFor(name, k), keepBoth))
             ++k;
         m_nextSuffix.insert(name, k + 1);
     }
     m_claimed.insert(key(path));
+    if (onDisk)
+        *onDisk = !keepBoth && isOccupied(path);
     return path;
 }
 
@@ -73,9 +75,9 @@ QString OutputPathPlanner::pathFor(const QString &name, int suffix) const
     return QDir(m_directory).filePath(shortened(name, qMax(room, 1)) + tail);
 }
 
-bool OutputPathPlanner::isTaken(const QString &path) const
+bool OutputPathPlanner::isTaken(const QString &path, bool countDisk) const
 {
-    return m_claimed.contains(key(path)) || isOccupied(path);
+    return m_claimed.contains(key(path)) || (countDisk && isOccupied(path));
 }
 
 QString OutputPathPlanner::key(const QString &path)

@@ -12,8 +12,10 @@ class OutputPathPlanner
 public:
     OutputPathPlanner(const QString &directory, const QString &format);
 
-    // Empty when the name would not make a file directly in the folder.
-    QString claim(const QString &name);
+    // Empty when the name would not make a file directly in the folder. With keepBoth false a
+    // file on disk does not move the name on (only earlier clips of this export do), and
+    // onDisk says whether one is there.
+    QString claim(const QString &name, bool keepBoth = true, bool *onDisk = nullptr);
 
     static bool isOccupied(const QString &path);
     // The longest file name, in bytes of the encoded name, that file systems take.
@@ -22,7 +24,7 @@ public:
 private:
     QString pathFor(const QString &name, int suffix) const;
     bool isDirectlyInside(const QString &path) const;
-    bool isTaken(const QString &path) const;
+    bool isTaken(const QString &path, bool countDisk = true) const;
     static QString key(const QString &path);
 
     QString m_directory;

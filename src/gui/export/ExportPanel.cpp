@@ -370,16 +370,57 @@ void ExportPanel::confirmAndStart(const QString &program)
     const QString format = formatKey() == ExportPlanner::OriginalFormat
                                ? formatCombo->currentText()
                                : formatCombo->currentText().toUpper();
-    const auto answer = QMessageBox::question(this, tr("Export Clips"),
-                                              tr("Export %1 clips to:\n%2\n\nFormat: %3")
-                                                  .arg(clips.size())
-                                                  .arg(settings.outputDirectory, format),
-                                              QMessageBox::Yes | QMessageBox::No);
-    if (answer != QMessageBox::Yes)
+    const QString question = tr("Export %1 clips to:\n%2\n\nFormat: %3")
+                                 .arg(clips.size())
+                                 .arg(settings.outputDirectory, format);
+    ExportScope scope;
+    const int existing = existingFiles(clips, settings);
+    if (existing == 0) {
+        const auto answer = QMessageBox::question(this, tr("Export Clips"), question,
+                                                  QMessageBox::Yes | QMessageBox::No);
+        if (answer != QMessageBox::Yes)
+            return;
+    } else if (!askAboutExisting(question, existing, &scope.existing)) {
         return;
+    }
     m_manager->setFfmpegProgram(program);
     m_manager->setSettings(settings);
-    m_manager->startExport(clips, m_document->audioInfo(), ExportScope());
+    m_manager->startExport(clips, m_document->audioInfo(), scope);
+}
+
+int ExportPanel::existingFiles(const QList<ClipRegion> &clips, const ExportSettings &settings) const
+{
+    // Planning would create a missing folder; one that is not there holds nothing.
+    if (!QFileInfo(settings.outputDirectory).isDir())
+        return 0;
+    ExportPlanner::Source source;
+    source.inputFile = m_document->audioInfo().filePath;
+    source.baseName = m_document->audioInfo().baseName;
+    return ExportPlanner::existingFiles(clips, source, settings, ExportScope());
+}
+
+// Asked once for the whole export, as an export again after a cancel meets most of its files.
+bool ExportPanel::askAboutExisting(const QString &question, int existing,
+                                   ExportScope::Existing *choice)
+{
+    QMessageBox box(QMessageBox::Question, tr("Export Clips"),
+                    question + QStringLiteral("\n\n") +
+                        tr("%n of the files are there already.", nullptr, existing),
+                    QMessageBox::Cancel, this);
+    QPushButton *skip = box.addButton(tr("&Skip Existing"), QMessageBox::AcceptRole);
+    QPushButton *replace = box.addButton(tr("&Replace"), QMessageBox::DestructiveRole);
+    QPushButton *keepBoth = box.addButton(tr("&Keep Both"), QMessageBox::AcceptRole);
+    box.setDefaultButton(skip);
+    box.exec();
+    if (box.clickedButton() == skip)
+        *choice = ExportScope::Existing::Skip;
+    else if (box.clickedButton() == replace)
+        *choice = ExportScope::Existing::Replace;
+    else if (box.clickedButton() == keepBoth)
+        *choice = ExportScope::Existing::KeepBoth;
+    else
+        return false;
+    return true;
 }
 
 void ExportPanel::onExportStarted(int totalClips)

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "core/export/ExportResult.h"
+#include "core/export/ExportScope.h"
 
 class Document;
 class ExportManager;
@@ -15,6 +16,7 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class StatusJob;
+struct ClipRegion;
 struct ExportSettings;
 
 // The "Export Settings" group and the export flow: folder, format, bitrate and naming, the
@@ -59,6 +61,8 @@ private:
     void onExportButton();
     void onFfmpegProbed(const QString &program, const QString &problem);
     void confirmAndStart(const QString &program);
+    int existingFiles(const QList<ClipRegion> &clips, const ExportSettings &settings) const;
+    bool askAboutExisting(const QString &question, int existing, ExportScope::Existing *choice);
     void onExportStarted(int totalClips);
     void onClipExportFinished(int index, const ExportResult &result);
     void onExportFinished(const QList<ExportResult> &results);
