@@ -303,7 +303,7 @@ void CliTest::helpAndVersion_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("program help") << QStringList{"--help"} << "detect AUDIO";
     QTest::newRow("version") << QStringList{"--version"} << "tarnwick-cli " TARNWICK_VERSION_TEXT;
-    QTest::newRow("export help") << QStringList{"export", "--help"} << "-o, --out <DIR>";
+    QTest::newRow("export help") << QStringList{"export", "--help"} << "-o, --output, --out <DIR>";
     QTest::newRow("detect help") << QStringList{"detect", "-h"} << "-o, --output <PROJECT>";
 }
 

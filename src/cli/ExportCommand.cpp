@@ -195,16 +195,25 @@ void ExportCommand::configure(ExportManager &manager) const
 
 void ExportCommand::onClipExportStarted(int index, const QString &outputFile)
 {
-    m_progress.update(m_finished * 100 / m_total, QStringLiteral("%1/%2 %3")
-                                                      .arg(index + 1)
-                                                      .arg(m_total)
-                                                      .arg(QFileInfo(outputFile).fileName()));
+    m_running.insert(index, QFileInfo(outputFile).fileName());
+    showProgress();
+}
+
+// Finished clips make the count and the percentage; the ones still being written are named
+// apart, so that a log never reads as done what has only started.
+void ExportCommand::showProgress()
+{
+    QString text = QStringLiteral("%1/%2 done").arg(m_finished).arg(m_total);
+    if (!m_running.isEmpty())
+        text += QStringLiteral(", %1 running: %2").arg(m_running.size()).arg(m_running.first());
+    m_progress.update(m_finished * 100 / std::max(m_total, 1), text);
 }
 
 void ExportCommand::onClipExportFinished(int index, const ExportResult &result)
 {
-    Q_UNUSED(index)
+    m_running.remove(index);
     ++m_finished;
+    showProgress();
     if (result.skipped) {
         ++m_skipped;
         m_progress.message(
@@ -214,7 +223,7 @@ void ExportCommand::onClipExportFinished(int index, const ExportResult &result)
     if (result.success) {
         if (!result.note.isEmpty())
             m_progress.message(QStringLiteral("tarnwick-cli: note: ") + result.note);
-        Console::printResult(result.outputFile);
+        m_progress.result(result.outputFile);
         for (const LoudnessAdjustment &loudness : result.loudness)
             m_progress.message(loudnessLine(result.outputFile, loudness));
         return;

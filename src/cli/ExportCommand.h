@@ -2,6 +2,7 @@
 
 #include <QEventLoop>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QString>
 
@@ -39,6 +40,7 @@ private:
     bool prepareOutputDirectory() const;
     void configure(ExportManager &manager) const;
     void stopOnSignal(ExportManager &manager, int signalNumber);
+    void showProgress();
 
     ExportOptions m_options;
     QString m_audioFile;
@@ -49,6 +51,8 @@ private:
     QEventLoop m_loop;
     int m_finished = 0;
     int m_skipped = 0;
+    // Clips being written, by index, in clip order.
+    QMap<int, QString> m_running;
     // Files this run writes: one per chosen clip, or the one joined file.
     int m_total = 1;
     int m_clipsInFile = 0;

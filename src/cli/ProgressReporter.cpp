@@ -28,6 +28,9 @@ void ProgressReporter::update(int percent, const QString &text)
         return;
     percent = std::clamp(percent, 0, 100);
     if (m_terminal) {
+        // Redrawn only when it changes: each redraw is a whole line written to the terminal.
+        if (m_barShown && percent == m_percent && text == m_text)
+            return;
         m_percent = percent;
         m_text = text;
         drawBar();
@@ -48,12 +51,19 @@ void ProgressReporter::message(const QString &line)
         drawBar();
 }
 
+void ProgressReporter::result(const QString &line)
+{
+    const bool redraw = m_barShown;
+    clearBar();
+    Console::printResult(line);
+    if (redraw)
+        drawBar();
+}
+
 void ProgressReporter::finish()
 {
-    if (!m_barShown)
-        return;
-    Console::writeMessageText(QStringLiteral("\n"));
-    m_barShown = false;
+    // Cleared rather than left behind: what follows is the result, not the progress.
+    clearBar();
     m_percent = -1;
 }
 

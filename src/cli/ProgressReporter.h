@@ -14,6 +14,8 @@ public:
     void update(int percent, const QString &text);
     // A line of its own between two updates, for instance a failure.
     void message(const QString &line);
+    // A line of the results on standard output, with the bar out of its way on a terminal.
+    void result(const QString &line);
     // Ends the bar's line; later output starts on a fresh one.
     void finish();
 

@@ -19,19 +19,39 @@
 namespace {
 
 constexpr int usageExitCode = 2;
+constexpr const char *usageText = "Usage: tarnwick [AUDIO-FILE | PROJECT.tarnwick]\n";
 
 int printUsage()
 {
-    std::fputs("Usage: tarnwick [AUDIO-FILE | PROJECT.tarnwick]\n", stderr);
+    std::fputs(usageText, stderr);
     return usageExitCode;
 }
 
-// Checked before Qt starts, so that asking for help works without a display.
-bool asksForHelp(int argc, char **argv)
+bool isGiven(int argc, char **argv, const char *longName, const char *shortName)
 {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
+        if (std::strcmp(argv[i], longName) == 0 || std::strcmp(argv[i], shortName) == 0)
             return true;
+    }
+    return false;
+}
+
+// Checked before Qt starts, so that asking works without a display; the answer is the
+// program's output, on standard output, as other programs give it.
+bool answersQuestion(int argc, char **argv)
+{
+    if (isGiven(argc, argv, "--help", "-h")) {
+        std::fputs(usageText, stdout);
+        std::fputs("\nOpens the audio file or project in Tarnwick's window.\n\n"
+                   "  -h, --help     Show this help and exit.\n"
+                   "  -v, --version  Show the version and exit.\n\n"
+                   "tarnwick-cli exports, detects and converts clip lists without the window.\n",
+                   stdout);
+        return true;
+    }
+    if (isGiven(argc, argv, "--version", "-v")) {
+        std::fputs("tarnwick " TARNWICK_VERSION "\n", stdout);
+        return true;
     }
     return false;
 }
@@ -52,8 +72,8 @@ bool takeFileArgument(const QStringList &arguments, QString *file)
 
 int main(int argc, char **argv)
 {
-    if (asksForHelp(argc, argv))
-        return printUsage();
+    if (answersQuestion(argc, argv))
+        return 0;
 
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);

@@ -72,13 +72,18 @@ e2e_wait_no_window '^Error$' 5
 e2e_quit "$win" 10
 expect_clean_exit "a missing file"
 
-# ---- options: a usage line and no window ----
-for option in --help --frobnicate; do
-    e2e_start_app "$binary" "$option" "$song"
-    e2e_wait_app_exit 10 || e2e_fail "the program with $option did not end by itself"
-    [ "$E2E_APP_EXIT" = 2 ] || e2e_fail "the program with $option exited with $E2E_APP_EXIT, expected 2"
-    if [ "$(wc -l <"$E2E_APP_LOG")" != 1 ] || ! grep -q '^Usage: tarnwick ' "$E2E_APP_LOG"; then
-        e2e_fail "with $option it printed '$(cat "$E2E_APP_LOG")', expected one usage line"
+# ---- options: an answer on standard output or a usage line on standard error, and no window ----
+for case in "--help 0 ^Usage: tarnwick " "--version 0 ^tarnwick [0-9]" "--frobnicate 2 ^Usage: tarnwick "; do
+    read -r option status pattern <<<"$case"
+    out=$(QT_QPA_PLATFORM=xcb "$binary" "$option" "$song" 2>"$E2E_TMP/err") && code=0 || code=$?
+    [ "$code" = "$status" ] || e2e_fail "the program with $option exited with $code, expected $status"
+    if [ "$status" = 0 ]; then
+        grep -qE "$pattern" <<<"$out" || e2e_fail "with $option it printed '$out' on standard output"
+    else
+        [ -z "$out" ] || e2e_fail "with $option it printed '$out' on standard output"
+        if [ "$(wc -l <"$E2E_TMP/err")" != 1 ] || ! grep -qE "$pattern" "$E2E_TMP/err"; then
+            e2e_fail "with $option it printed '$(cat "$E2E_TMP/err")', expected one usage line"
+        fi
     fi
     [ -z "$(_e2e_visible_window '^Tarnwick')" ] || e2e_fail "a window appeared with $option"
 done

@@ -51,8 +51,8 @@ outside=$(grep -v '^\./usr/' <<<"$files" | grep -vx '\./' || true)
 
 # What the package would install runs from where it lands.
 dpkg-deb -x "$deb" "$PKG_TMP/root"
-usage=$("$PKG_TMP/root/usr/bin/tarnwick" --help 2>&1) && status=0 || status=$?
-if [ "$status" != 2 ] || [[ $usage != 'Usage: tarnwick '* ]]; then
+usage=$("$PKG_TMP/root/usr/bin/tarnwick" --help 2>/dev/null) && status=0 || status=$?
+if [ "$status" != 0 ] || [[ $usage != 'Usage: tarnwick '* ]]; then
     pkg_fail "the packaged tarnwick --help exited with $status: $usage"
 fi
 if [ "$has_cli" = 1 ]; then

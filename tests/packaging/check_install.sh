@@ -27,9 +27,14 @@ for program in bin/tarnwick bin/tarnwick-cli; do
     [ -x "$prefix/$program" ] || pkg_fail "$program is not executable"
 done
 
-usage=$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/tarnwick" --help 2>&1) && status=0 || status=$?
-[ "$status" = 2 ] || pkg_fail "installed tarnwick --help exited with $status"
+usage=$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/tarnwick" --help 2>/dev/null) && status=0 ||
+    status=$?
+[ "$status" = 0 ] || pkg_fail "installed tarnwick --help exited with $status"
 [[ $usage == 'Usage: tarnwick '* ]] || pkg_fail "installed tarnwick --help printed '$usage'"
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/tarnwick" --version 2>/dev/null) ||
+    pkg_fail "installed tarnwick --version failed"
+[[ $version == 'tarnwick '[0-9]* ]] || pkg_fail "installed tarnwick --version printed '$version'"
+
 
 if [ "$has_cli" = 1 ]; then
     help=$("$prefix/bin/tarnwick-cli" --help 2>&1) || pkg_fail "installed tarnwick-cli --help failed: $help"
