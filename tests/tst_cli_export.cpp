@@ -61,6 +61,7 @@ private slots:
     void existing_skipReplaceOrKeep_data();
     void existing_skipReplaceOrKeep();
     void formatOriginal_copiesTheSourceFormat();
+    void pipedProgress_countsFinishedClipsAndNamesRunningOnes();
 
 private:
     QString saveProject(const QString &name, const QString &audioFile,
@@ -253,6 +254,21 @@ void CliExportTest::formatOriginal_copiesTheSourceFormat()
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(filesBelow(out), QStringList{"take_clip1.flac"});
     QCOMPARE(TestSupport::probeStreamField(out + "/take_clip1.flac", "codec_name"), "flac");
+}
+
+void CliExportTest::pipedProgress_countsFinishedClipsAndNamesRunningOnes()
+{
+    const QString project =
+        saveProject("three.tarnwick", m_long,
+                    {ClipRegion(0, 500), ClipRegion(1000, 1500), ClipRegion(2000, 2500)});
+    const CliRun run =
+        runCli({"export", "-o", m_dir.filePath("three"), "-f", "wav", "-j", "1", project});
+    QCOMPARE(run.exitCode, 0);
+    // Started is not done: the first line names the running clip with none finished yet.
+    QVERIFY2(run.err.startsWith("  0% 0/3 done, 1 running: long_clip1.wav\n"), qPrintable(run.err));
+    QVERIFY2(run.err.contains(" 33% 1/3 done"), qPrintable(run.err));
+    QVERIFY2(run.err.contains("100% 3/3 done\n"), qPrintable(run.err));
+    QVERIFY2(!run.err.contains("3/3 done, "), qPrintable(run.err));
 }
 
 QTEST_GUILESS_MAIN(CliExportTest)
