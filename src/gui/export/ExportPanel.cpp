@@ -374,7 +374,8 @@ void ExportPanel::confirmAndStart(const QString &program)
                                  .arg(clips.size())
                                  .arg(settings.outputDirectory, format);
     ExportScope scope;
-    const int existing = existingFiles(clips, settings);
+    // A running export is refused after the question anyway; its own files are not "existing".
+    const int existing = isExporting() ? 0 : existingFiles(clips, settings);
     if (existing == 0) {
         const auto answer = QMessageBox::question(this, tr("Export Clips"), question,
                                                   QMessageBox::Yes | QMessageBox::No);
