@@ -1,4 +1,7 @@
 #include <QRegularExpression>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,6 +19,7 @@ private slots:
     void detect_options();
     void detect_refusesValuesOutOfRange_data();
     void detect_refusesValuesOutOfRange();
+    void detect_printsCsvAndJsonForScripts();
 
 private:
     using Run = CliRun;
@@ -147,6 +151,36 @@ void CliDetectTest::detect_refusesValuesOutOfRange()
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.err.contains(reason), qPrintable(run.err));
     QVERIFY(!run.err.contains(QStringLiteral("decoding"))); // refused before any work
+}
+
+void CliDetectTest::detect_printsCsvAndJsonForScripts()
+{
+    const Run table = runCli({"detect", m_recording});
+    QCOMPARE(table.exitCode, 0);
+    const int clips = int(table.out.count('\n')) - 1;
+    QVERIFY(clips > 1);
+
+    const Run csv = runCli({"detect", m_recording, "--format", "csv"});
+    QCOMPARE(csv.exitCode, 0);
+    const QStringList lines = csv.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.constFirst(), "number,start,end,length");
+    QCOMPARE(lines.size(), clips + 1);
+    QVERIFY2(
+        QRegularExpression(R"(^1,\d+\.\d{3},\d+\.\d{3},\d+\.\d{3}$)").match(lines.at(1)).hasMatch(),
+        qPrintable(lines.at(1)));
+
+    const Run json = runCli({"detect", m_recording, "--format", "json"});
+    QCOMPARE(json.exitCode, 0);
+    const QJsonArray array =
+        QJsonDocument::fromJson(json.out.toUtf8()).object().value("clips").toArray();
+    QCOMPARE(array.size(), clips);
+    const QJsonObject first = array.first().toObject();
+    QCOMPARE(first.value("lengthMs").toInteger(),
+             first.value("endMs").toInteger() - first.value("startMs").toInteger());
+    QCOMPARE(QString::number(first.value("startMs").toInteger() / 1000.0, 'f', 3),
+             lines.at(1).section(',', 1, 1));
+
+    QCOMPARE(runCli({"detect", m_recording, "--format", "xml"}).exitCode, 2);
 }
 
 QTEST_GUILESS_MAIN(CliDetectTest)

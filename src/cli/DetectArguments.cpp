@@ -79,6 +79,12 @@ bool DetectArguments::parse(const QStringList &arguments, DetectOptions *options
            "existing file is replaced."),
         QStringLiteral("PROJECT"));
     parser.addOption(output);
+    const QCommandLineOption format(
+        QStringLiteral("format"),
+        QStringLiteral("How the clips are printed: table (the default), csv (start, end and "
+                       "length in seconds) or json (milliseconds), for scripts."),
+        QStringLiteral("table|csv|json"), QStringLiteral("table"));
+    parser.addOption(format);
     const QCommandLineOption threshold(
         QStringLiteral("threshold"),
         tr("Quieter than this is silence: dB of full scale (-30dB) or percent of the "
@@ -113,6 +119,17 @@ bool DetectArguments::parse(const QStringList &arguments, DetectOptions *options
         return false;
     }
     options->projectFile = parser.value(output);
+    options->format = parser.value(format).toLower();
+    if (!QStringList{"table", "csv", "json"}.contains(options->format)) {
+        *status = parser.usageError(QStringLiteral("--format: '%1' is none of table, csv and json.")
+                                        .arg(parser.value(format)));
+        return false;
+    }
+    if (parser.isSet(format) && parser.isSet(output)) {
+        *status = parser.usageError(
+            QStringLiteral("--format prints the clips; -o writes a project instead."));
+        return false;
+    }
     if (!readThreshold(parser, threshold, &options->silence, status))
         return false;
     for (const DurationOption &duration : durations)

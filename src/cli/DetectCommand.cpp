@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -64,7 +67,7 @@ int DetectCommand::run()
                                .arg(outcome.silences.size()));
 
     if (m_options.projectFile.isEmpty()) {
-        printTable(model.clips());
+        printClips(model.clips(), m_options.format);
         return CliExitStatus::Success;
     }
     return saveProject(model.clips()) ? CliExitStatus::Success : CliExitStatus::BadInput;
@@ -153,6 +156,36 @@ QString DetectCommand::findDecoderProgram()
     if (program.isEmpty() || QFileInfo(program).isAbsolute())
         return program;
     return QStandardPaths::findExecutable(program);
+}
+
+void DetectCommand::printClips(const ClipRegionStore &clips, const QString &format)
+{
+    if (format == QLatin1String("csv")) {
+        Console::printResult(QStringLiteral("number,start,end,length"));
+        for (int i = 0; i < clips.size(); ++i) {
+            const ClipRegion &clip = clips.at(i);
+            const auto seconds = [](qint64 ms) { return QString::number(ms / 1000.0, 'f', 3); };
+            Console::printResult(QStringLiteral("%1,%2,%3,%4")
+                                     .arg(i + 1)
+                                     .arg(seconds(clip.startMs), seconds(clip.endMs),
+                                          seconds(clip.endMs - clip.startMs)));
+        }
+        return;
+    }
+    if (format == QLatin1String("json")) {
+        QJsonArray array;
+        for (int i = 0; i < clips.size(); ++i) {
+            const ClipRegion &clip = clips.at(i);
+            array.append(QJsonObject{{QStringLiteral("number"), i + 1},
+                                     {QStringLiteral("startMs"), clip.startMs},
+                                     {QStringLiteral("endMs"), clip.endMs},
+                                     {QStringLiteral("lengthMs"), clip.endMs - clip.startMs}});
+        }
+        Console::writeResultBytes(QJsonDocument(QJsonObject{{QStringLiteral("clips"), array}})
+                                      .toJson(QJsonDocument::Indented));
+        return;
+    }
+    printTable(clips);
 }
 
 void DetectCommand::printTable(const ClipRegionStore &clips)

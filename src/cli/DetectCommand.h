@@ -27,6 +27,7 @@ private:
     bool decode(const QString &program, WaveformPeaks *peaks) const;
     qint64 probeDurationMs() const;
     static QString findDecoderProgram();
+    static void printClips(const ClipRegionStore &clips, const QString &format);
     static void printTable(const ClipRegionStore &clips);
     bool saveProject(const ClipRegionStore &clips) const;
 

@@ -13,4 +13,6 @@ struct DetectOptions
     // The window's defaults, not its saved values, so that a script gives the same clips on
     // every machine.
     SilenceSettings silence;
+    // How the clips are printed: "table", "csv" (seconds) or "json" (milliseconds).
+    QString format = QStringLiteral("table");
 };
