@@ -1,8 +1,10 @@
 // Exports 100 clips of 30 s spread over a 60-minute mp3, re-encoded to mp3 192k and copied as
-// "Original", each twice: the one-at-a-time way with the start after the input (a plain loop of
-// FFmpeg runs), and through ExportManager's default (hybrid seeking, parallel runs). Prints the
-// times, the ratios and whether the decoded samples of both ways are the same.
-// Usage: bench_export [source.mp3] [rounds] [mp3|original]
+// "Original", each three ways: one at a time with the start after the input (a plain loop of
+// FFmpeg runs, each decoding the file from its start), the fair reference of `xargs -P N`
+// running `ffmpeg -ss S -i in -t D` with the same N as the export, and through ExportManager's
+// default (hybrid seeking, parallel runs). Prints the times, the ratios against both references
+// and whether the decoded samples of the one-at-a-time way and the export are the same.
+// Usage: bench_export [source.mp3] [rounds] [mp3|original] [clips]
 #include "core/clips/ClipRegion.h"
 #include "core/export/ExportJob.h"
 #include "core/export/ExportManager.h"
@@ -22,7 +24,7 @@
 
 namespace {
 
-constexpr int ClipCount = 100;
+int ClipCount = 100;
 constexpr qint64 ClipMs = 30000;
 constexpr qint64 SpacingMs = 35700;
 
@@ -121,6 +123,33 @@ qint64 runOutputSeeking(const QString &program, const QString &source, const QSt
     return total.elapsed();
 }
 
+// The fair reference: the same number of FFmpegs at once, each seeking the input itself.
+qint64 runXargs(const QString &program, const QString &source, const QString &outDir, bool copy,
+                int parallel)
+{
+    const QList<ClipRegion> clips = benchClips();
+    QDir().mkpath(outDir);
+    QByteArray lines;
+    for (int i = 0; i < clips.size(); ++i) {
+        QStringList arguments = {"-hide_banner", "-loglevel", "error", "-y", "-ss",
+                                 FfmpegCommand::timeText(clips.at(i).startMs), "-i", source, "-t",
+                                 FfmpegCommand::timeText(ClipMs)};
+        arguments << (copy ? QStringList{"-codec:a", "copy"}
+                           : QStringList{"-codec:a", "libmp3lame", "-b:a", "192k"})
+                  << QDir(outDir).filePath(QString("hour_clip%1.mp3").arg(i + 1));
+        lines += arguments.join(' ').toUtf8() + '\n';
+    }
+    QProcess xargs;
+    QElapsedTimer total;
+    total.start();
+    xargs.start("xargs", {"-P", QString::number(parallel), "-L", "1", program});
+    xargs.write(lines);
+    xargs.closeWriteChannel();
+    if (!xargs.waitForFinished(-1) || xargs.exitCode() != 0)
+        std::fprintf(stderr, "xargs reference failed: %s\n", xargs.readAllStandardError().constData());
+    return total.elapsed();
+}
+
 QByteArray decodedHash(const QString &program, const QString &file)
 {
     QProcess ffmpeg;
@@ -164,6 +193,7 @@ int main(int argc, char **argv)
     const int rounds = qMax(1, app.arguments().value(2, "1").toInt());
     // One mode alone, for measuring it; both by default.
     const QString only = app.arguments().value(3);
+    ClipCount = qBound(1, app.arguments().value(4, "100").toInt(), 100);
     if (source.isEmpty()) {
         source = dir.filePath("hour.mp3");
         QElapsedTimer timer;
@@ -189,37 +219,49 @@ int main(int argc, char **argv)
         if (!only.isEmpty() && only != QLatin1String(mode.format))
             continue;
         qint64 plainTotal = 0;
+        qint64 xargsTotal = 0;
         qint64 managerTotal = 0;
+        const int parallel = ExportSettings().effectiveParallelRuns(mode.copy);
         for (int round = 0; round < rounds; ++round) {
             const QString plainDir =
                 dir.filePath(QString("%1-plain%2").arg(mode.format).arg(round));
+            const QString xargsDir =
+                dir.filePath(QString("%1-xargs%2").arg(mode.format).arg(round));
             const QString managerDir =
                 dir.filePath(QString("%1-manager%2").arg(mode.format).arg(round));
-            // Alternate the order so that neither side always runs on a warmer machine.
+            // Alternate the order so that no side always runs on a warmer machine.
             qint64 plain = 0;
+            qint64 fair = 0;
             qint64 manager = 0;
             if (round % 2 == 0) {
                 plain = runOutputSeeking(program, source, plainDir, mode.copy);
+                fair = runXargs(program, source, xargsDir, mode.copy, parallel);
                 manager = runManager(source, managerDir, mode.format);
             } else {
                 manager = runManager(source, managerDir, mode.format);
+                fair = runXargs(program, source, xargsDir, mode.copy, parallel);
                 plain = runOutputSeeking(program, source, plainDir, mode.copy);
             }
             plainTotal += plain;
+            xargsTotal += fair;
             managerTotal += manager;
-            std::printf("%s round %d: one at a time, output seeking %.2f s; default %.2f s; "
-                        "ratio %.1f\n",
-                        mode.name, round + 1, seconds(plain), seconds(manager),
-                        double(plain) / qMax<qint64>(manager, 1));
+            std::printf("%s round %d: one at a time, output seeking %.2f s; xargs -P %d, input "
+                        "seeking %.2f s; default %.2f s; ratios %.2f and %.2f\n",
+                        mode.name, round + 1, seconds(plain), parallel, seconds(fair),
+                        seconds(manager), double(plain) / qMax<qint64>(manager, 1),
+                        double(fair) / qMax<qint64>(manager, 1));
             if (round == 0) {
-                std::printf("%s: clips whose decoded samples differ between the two ways: %d of "
-                            "%d\n",
+                std::printf("%s: clips whose decoded samples differ between the one-at-a-time "
+                            "way and the default: %d of %d\n",
                             mode.name, differingClips(program, plainDir, managerDir), ClipCount);
             }
         }
-        std::printf("%s mean: one at a time %.2f s, default %.2f s, ratio %.1f\n", mode.name,
-                    seconds(plainTotal) / rounds, seconds(managerTotal) / rounds,
-                    double(plainTotal) / qMax<qint64>(managerTotal, 1));
+        std::printf("%s mean: one at a time %.2f s, xargs -P %d %.2f s, default %.2f s; ratio "
+                    "against one at a time %.2f, against xargs %.2f\n",
+                    mode.name, seconds(plainTotal) / rounds, parallel,
+                    seconds(xargsTotal) / rounds, seconds(managerTotal) / rounds,
+                    double(plainTotal) / qMax<qint64>(managerTotal, 1),
+                    double(xargsTotal) / qMax<qint64>(managerTotal, 1));
         if (!mode.copy)
             reencodingOneAtATime = double(plainTotal);
         else if (reencodingOneAtATime > 0)
