@@ -333,7 +333,7 @@ void HostileFilesTest::projectFile_notRegularOrTooLarge_isRefused_data()
     QTest::newRow("link to /dev/zero") << "zero"
                                        << " is a device, not a regular file";
     QTest::newRow("one byte over the size limit") << "large"
-                                         << " is larger than the limit of 256 MB";
+                                                  << " is larger than the limit of 256 MB";
 }
 
 void HostileFilesTest::projectFile_notRegularOrTooLarge_isRefused()
@@ -368,7 +368,8 @@ void HostileFilesTest::projectFile_notRegularOrTooLarge_isRefused()
     modals.expect("Open Project", typeFileName(project));
     modals.expectButton("Error", QMessageBox::Ok);
     findAction(window.get(), "Open &Project...")->trigger();
-    QVERIFY(modals.finished());
+    // Read off the GUI thread: the error comes once the reader has looked.
+    QTRY_VERIFY(modals.finished());
     QCOMPARE(modals.seen.constLast().text, "Could not open project file:\n" + project + reason);
     if (guard)
         QCOMPARE(guard->readers(), 0);

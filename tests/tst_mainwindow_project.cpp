@@ -372,7 +372,8 @@ void MainWindowProjectTest::open_refusedInput_leavesTheWorkUntouched()
         script << (answer ? pressButton(QMessageBox::StandardButton(answer)) : rejectDialog());
     ModalScript modals(script);
     findAction(window.get(), "Open &Project...")->trigger();
-    QCOMPARE(modals.titles(), titles);
+    // Read off the GUI thread: the answers come once the reader has looked.
+    QTRY_COMPARE(modals.titles(), titles);
     QVERIFY2(modals.seen.at(2).text.startsWith(text), qPrintable(modals.seen.at(2).text));
 
     QCOMPARE(idsOf(access.store()), ids);
@@ -455,8 +456,8 @@ void MainWindowProjectTest::open_missingAudioLocated_loadsTheProject()
     ModalScript modals(
         {chooseFile(projectPath), pressButton(QMessageBox::Yes), chooseFile(m_song)});
     findAction(&window, "Open &Project...")->trigger();
-    QCOMPARE(modals.titles(),
-             (QStringList{"Open Project", "Audio File Not Found", "Locate Audio File"}));
+    QTRY_COMPARE(modals.titles(),
+                 (QStringList{"Open Project", "Audio File Not Found", "Locate Audio File"}));
     QTRY_COMPARE_WITH_TIMEOUT(access.statusLabel()->text(),
                               QStringLiteral("Project loaded: 2 clips"), LoadTimeoutMs);
     QCOMPARE(access.currentAudioFile(), m_song);

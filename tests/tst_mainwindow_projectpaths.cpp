@@ -233,7 +233,7 @@ void MainWindowProjectPathsTest::locatingMovedAudio_startsInTheProjectFolder()
     script.expectButton(QStringLiteral("Audio File Not Found"), QMessageBox::Yes);
     script.expect(QStringLiteral("Locate Audio File"), rejectDialog());
     QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
-    QVERIFY(script.finished());
+    QTRY_VERIFY(script.finished());
     QCOMPARE(script.seen.value(2).directory, QFileInfo(project).absolutePath());
 }
 

@@ -99,10 +99,14 @@ int main(int argc, char **argv)
         QCoreApplication::exit(SignalWatcher::exitStatusFor(signalNumber));
     });
     window.show();
-    // Queued, so that any error box about the file comes up over the shown window.
-    if (!file.isEmpty()) {
-        QMetaObject::invokeMethod(
-            &window, [&window, file] { window.openPath(file); }, Qt::QueuedConnection);
-    }
+    // Queued, so that any box comes up over the shown window. Work restored after a crash
+    // comes first; the file given is opened only when there was none.
+    QMetaObject::invokeMethod(
+        &window,
+        [&window, file] {
+            if (!window.offerRecovery() && !file.isEmpty())
+                window.openPath(file);
+        },
+        Qt::QueuedConnection);
     return app.exec();
 }

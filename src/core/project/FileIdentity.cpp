@@ -14,6 +14,26 @@ FileIdentity FileIdentity::of(const QString &path, const QByteArray &bytes)
     return identity;
 }
 
+QJsonObject FileIdentity::toJson() const
+{
+    if (isNull())
+        return {};
+    return {{QStringLiteral("size"), m_size},
+            {QStringLiteral("modified"), m_modified.toUTC().toString(Qt::ISODateWithMs)},
+            {QStringLiteral("md5"), QString::fromLatin1(m_hash.toHex())}};
+}
+
+FileIdentity FileIdentity::fromJson(const QJsonObject &object)
+{
+    FileIdentity identity;
+    identity.m_size = object.value(QStringLiteral("size")).toInteger(-1);
+    identity.m_modified = QDateTime::fromString(object.value(QStringLiteral("modified")).toString(),
+                                                Qt::ISODateWithMs);
+    identity.m_hash =
+        QByteArray::fromHex(object.value(QStringLiteral("md5")).toString().toLatin1());
+    return identity;
+}
+
 bool FileIdentity::differsOnDisk(const QString &path) const
 {
     if (isNull())

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QJsonObject>
 #include <QString>
 
 // What a file was when it was read or written, so that a later look can tell whether some other
@@ -13,6 +14,10 @@ public:
     FileIdentity() = default;
     // The file as it is on disk now, its bytes being these (just read or written).
     static FileIdentity of(const QString &path, const QByteArray &bytes);
+
+    // Kept in a recovery file, so that restored work still knows the file it came from.
+    QJsonObject toJson() const;
+    static FileIdentity fromJson(const QJsonObject &object);
 
     bool isNull() const { return m_hash.isEmpty(); }
     qint64 size() const { return m_size; }

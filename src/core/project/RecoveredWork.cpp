@@ -13,6 +13,7 @@
 namespace {
 
 const QString kProjectFile = QStringLiteral("projectFile");
+const QString kProjectIdentity = QStringLiteral("projectIdentity");
 const QString kSavedAt = QStringLiteral("savedAt");
 const QString kProject = QStringLiteral("project");
 // Written compact, a million clips take about 100 MB.
@@ -28,10 +29,11 @@ QString RecoveredWork::lockPathFor(const QString &recoveryFile)
 }
 
 QByteArray RecoveredWork::toJson(const ProjectData &project, const QString &projectFile,
-                                 const QDateTime &savedAt)
+                                 const FileIdentity &projectIdentity, const QDateTime &savedAt)
 {
     QJsonObject root;
     root.insert(kProjectFile, projectFile);
+    root.insert(kProjectIdentity, projectIdentity.toJson());
     root.insert(kSavedAt, savedAt.toUTC().toString(Qt::ISODateWithMs));
     root.insert(kProject, ProjectFile::toObject(project));
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
@@ -72,6 +74,7 @@ bool RecoveredWork::read(const QString &path)
     if (m_project.audioFile.isEmpty())
         return false;
     m_projectFile = root.value(kProjectFile).toString();
+    m_projectIdentity = FileIdentity::fromJson(root.value(kProjectIdentity).toObject());
     m_savedAt = QDateTime::fromString(root.value(kSavedAt).toString(), Qt::ISODateWithMs);
     return true;
 }

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include "core/project/FileIdentity.h"
 #include "core/project/ProjectData.h"
 
 class QLockFile;
@@ -24,10 +25,12 @@ public:
 
     static QString lockPathFor(const QString &recoveryFile);
     static QByteArray toJson(const ProjectData &project, const QString &projectFile,
-                             const QDateTime &savedAt);
+                             const FileIdentity &projectIdentity, const QDateTime &savedAt);
 
     // The project file the work belongs to; empty for work never saved.
     QString projectFile() const { return m_projectFile; }
+    // The project file as the window that left the work had read or saved it.
+    FileIdentity projectIdentity() const { return m_projectIdentity; }
     QDateTime savedAt() const { return m_savedAt; }
     const ProjectData &project() const { return m_project; }
     // The work is restored or declined: its file goes.
@@ -39,6 +42,7 @@ private:
 
     QString m_path;
     QString m_projectFile;
+    FileIdentity m_projectIdentity;
     QDateTime m_savedAt;
     ProjectData m_project;
     std::unique_ptr<QLockFile> m_lock;

@@ -87,9 +87,10 @@ void RecoveryWriter::writeNow()
     ProjectData project = m_snapshot();
     const QString path = m_path;
     const QString projectFile = m_projectFile;
+    const FileIdentity identity = m_projectIdentity;
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    m_pool.start([this, path, projectFile, now, project = std::move(project)] {
-        const QByteArray bytes = RecoveredWork::toJson(project, projectFile, now);
+    m_pool.start([this, path, projectFile, identity, now, project = std::move(project)] {
+        const QByteArray bytes = RecoveredWork::toJson(project, projectFile, identity, now);
         QString error;
         if (!AtomicFile::write(path, bytes, &error)) {
             qCWarning(lcApp) << "recovery file not written:" << error;

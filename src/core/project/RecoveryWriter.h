@@ -8,6 +8,7 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include "core/project/FileIdentity.h"
 #include "core/project/ProjectData.h"
 
 class QLockFile;
@@ -34,8 +35,13 @@ public:
     static QString folder();
     QString path() const { return m_path; }
     void setDelay(int ms) { m_timer.setInterval(ms); }
-    // Named in the file, so that the offer to restore it can say which project it was.
-    void setProjectFile(const QString &path) { m_projectFile = path; }
+    // Named in the file, so that the offer to restore it can say which project it was, and a
+    // save of the restored work can tell whether the project changed meanwhile.
+    void setProjectFile(const QString &path, const FileIdentity &identity = {})
+    {
+        m_projectFile = path;
+        m_projectIdentity = identity;
+    }
 
     // The work changed and is not saved.
     void noteChange();
@@ -56,6 +62,7 @@ private:
     QThreadPool m_pool;
     QString m_path;
     QString m_projectFile;
+    FileIdentity m_projectIdentity;
     std::unique_ptr<QLockFile> m_lock;
     bool m_changed = false;
 };

@@ -3,6 +3,8 @@
 #include "core/common/AppSettings.h"
 #include "core/export/ExportSettings.h"
 #include "core/project/Document.h"
+#include "core/project/RecoveredWork.h"
+#include "core/project/RecoveryWriter.h"
 #include "gui/playback/AudioEngine.h"
 #include "core/clips/ClipEditor.h"
 #include "gui/app/ClipListActions.h"
@@ -38,8 +40,10 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -110,6 +114,11 @@ MainWindow::~MainWindow()
     // editor is gone: what the list and the view say then must reach no one.
     clipListWidget->disconnect();
     waveformWidget->disconnect();
+    // Before the document: its history, emptied as it goes, would look like work saved and
+    // take the recovery file with it. Ending without a close keeps the file.
+    audioEngine->disconnect(this);
+    delete session;
+    session = nullptr;
 }
 
 // The one table of the commands that have keys. The menus, the hint line, the tool tips and
@@ -434,6 +443,17 @@ void MainWindow::connectSignals()
     connect(session, &ProjectSession::statusMessage, statusLabel, &QLabel::setText);
     connect(session, &ProjectSession::titleChanged, this, &MainWindow::showTitle);
     connect(session, &ProjectSession::projectLoading, this, &MainWindow::showLoading);
+    connect(session, &ProjectSession::projectReadProgress, this,
+            [this](int percent) { openProgress->showProgress(percent, 100); });
+    connect(session, &ProjectSession::projectReading, this, [this](const QString &text) {
+        m_statusBeforeReading = statusLabel->text();
+        showLoading(text);
+    });
+    // Nothing was opened: the window looks as it did before.
+    connect(session, &ProjectSession::projectLoadingFailed, this, [this] {
+        openProgress->hide();
+        statusLabel->setText(m_statusBeforeReading);
+    });
     connect(session, &ProjectSession::projectFileInUse, recentProjects, &RecentFilesMenu::add);
     connect(session, &ProjectSession::audioOpening, waveformLoading, &WaveformLoadingStatus::drop);
 
@@ -502,7 +522,7 @@ void MainWindow::dropEvent(QDropEvent *event)
 
 void MainWindow::onFileLoaded(const AudioInfo &info)
 {
-    if (session->isProjectLoading()) {
+    if (session->hasPendingProject()) {
         showLoadedAudio(info);
         session->applyPendingProject();
         return;
@@ -637,7 +657,34 @@ void MainWindow::closeEvent(QCloseEvent *event)
         exportPanel->cancelExport();
     }
     saveLayout();
+    session->closeCleanly();
     event->accept();
+}
+
+bool MainWindow::offerRecovery()
+{
+    auto found = RecoveredWork::collect(RecoveryWriter::folder());
+    if (found.empty())
+        return false;
+    RecoveredWork &work = *found.front();
+    const QString name =
+        QFileInfo(work.projectFile().isEmpty() ? work.project().audioFile : work.projectFile())
+            .fileName();
+    const QString when = QLocale().toString(work.savedAt().toLocalTime(), QLocale::ShortFormat);
+    QMessageBox box(
+        QMessageBox::Question, tr("Recover Unsaved Work"),
+        tr("Tarnwick did not close properly. Unsaved work on %1 from %2 was kept.").arg(name, when),
+        QMessageBox::NoButton, this);
+    QPushButton *restore = box.addButton(tr("Restore"), QMessageBox::AcceptRole);
+    box.addButton(QMessageBox::Discard);
+    box.setDefaultButton(restore);
+    box.exec();
+    const bool restoring = box.clickedButton() == restore;
+    if (restoring)
+        session->restore(work);
+    // Restored, the window keeps a copy of its own from now on.
+    work.remove();
+    return restoring;
 }
 
 void MainWindow::saveLayout()

@@ -45,6 +45,9 @@ public:
     ~MainWindow() override;
 
     void openPath(const QString &path);
+    // After a crash: offers back the newest work a window left unsaved; true when the user
+    // takes it.
+    bool offerRecovery();
     // Stops a running export without asking, as a termination signal does: its FFmpegs are
     // ended and their unfinished files removed. Returns the files that could not be removed.
     QStringList abandonExport();
@@ -128,6 +131,8 @@ private:
     Keymap *keymap = nullptr;
 
     QList<int> savedSplitterSizes;
+    // Shown again when a project that was being read does not open.
+    QString m_statusBeforeReading;
     // The status text that "Loading waveform..." stands in for until the peaks are final.
     // Apart from the export's bar: an export may start while the waveform still loads.
     WaveformLoadingStatus *waveformLoading = nullptr;

@@ -2,18 +2,24 @@
 
 #include <utility>
 
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QJsonObject>
+#include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QUndoStack>
 #include <QWidget>
 
 #include "core/clips/ClipModel.h"
 #include "core/common/AppSettings.h"
+#include "core/common/AtomicFile.h"
 #include "core/project/Document.h"
 #include "core/project/ProjectFile.h"
+#include "core/project/RecoveredWork.h"
+#include "core/project/RecoveryWriter.h"
 #include "gui/playback/AudioEngine.h"
 
 QString ProjectSession::audioFileFilter()
@@ -34,11 +40,31 @@ ProjectSession::ProjectSession(const ProjectState &state, Document *document, Au
     , m_engine(engine)
     , m_window(window)
     , m_lastOpenDirectory(AppSettings::open().value(QStringLiteral("lastOpenDirectory")).toString())
+    , m_reader(new ProjectReader(this))
+    , m_recovery(new RecoveryWriter([this] { return m_state.capture(); }, this))
 {
     if (m_lastOpenDirectory.isEmpty() || !QFileInfo::exists(m_lastOpenDirectory))
         m_lastOpenDirectory = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
     connect(document, &Document::modifiedChanged, this,
             [this] { emit titleChanged(windowTitle()); });
+    connect(m_reader, &ProjectReader::finished, this, &ProjectSession::onProjectRead);
+    connect(m_reader, &ProjectReader::progress, this, &ProjectSession::projectReadProgress);
+
+    // Every kind of change to the work: clip edits, renames, marks, export settings.
+    ClipModel *clips = document->clips();
+    connect(document, &Document::modifiedChanged, this, &ProjectSession::onWorkChanged);
+    connect(document, &Document::exportSettingsChanged, this, &ProjectSession::onWorkChanged);
+    connect(clips->undoStack(), &QUndoStack::indexChanged, this, &ProjectSession::onWorkChanged);
+    connect(clips, &ClipModel::clipChanged, this, &ProjectSession::onWorkChanged);
+    connect(clips, &ClipModel::marksChanged, this, &ProjectSession::onWorkChanged);
+}
+
+void ProjectSession::onWorkChanged()
+{
+    if (m_document->isModified() && !isProjectLoading())
+        m_recovery->noteChange();
+    else if (!m_document->isModified())
+        m_recovery->discard();
 }
 
 QString ProjectSession::windowTitle() const
@@ -71,18 +97,64 @@ bool ProjectSession::save()
     const QString path = m_document->projectPath();
     if (path.isEmpty())
         return saveAs();
-
-    QString error;
-    if (!ProjectFile::save(path, m_state.capture(), &error)) {
-        QMessageBox::critical(m_window, tr("Error"),
-                              tr("Could not save project file:\n%1").arg(error), QMessageBox::Ok);
-        return false;
+    if (m_identity.differsOnDisk(path)) {
+        switch (askAboutChangeElsewhere()) {
+        case ChangedElsewhere::Overwrite:
+            break;
+        case ChangedElsewhere::SaveAs:
+            return saveAs();
+        case ChangedElsewhere::Reload:
+            openProject(path);
+            return false;
+        case ChangedElsewhere::Cancel:
+            return false;
+        }
     }
+    if (!write(path))
+        return false;
     m_document->markSaved();
+    m_recovery->discard();
+    m_lock.lock(path);
     emit titleChanged(windowTitle());
     emit projectFileInUse(path);
     emit statusMessage(tr("Project saved: %1").arg(QFileInfo(path).fileName()));
     return true;
+}
+
+bool ProjectSession::write(const QString &path)
+{
+    const QByteArray bytes = ProjectFile::toJson(m_state.capture());
+    QString error;
+    if (!AtomicFile::write(path, bytes, &error)) {
+        QMessageBox::critical(m_window, tr("Error"),
+                              tr("Could not save project file:\n%1").arg(error), QMessageBox::Ok);
+        return false;
+    }
+    m_identity = FileIdentity::of(path, bytes);
+    m_recovery->setProjectFile(path, m_identity);
+    return true;
+}
+
+ProjectSession::ChangedElsewhere ProjectSession::askAboutChangeElsewhere() const
+{
+    QMessageBox box(QMessageBox::Warning, tr("Project Changed"),
+                    tr("This project was changed by another program since you opened it."),
+                    QMessageBox::NoButton, m_window);
+    QPushButton *overwrite = box.addButton(tr("Overwrite"), QMessageBox::DestructiveRole);
+    QPushButton *saveAs = box.addButton(tr("Save As..."), QMessageBox::AcceptRole);
+    // Taking the file's version drops this window's work: only when it has none unsaved.
+    QPushButton *reload =
+        m_document->isModified() ? nullptr : box.addButton(tr("Reload"), QMessageBox::ResetRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(saveAs);
+    box.exec();
+    if (box.clickedButton() == overwrite)
+        return ChangedElsewhere::Overwrite;
+    if (box.clickedButton() == saveAs)
+        return ChangedElsewhere::SaveAs;
+    if (reload && box.clickedButton() == reload)
+        return ChangedElsewhere::Reload;
+    return ChangedElsewhere::Cancel;
 }
 
 bool ProjectSession::saveAs()
@@ -96,12 +168,14 @@ bool ProjectSession::saveAs()
     if (path.isEmpty())
         return false;
     m_document->setProjectPath(ProjectFile::withProjectSuffix(path));
+    // Another file: nothing this window read of it, so nothing to check it against.
+    m_identity = FileIdentity();
     return save();
 }
 
 bool ProjectSession::refuseSaveWhileLoading()
 {
-    if (!m_pendingProject)
+    if (!isProjectLoading())
         return false;
     emit statusMessage(tr("The project is still loading; save it once it has loaded"));
     return true;
@@ -109,15 +183,23 @@ bool ProjectSession::refuseSaveWhileLoading()
 
 void ProjectSession::startNew()
 {
+    m_reader->cancel();
     m_pendingProject.reset();
+    m_identity = FileIdentity();
+    m_lock.release();
+    m_recovery->setProjectFile(QString());
     m_document->clear();
     emit titleChanged(windowTitle());
 }
 
 void ProjectSession::openAudio(const QString &path)
 {
-    // A project still waiting for its audio must not land on this other file.
+    // A project still being read or waiting for its audio must not land on this other file.
+    m_reader->cancel();
     m_pendingProject.reset();
+    m_identity = FileIdentity();
+    m_lock.release();
+    m_recovery->setProjectFile(QString());
     m_document->setAudioPath(path);
     emit audioOpening();
     // Other audio is a new piece of work: a Save must not overwrite the project left behind.
@@ -129,43 +211,110 @@ void ProjectSession::openAudio(const QString &path)
 
 void ProjectSession::openProject(const QString &projectPath)
 {
-    ProjectData project;
-    if (!readProject(projectPath, &project))
+    if (!confirmOpenElsewhere(projectPath))
         return;
-    if (project.audioFile.isEmpty()) {
+    emit projectReading(tr("Reading project: %1...").arg(QFileInfo(projectPath).fileName()));
+    m_reader->start(projectPath);
+}
+
+bool ProjectSession::confirmOpenElsewhere(const QString &projectPath) const
+{
+    if (m_lock.lockedProject() == QFileInfo(projectPath).absoluteFilePath() ||
+        !ProjectLock::isHeldElsewhere(projectPath))
+        return true;
+    QMessageBox box(QMessageBox::Warning, tr("Project Already Open"),
+                    tr("This project is open in another Tarnwick window."), QMessageBox::NoButton,
+                    m_window);
+    QPushButton *openAnyway = box.addButton(tr("Open Anyway"), QMessageBox::AcceptRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == openAnyway;
+}
+
+void ProjectSession::onProjectRead(const ProjectReader::Result &result)
+{
+    const QString &projectPath = result.path;
+    switch (result.failure) {
+    case ProjectReader::Failure::CannotRead:
+        emit projectLoadingFailed();
+        QMessageBox::critical(m_window, tr("Error"),
+                              tr("Could not open project file:\n%1").arg(result.error));
+        return;
+    case ProjectReader::Failure::Invalid:
+        emit projectLoadingFailed();
+        QMessageBox::critical(m_window, tr("Error"),
+                              tr("Invalid project file:\n%1").arg(result.error));
+        return;
+    case ProjectReader::Failure::TooManyClips: {
+        emit projectLoadingFailed();
+        const QLocale locale;
+        QMessageBox::critical(
+            m_window, tr("Project Too Large"),
+            tr("This project has %1 clips; Tarnwick opens projects of up to "
+               "%2 clips.")
+                .arg(locale.toString(result.clipCount), locale.toString(ProjectReader::MaxClips)));
+        return;
+    }
+    case ProjectReader::Failure::None:
+        break;
+    }
+    if (result.project.audioFile.isEmpty()) {
+        emit projectLoadingFailed();
         QMessageBox::warning(m_window, tr("Warning"),
                              tr("Project does not contain an audio file reference."),
                              QMessageBox::Ok);
         return;
     }
-    const QString audioPath = locateAudio(projectPath, project.audioFile);
-    if (audioPath.isEmpty())
-        return;
+    startLoading(projectPath, result.project, result.identity);
+}
 
+void ProjectSession::startLoading(const QString &projectPath, ProjectData project,
+                                  const FileIdentity &identity)
+{
+    const QString audioPath = locateAudio(projectPath, project.audioFile);
+    if (audioPath.isEmpty()) {
+        emit projectLoadingFailed();
+        return;
+    }
     m_document->setAudioPath(audioPath);
     m_document->setProjectPath(projectPath);
     emit projectLoading(tr("Loading project: %1...").arg(QFileInfo(projectPath).fileName()));
     m_pendingProject = std::move(project);
+    m_pendingIdentity = identity;
     m_engine->loadFile(audioPath);
     rememberFolder(QFileInfo(projectPath).absolutePath());
 }
 
-bool ProjectSession::readProject(const QString &projectPath, ProjectData *project) const
+void ProjectSession::restore(const RecoveredWork &work)
 {
-    QByteArray contents;
-    QString error;
-    if (!ProjectFile::readFile(projectPath, &contents, &error)) {
-        QMessageBox::critical(m_window, tr("Error"),
-                              tr("Could not open project file:\n%1").arg(error));
-        return false;
+    m_pendingRestored = true;
+    if (work.projectFile().isEmpty()) {
+        // Never saved: it comes back as untitled work on its audio.
+        const QString audioPath = locateAudio(QString(), work.project().audioFile);
+        if (audioPath.isEmpty()) {
+            m_pendingRestored = false;
+            return;
+        }
+        m_document->setAudioPath(audioPath);
+        m_document->setProjectPath(QString());
+        emit projectLoading(tr("Restoring unsaved work..."));
+        m_pendingProject = work.project();
+        m_pendingIdentity = FileIdentity();
+        m_engine->loadFile(audioPath);
+        return;
     }
-    QJsonObject root;
-    if (!ProjectFile::parse(contents, &root, &error)) {
-        QMessageBox::critical(m_window, tr("Error"), tr("Invalid project file:\n%1").arg(error));
-        return false;
-    }
-    *project = ProjectFile::fromJson(root);
-    return true;
+    startLoading(work.projectFile(), work.project(), work.projectIdentity());
+    if (!m_pendingProject)
+        m_pendingRestored = false;
+}
+
+void ProjectSession::closeCleanly()
+{
+    m_reader->cancel();
+    m_recovery->discard();
+    m_recovery->waitForWrites();
+    m_lock.release();
 }
 
 QString ProjectSession::locateAudio(const QString &projectPath, const QString &audioPath) const
@@ -186,12 +335,26 @@ QString ProjectSession::locateAudio(const QString &projectPath, const QString &a
 void ProjectSession::applyPendingProject()
 {
     const ProjectData project = *std::exchange(m_pendingProject, std::nullopt);
-    emit projectFileInUse(m_document->projectPath());
+    const QString path = m_document->projectPath();
+    const bool restored = std::exchange(m_pendingRestored, false);
+    m_identity = m_pendingIdentity;
+    m_recovery->setProjectFile(path, m_identity);
+    if (!path.isEmpty()) {
+        emit projectFileInUse(path);
+        m_lock.lock(path);
+    }
     m_state.apply(project);
 
     m_document->markSaved();
+    if (restored) {
+        // Brought back from a crash: not what the project file holds until it is saved.
+        m_document->undoStack()->resetClean();
+        m_recovery->noteChange();
+    }
     emit titleChanged(windowTitle());
-    emit statusMessage(tr("Project loaded: %1 clips").arg(m_document->clips()->size()));
+    emit statusMessage(restored
+                           ? tr("Unsaved work restored: %1 clips").arg(m_document->clips()->size())
+                           : tr("Project loaded: %1 clips").arg(m_document->clips()->size()));
 }
 
 void ProjectSession::abandonPendingProject()
@@ -200,6 +363,7 @@ void ProjectSession::abandonPendingProject()
         return;
     // Keep a later Save from writing an empty clip list over the project file.
     m_pendingProject.reset();
+    m_pendingRestored = false;
     m_document->setProjectPath(QString());
     emit titleChanged(windowTitle());
 }
