@@ -66,6 +66,10 @@ MainToolBar::MainToolBar(QWidget *parent)
     m_zoomOutButton->setFixedWidth(30);
     m_zoomOutButton->setStyleSheet(narrowButtonStyle);
     m_zoomFitButton = makeButton(tr("Fit"), QStringLiteral("zoomFitButton"), tr("Fit to window"));
+    // As wide as its word: the global minimum width made it the widest button on a toolbar
+    // that must leave room for a clock of hours.
+    m_zoomFitButton->setStyleSheet(
+        QStringLiteral("QPushButton { min-width: 0px; padding-left: 10px; padding-right: 10px; }"));
     m_zoomInButton = makeButton(QStringLiteral("+"), QStringLiteral("zoomInButton"), tr("Zoom in"));
     m_zoomInButton->setFixedWidth(30);
     // A screen reader would read out the bare signs.
