@@ -594,6 +594,8 @@ void MainWindow::onPlaybackStateChanged(bool playing)
 void MainWindow::onPositionChanged(qint64 positionMs)
 {
     waveformWidget->setPlayheadPosition(positionMs);
+    if (transport->isPlaying())
+        clipListWidget->showPosition(positionMs);
     timeLabel->setText(QStringLiteral("%1 / %2").arg(
         formatTime(positionMs), formatTime(audioEngine->audioInfo().durationMs)));
 }

@@ -40,6 +40,10 @@ void ViewMenu::addClipListOption(ClipListWidget *list)
     compact->setCheckable(true);
     compact->setChecked(list->isCompact());
     connect(compact, &QAction::toggled, list, &ClipListWidget::setCompact);
+    QAction *follows = m_menu->addAction(tr("Clip List Follo&ws Playhead"));
+    follows->setCheckable(true);
+    follows->setChecked(list->followsPlayhead());
+    connect(follows, &QAction::toggled, list, &ClipListWidget::setFollowsPlayhead);
 }
 
 void ViewMenu::addZoomEntries(const Keymap &keymap)

@@ -1,5 +1,8 @@
 #include "gui/cliplist/ClipItemWidget.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +15,9 @@
 #include "core/clips/TimeFormat.h"
 
 namespace {
+
+// The narrowest number column, as rows were before they sized it.
+constexpr int kMinNumberWidth = 30;
 
 const char *const normalStyle = "ClipItemWidget { background-color: #2d2d30; border-radius: 4px; }"
                                 "ClipItemWidget:hover { background-color: #333337; }";
@@ -93,6 +99,19 @@ void ClipItemWidget::nameAccessibly(const QString &name)
     m_nameEdit->setAccessibleName(tr("Name of clip %1").arg(m_index + 1));
 }
 
+void ClipItemWidget::setNumberDigits(int digits)
+{
+    m_numberDigits = digits;
+    // The bold face of the label's style sheet is known only once it is polished.
+    m_numberLabel->ensurePolished();
+    const QFontMetrics metrics(m_numberLabel->font());
+    int widestDigit = 0;
+    for (char digit = '0'; digit <= '9'; ++digit)
+        widestDigit = std::max(widestDigit, metrics.horizontalAdvance(QLatin1Char(digit)));
+    const int needed = metrics.horizontalAdvance(QLatin1Char('#')) + digits * widestDigit + 2;
+    m_numberLabel->setFixedWidth(std::max(kMinNumberWidth, needed));
+}
+
 void ClipItemWidget::focusName()
 {
     m_nameEdit->setFocus(Qt::ShortcutFocusReason);
@@ -133,7 +152,7 @@ void ClipItemWidget::buildChildren(bool compact)
 
     m_numberLabel = new QLabel(tr("#%1").arg(m_index + 1), this);
     m_numberLabel->setObjectName(QStringLiteral("numberLabel"));
-    m_numberLabel->setFixedWidth(30);
+    m_numberLabel->setFixedWidth(kMinNumberWidth);
     m_numberLabel->setStyleSheet(QStringLiteral("color: #888; font-weight: bold;"));
     row->addWidget(m_numberLabel);
 

@@ -24,6 +24,9 @@ public:
     // Shows the clip's current times, name and colour and its position in the list.
     void showClip(const ClipRegion &clip, int index);
     void setIndex(int index);
+    int numberDigits() const { return m_numberDigits; }
+    // The number label as wide as a number of that many digits needs.
+    void setNumberDigits(int digits);
     void focusName();
 
 signals:
@@ -53,6 +56,7 @@ private:
     qint64 m_endMs = 0;
     QColor m_color;
     bool m_compact = false;
+    int m_numberDigits = 0;
 
     QLabel *m_colorSwatch = nullptr;
     QLabel *m_numberLabel = nullptr;

@@ -3,16 +3,19 @@
 #include <algorithm>
 #include <utility>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include "core/common/AppSettings.h"
 #include "gui/cliplist/ClipItemWidget.h"
@@ -26,6 +29,7 @@ constexpr int kRowsBeyondView = 12;
 constexpr int kDefaultRowPitch = 66;
 constexpr int kRowSpacing = 6;
 const QString kCompactKey = QStringLiteral("compactClipList");
+const QString kFollowsKey = QStringLiteral("clipListFollowsPlayhead");
 
 } // namespace
 
@@ -39,6 +43,37 @@ ClipListWidget::ClipListWidget(QWidget *parent)
     buildList(outer);
     updateEmptyState();
     m_compact = AppSettings::open().value(kCompactKey, false).toBool();
+    m_followsPlayhead = AppSettings::open().value(kFollowsKey, true).toBool();
+}
+
+void ClipListWidget::setFollowsPlayhead(bool follows)
+{
+    if (follows == m_followsPlayhead)
+        return;
+    m_followsPlayhead = follows;
+    m_playingId.clear();
+    AppSettings::open().setValue(kFollowsKey, follows);
+}
+
+void ClipListWidget::showPosition(qint64 positionMs)
+{
+    if (!m_followsPlayhead || !m_model)
+        return;
+    // Clips are kept in start order: the one playing is the last to start before the position.
+    int low = 0;
+    int high = m_model->size();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (m_model->at(middle).startMs <= positionMs)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    const ClipRegion *clip = low > 0 ? &m_model->at(low - 1) : nullptr;
+    if (!clip || clip->endMs <= positionMs || clip->id == m_playingId)
+        return;
+    m_playingId = clip->id;
+    scrollToClip(clip->id);
 }
 
 void ClipListWidget::setCompact(bool compact)
@@ -46,6 +81,7 @@ void ClipListWidget::setCompact(bool compact)
     if (compact == m_compact)
         return;
     m_compact = compact;
+    m_laidOutPitch = 0;
     AppSettings::open().setValue(kCompactKey, compact);
     // Rows of the other height would give the spacers a wrong pitch.
     const QString selected = m_model ? m_model->selectedClipId() : QString();
@@ -120,7 +156,41 @@ void ClipListWidget::setModel(ClipModel *model)
 void ClipListWidget::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    // A new width may wrap the time labels differently.
+    if (event->size().width() != event->oldSize().width())
+        m_laidOutPitch = 0;
     syncRows();
+}
+
+bool ClipListWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_scrollArea->viewport() || event->type() != QEvent::Wheel)
+        return QWidget::eventFilter(watched, event);
+    auto *wheel = static_cast<QWheelEvent *>(event);
+    // With a modifier the scroll area pages, as it always did.
+    if (wheel->modifiers() != Qt::NoModifier || wheel->angleDelta().y() == 0)
+        return false;
+    scrollByNotches(wheel->angleDelta().y());
+    wheel->accept();
+    return true;
+}
+
+// Whole rows a notch, as many as the platform scrolls lines (three), by the pitch the rows
+// have now: the scroll bar's step is set before the last layout and may be off by a few pixels.
+void ClipListWidget::scrollByNotches(int angleDelta)
+{
+    constexpr int notch = 120;
+    m_wheelRemainder += angleDelta;
+    const int notches = m_wheelRemainder / notch;
+    m_wheelRemainder -= notches * notch;
+    if (notches == 0)
+        return;
+    QScrollBar *bar = m_scrollArea->verticalScrollBar();
+    const int pitch = rowPitch();
+    const int rows = -notches * QApplication::wheelScrollLines();
+    // From a row's top, so that the rows stay aligned however the list was scrolled before.
+    const int top = bar->value() / pitch + (rows < 0 && bar->value() % pitch != 0 ? 1 : 0);
+    bar->setValue((top + rows) * pitch);
 }
 
 void ClipListWidget::rebuild()
@@ -167,7 +237,21 @@ void ClipListWidget::syncRows()
     }
     m_range = range;
     placeRows(range);
+    showNumberWidths();
     updateEmptyState();
+}
+
+// Every row's number as wide as the largest one, so that "#233" is not cut to "#23" and the
+// names line up.
+void ClipListWidget::showNumberWidths()
+{
+    const int count = m_model ? m_model->size() : 0;
+    const auto digits = static_cast<int>(QString::number(std::max(count, 1)).size());
+    const bool changed = digits != m_numberDigits;
+    m_numberDigits = digits;
+    for (ClipItemWidget *row : std::as_const(m_rows))
+        if (changed || row->numberDigits() != digits)
+            row->setNumberDigits(digits);
 }
 
 ClipListWidget::Range ClipListWidget::wantedRange() const
@@ -185,8 +269,23 @@ int ClipListWidget::rowPitch() const
 {
     if (m_rows.isEmpty())
         return kDefaultRowPitch;
-    // The size hint, not the height: it is the same before and after the layout has run, so
-    // the spacers and the visible range always agree.
+    // The pitch the rows are laid out at, so that the spacers and the rows agree; rows would
+    // otherwise jump under the pointer whenever the range moved. The size hint differs from
+    // it (a wrapped time label is laid out for the width the row really has), so it only
+    // stands in until two neighbouring rows show where the layout put them.
+    for (qsizetype i = 0; i + 1 < m_rows.size(); ++i) {
+        const QWidget *upper = m_rows.at(i);
+        const QWidget *lower = m_rows.at(i + 1);
+        const int pitch = upper->height() + kRowSpacing;
+        if (upper->isVisible() && lower->isVisible() && upper->height() == lower->height() &&
+            lower->y() - upper->y() == pitch) {
+            m_laidOutPitch = pitch;
+            return pitch;
+        }
+    }
+    // Rows made just now, after a jump: the rows before them were laid out the same way.
+    if (m_laidOutPitch > 0)
+        return m_laidOutPitch;
     const ClipItemWidget *row = m_rows.constFirst();
     return std::max(row->sizeHint().height(), row->minimumHeight()) + kRowSpacing;
 }
@@ -200,6 +299,7 @@ void ClipListWidget::placeRows(const Range &range)
     m_topSpacer->setVisible(range.first > 0);
     m_bottomSpacer->setFixedHeight((count - range.last) * pitch);
     m_bottomSpacer->setVisible(count > range.last);
+    m_scrollArea->verticalScrollBar()->setSingleStep(pitch);
     const int base = m_listLayout->indexOf(m_topSpacer) + 1;
     for (int i = 0; i < m_rows.size(); ++i) {
         ClipItemWidget *row = m_rows.at(i);
@@ -232,6 +332,8 @@ void ClipListWidget::onSelectionChanged(const QString &clipId)
     m_highlightedId = clipId;
     if (ClipItemWidget *current = m_rowById.value(clipId))
         current->setHighlighted(true);
+    if (m_followsPlayhead && !clipId.isEmpty())
+        scrollToClip(clipId);
 }
 
 void ClipListWidget::updateEmptyState()
@@ -287,6 +389,7 @@ void ClipListWidget::buildList(QVBoxLayout *outer)
         QStringLiteral("QScrollArea { border: none; background-color: transparent; }"));
     m_scrollArea->setWidget(content);
     outer->addWidget(m_scrollArea);
+    m_scrollArea->viewport()->installEventFilter(this);
     connect(m_scrollArea->verticalScrollBar(), &QScrollBar::valueChanged, this,
             [this] { syncRows(); });
 }
@@ -310,8 +413,11 @@ ClipItemWidget *ClipListWidget::makeRow(int index)
     connect(row, &ClipItemWidget::nameEditFinished, this, &ClipListWidget::clipNameEditFinished);
     connect(row, &ClipItemWidget::deleteRequested, this, &ClipListWidget::clipDeleteRequested);
     connect(row, &ClipItemWidget::playRequested, this, &ClipListWidget::clipPlayRequested);
-    // The style sheets decide the row's size hint, which gives the pitch of the spacers.
+    // The style sheets decide the row's size hint, which gives the pitch of the spacers; the
+    // children's fonts and paddings count too, and they are polished only when first shown.
     row->ensurePolished();
+    for (QWidget *child : row->findChildren<QWidget *>())
+        child->ensurePolished();
     ++m_rowsBuilt;
     if (row->clipId() == m_model->selectedClipId()) {
         row->setHighlighted(true);

@@ -28,6 +28,12 @@ public:
     bool isCompact() const { return m_compact; }
     // One line per clip; remembered between launches.
     void setCompact(bool compact);
+    bool followsPlayhead() const { return m_followsPlayhead; }
+    // Keeps the row of the clip being played, and of the clip selected elsewhere, in view;
+    // remembered between launches.
+    void setFollowsPlayhead(bool follows);
+    // The playhead moved while playing: the row of the clip it is in comes into view.
+    void showPosition(qint64 positionMs);
     // Brings the selected clip's row into view and puts the keyboard focus in its name field.
     void focusSelectedName();
     // Rows made since the list was built; a test's measure of how much work a change cost.
@@ -45,6 +51,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct Range
@@ -68,6 +75,8 @@ private:
     void onClipChanged(const QString &clipId);
     void onSelectionChanged(const QString &clipId);
     void updateEmptyState();
+    void showNumberWidths();
+    void scrollByNotches(int angleDelta);
 
     ClipModel *m_model = nullptr;
     QScrollArea *m_scrollArea = nullptr;
@@ -83,6 +92,15 @@ private:
     QString m_highlightedId;
     bool m_syncing = false;
     bool m_compact = false;
+    bool m_followsPlayhead = true;
+    // The clip the playhead was last seen in, so that a user's own scrolling is not undone
+    // on every position update.
+    QString m_playingId;
+    int m_numberDigits = 1;
+    // A high-resolution wheel's eighths of a degree not yet worth a whole notch.
+    int m_wheelRemainder = 0;
+    // The pitch last seen between two laid-out rows; 0 until there were such rows.
+    mutable int m_laidOutPitch = 0;
     int m_rowsBuilt = 0;
     int m_rowsUpdated = 0;
 };
