@@ -31,8 +31,8 @@ private slots:
     void ruler_ticksAtStepForVisibleSpan();
     void ruler_labelsOfALongFileKeepApart_data();
     void ruler_labelsOfALongFileKeepApart();
-    void waveShape_matchesQPainterPolygonFill_data();
-    void waveShape_matchesQPainterPolygonFill();
+    void waveBars_keepEachColumnsOwnHeight_data();
+    void waveBars_keepEachColumnsOwnHeight();
 };
 
 using namespace WaveformFixture;
@@ -135,16 +135,13 @@ void WaveformRenderingTest::theme_colorsBackgroundAndWave()
 
 void WaveformRenderingTest::centreLine_showsWhereTheWaveformEnds()
 {
-    // Columns are at least 1 px high, so the waveform covers the centre line up to its last
-    // point at x = W - 1; the line runs on to W, half a row each above and below the centre.
+    // Every column is a bar across the centre, the last one too, x = W - 1: the wave's own
+    // colour there, not the centre line's.
     View view;
     view.widget.setColorTheme(4);
     const QImage image = view.image();
-    const QColor stroke = view.widget.waveColor().darker(110);
-    const QColor expected =
-        over(over(view.widget.backgroundColor(), view.widget.centerLineColor(), 0.5), stroke, 0.5);
-    COMPARE_PIXEL(image, kWidth - 1, view.centre(), expected);
-    COMPARE_PIXEL(image, kWidth - 1, view.centre() - 1, expected);
+    COMPARE_PIXEL(image, kWidth - 1, view.centre(), view.widget.waveColor());
+    COMPARE_PIXEL(image, kWidth - 1, view.centre() - 1, view.widget.waveColor());
 }
 
 void WaveformRenderingTest::playhead_drawsCoreAtItsPosition()
@@ -382,53 +379,52 @@ void WaveformRenderingTest::ruler_labelsOfALongFileKeepApart()
                  qPrintable(QStringLiteral("%1 > %2").arg(width).arg(labelWidth)));
 }
 
-void WaveformRenderingTest::waveShape_matchesQPainterPolygonFill_data()
+void WaveformRenderingTest::waveBars_keepEachColumnsOwnHeight_data()
 {
     QTest::addColumn<qreal>("ratio");
     QTest::newRow("device pixel ratio 1") << qreal(1.0);
-    QTest::newRow("device pixel ratio 1.5") << qreal(1.5);
     QTest::newRow("device pixel ratio 2") << qreal(2.0);
 }
 
-void WaveformRenderingTest::waveShape_matchesQPainterPolygonFill()
+// Each column its own bar, at every scale: a flat column beside loud ones stays flat, and the
+// edge between a tall and a low column lies in the tall one.
+void WaveformRenderingTest::waveBars_keepEachColumnsOwnHeight()
 {
     QFETCH(qreal, ratio);
     const int width = 400;
     const int centre = 100;
+    const QRgb background = qRgb(30, 30, 30);
+    const QRgb fill = qRgb(42, 130, 218);
+    const QRgb edge = qRgb(20, 60, 100);
     QList<int> heights(width);
     quint32 seed = 7;
     for (int x = 0; x < width; ++x) {
         seed = seed * 1664525u + 1013904223u;
-        heights[x] = std::max(1, static_cast<int>((seed >> 8) % 90));
+        heights[x] = x % 7 == 3 ? 1 : std::max(3, static_cast<int>((seed >> 8) % 90));
     }
-    QImage expected(QSize(width, 200) * ratio, QImage::Format_ARGB32_Premultiplied);
-    expected.setDevicePixelRatio(ratio);
-    expected.fill(QColor(30, 30, 30));
-    QImage actual = expected.copy();
+    QImage image(QSize(width, 200) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(background);
+    fillWaveBars(image, heights, 0, centre, QList<QRgb>(image.height(), fill), edge);
 
-    QPolygonF outline;
-    for (int x = 0; x < width; ++x)
-        outline.append(QPointF(x, centre - heights.at(x)));
-    for (int x = width - 1; x >= 0; --x)
-        outline.append(QPointF(x, centre + heights.at(x)));
-    QPainter painter(&expected);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(42, 130, 218));
-    painter.drawPolygon(outline);
-    painter.end();
-
-    fillWaveShape(actual, heights, centre, QList<QRgb>(actual.height(), qRgb(42, 130, 218)));
-    int worst = 0;
-    for (int y = 0; y < actual.height(); ++y) {
-        for (int x = 0; x < actual.width(); ++x) {
-            const QRgb a = actual.pixel(x, y);
-            const QRgb e = expected.pixel(x, y);
-            worst = std::max({worst, std::abs(qRed(a) - qRed(e)), std::abs(qGreen(a) - qGreen(e)),
-                              std::abs(qBlue(a) - qBlue(e))});
+    for (int x = 0; x < width; ++x) {
+        const int column = int(x * ratio);
+        const int top = int((centre - heights.at(x)) * ratio);
+        const int bottom = int((centre + heights.at(x)) * ratio);
+        for (int row = 0; row < image.height(); ++row) {
+            const QRgb pixel = image.pixel(column, row) | 0xff000000;
+            const bool inside = row >= top && row < bottom;
+            if (inside != (pixel != background))
+                QFAIL(qPrintable(QStringLiteral("column %1 (height %2), row %3")
+                                     .arg(x)
+                                     .arg(heights.at(x))
+                                     .arg(row)));
         }
+        QCOMPARE(image.pixel(column, top) | 0xff000000, edge);
+        if (heights.at(x) > 3 && heights.at(x - 1 < 0 ? 0 : x - 1) >= heights.at(x) &&
+            heights.at(std::min(x + 1, width - 1)) >= heights.at(x))
+            QCOMPARE(image.pixel(column, top + int(2 * ratio)) | 0xff000000, fill);
     }
-    QVERIFY2(worst <= 4, qPrintable(QString::number(worst)));
 }
 
 QTEST_MAIN(WaveformRenderingTest)

@@ -86,14 +86,20 @@ float PeakPyramid::loudest(int level, double fromMs, double toMs) const
     if (count == 0 || toMs <= fromMs)
         return 0.0f;
     const double per = msPerValue(level);
-    const auto first = qsizetype(std::clamp(std::floor(fromMs / per), 0.0, double(count)));
-    // A span inside one value still reads that value.
-    const auto last =
-        qsizetype(std::clamp(std::ceil(toMs / per), double(first + 1), double(count)));
+    const auto index = [&](double ms) {
+        return qsizetype(std::clamp(std::ceil(ms / per - 0.5), 0.0, double(count)));
+    };
+    qsizetype first = index(fromMs);
+    qsizetype last = index(toMs);
+    if (last <= first) {
+        first = qsizetype(std::clamp(std::floor((fromMs + toMs) / 2.0 / per), 0.0, double(count)));
+        last = first + 1;
+    }
     if (first >= count)
         return 0.0f;
     const QList<quint16> &values = m_levels.at(level);
-    const quint16 top = *std::max_element(values.cbegin() + first, values.cbegin() + last);
+    const quint16 top =
+        *std::max_element(values.cbegin() + first, values.cbegin() + std::min(last, count));
     return std::min(float(top) / kStoredScale * m_gain, 1.0f);
 }
 

@@ -36,7 +36,9 @@ public:
     // edge, so that a pause shows as flat columns.
     int levelForColumns(double msPerColumn) const;
     static constexpr int ColumnValues = 4;
-    // The loudest value of the level that overlaps [fromMs, toMs).
+    // The loudest value of the level whose middle lies in [fromMs, toMs), or the value under
+    // the span's middle when none does. Each value so counts in one span of a row of them, and
+    // a value that reaches past a pause's edge darkens no column inside the pause.
     float loudest(int level, double fromMs, double toMs) const;
 
     static quint16 toStored(float loudness);

@@ -52,17 +52,7 @@ LoudnessLevel Document::finestLevel() const
     const qint64 durationMs = m_audioInfo.durationMs;
     if (m_levels.isEmpty() || durationMs <= 0)
         return LoudnessLevel::fromOverview(m_overview, durationMs);
-    LoudnessLevel level;
-    level.msPerValue = m_levels.finestMsPerValue();
-    level.durationMs = durationMs;
-    level.gain = m_levels.gain();
-    // Decoding may run a little past the player's length; times stay within the file.
-    const qsizetype count = std::min(m_levels.valueCount(m_levels.finestLevel()),
-                                     qsizetype(std::ceil(double(durationMs) / level.msPerValue)));
-    level.values.resize(count);
-    for (qsizetype i = 0; i < count; ++i)
-        level.values[i] = m_levels.storedValue(m_levels.finestLevel(), i);
-    return level;
+    return LoudnessLevel::fromLevels(m_levels, durationMs);
 }
 
 void Document::setExportSettings(const ExportSettings &settings)

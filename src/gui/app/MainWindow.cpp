@@ -566,6 +566,7 @@ void MainWindow::onWaveformReady(const QList<float> &data)
     qCDebug(lcApp) << "MainWindow::onWaveformReady called with" << data.size() << "samples";
     m_document->setLevels(data, audioEngine->detailLevels());
     waveformWidget->setDetailLevels(audioEngine->detailLevels());
+    waveformWidget->setChannelLevels(audioEngine->channelLevels());
     waveformWidget->setWaveformData(data);
     waveformWidget->setWaveformPending(audioEngine->isWaveformPending());
 }

@@ -15,6 +15,7 @@ namespace {
 
 // The theme by its English name, so that a reordered menu keeps the user's choice.
 const char *const themeKey = "colorTheme";
+const char *const showChannelsKey = "showChannels";
 
 } // namespace
 
@@ -66,6 +67,22 @@ void ViewMenu::addDisplayOptions(const Keymap &keymap)
               &WaveformWidget::setShowPeakIndicators);
     addToggle(new QAction(tr("&Highlight Silent Regions"), this), false,
               &WaveformWidget::setShowSilentRegions);
+    addShowChannels();
+}
+
+// A lane for each channel of a stereo file, so that a dead or inverted channel shows.
+void ViewMenu::addShowChannels()
+{
+    QAction *action = m_menu->addAction(tr("Show &Channels"));
+    action->setObjectName(QStringLiteral("showChannelsAction"));
+    action->setCheckable(true);
+    const bool stored = AppSettings::open().value(QLatin1String(showChannelsKey), false).toBool();
+    action->setChecked(stored);
+    m_view->setShowChannels(stored);
+    connect(action, &QAction::toggled, m_view, [view = m_view](bool show) {
+        view->setShowChannels(show);
+        AppSettings::open().setValue(QLatin1String(showChannelsKey), show);
+    });
 }
 
 void ViewMenu::addSnapMenu()

@@ -33,6 +33,7 @@ signals:
 private:
     void addZoomEntries(const Keymap &keymap);
     void addDisplayOptions(const Keymap &keymap);
+    void addShowChannels();
     void addSnapMenu();
     void addThemeMenu();
     void addAppearanceMenu();

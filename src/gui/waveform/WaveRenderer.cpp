@@ -6,7 +6,6 @@
 
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPolygonF>
 
 #include "gui/waveform/WavePaint.h"
 #include "gui/waveform/WaveShape.h"
@@ -14,8 +13,8 @@
 namespace {
 
 constexpr int kRulerHeight = WaveformViewport::kRulerHeight;
-// Columns either side of a redrawn strip whose outline pieces reach into it.
-constexpr int kOutlineSeamPx = 4;
+// Columns either side of a redrawn strip whose edge depends on a neighbour that changed.
+constexpr int kOutlineSeamPx = 1;
 
 // Rounded up, so that the cache covers the widget at fractional scale factors too.
 QSize cachePixelSize(const WaveformViewport &view, qreal ratio)
@@ -38,6 +37,47 @@ void WaveRenderer::setLevels(const PeakPyramid &levels)
     m_dirty = true;
 }
 
+void WaveRenderer::setChannelLevels(const QList<PeakPyramid> &levels)
+{
+    m_channelLevels = levels;
+    m_dirty = true;
+}
+
+void WaveRenderer::setShowChannels(bool show)
+{
+    if (show == m_showChannels)
+        return;
+    m_showChannels = show;
+    m_dirty = true;
+}
+
+bool WaveRenderer::drawsLanes() const
+{
+    return m_showChannels && m_channelLevels.size() == 2 && !m_levels.isEmpty();
+}
+
+// The wave area whole, or halved into a lane a channel, each with its own centre line.
+QList<WaveRenderer::Lane> WaveRenderer::lanes() const
+{
+    const int area = m_view.waveAreaHeight();
+    const int count = drawsLanes() ? int(m_channelLevels.size()) : 1;
+    QList<Lane> result;
+    for (int k = 0; k < count; ++k) {
+        Lane lane;
+        lane.top = kRulerHeight + k * area / count;
+        lane.height = (k + 1) * area / count - k * area / count;
+        lane.centre = lane.top + lane.height / 2;
+        lane.maxHeight = std::max(lane.height / 2 - 4, 1);
+        result.append(lane);
+    }
+    return result;
+}
+
+const PeakPyramid &WaveRenderer::laneLevels(qsizetype lane) const
+{
+    return drawsLanes() ? m_channelLevels.at(lane) : m_levels;
+}
+
 bool WaveRenderer::setPending(bool pending)
 {
     if (pending == m_pending)
@@ -51,6 +91,7 @@ void WaveRenderer::clear()
 {
     m_peaks.clear();
     m_levels = PeakPyramid();
+    m_channelLevels.clear();
     m_cache = QImage();
     m_dirty = true;
 }
@@ -84,7 +125,6 @@ void WaveRenderer::rebuild()
     m_cacheHeights.clear();
 
     const int w = m_view.width;
-    const int half = m_view.waveAreaHeight() / 2;
     const WaveformViewport::PeakRange range = m_view.peakRange(m_peaks.size());
     if (range.last - range.first <= 0 || w <= 0) {
         store(std::move(image));
@@ -93,12 +133,17 @@ void WaveRenderer::rebuild()
     }
     // The stand-in peaks of a file still decoding are no picture of it.
     if (m_pending) {
-        drawCentreLine(image, 0);
+        drawCentreLine(image, 0, kRulerHeight + m_view.waveAreaHeight() / 2);
         store(std::move(image));
         return;
     }
-    m_cacheHeights =
-        drawsDetailLevels() ? detailColumnHeights(half - 4, 0, w) : columnHeights(range, half - 4);
+    const QList<Lane> laneList = lanes();
+    for (qsizetype k = 0; k < laneList.size(); ++k) {
+        const int maxHeight = laneList.at(k).maxHeight;
+        m_cacheHeights.append(drawsDetailLevels()
+                                  ? detailColumnHeights(laneLevels(k), maxHeight, 0, w)
+                                  : columnHeights(range, maxHeight));
+    }
     drawStrip(image, 0);
     store(std::move(image));
 }
@@ -113,7 +158,7 @@ void WaveRenderer::store(QImage image)
 
 bool WaveRenderer::drawsDetailLevels() const
 {
-    return m_view.peakRange(m_peaks.size()).perPixel < 1.0 && !m_levels.isEmpty();
+    return !m_levels.isEmpty();
 }
 
 // A scroll by whole columns, as playback's follow steps are, moves the cached columns and
@@ -123,7 +168,11 @@ bool WaveRenderer::scroll()
     const int w = m_view.width;
     if (m_view.offset == m_cacheOffset)
         return true;
-    if (m_ratio != 1.0 || m_pending || m_cacheHeights.size() != w || !drawsDetailLevels())
+    const QList<Lane> laneList = lanes();
+    if (m_ratio != 1.0 || m_pending || !drawsDetailLevels() ||
+        m_cacheHeights.size() != laneList.size() ||
+        std::any_of(m_cacheHeights.cbegin(), m_cacheHeights.cend(),
+                    [w](const QList<int> &heights) { return heights.size() != w; }))
         return false;
     const double shift = (m_view.offset - m_cacheOffset) * m_view.zoom * w;
     const double whole = std::round(shift);
@@ -134,16 +183,18 @@ bool WaveRenderer::scroll()
     if (dx == 0)
         return true;
 
-    const int half = m_view.waveAreaHeight() / 2;
     const int moved = w - std::abs(dx);
     const int freshFrom = dx > 0 ? moved : 0;
-    const QList<int> fresh = detailColumnHeights(half - 4, freshFrom, freshFrom + std::abs(dx));
-    if (dx > 0)
-        std::move(m_cacheHeights.begin() + dx, m_cacheHeights.end(), m_cacheHeights.begin());
-    else
-        std::move_backward(m_cacheHeights.begin(), m_cacheHeights.begin() + moved,
-                           m_cacheHeights.end());
-    std::copy(fresh.cbegin(), fresh.cend(), m_cacheHeights.begin() + freshFrom);
+    for (qsizetype k = 0; k < laneList.size(); ++k) {
+        QList<int> &heights = m_cacheHeights[k];
+        const QList<int> fresh = detailColumnHeights(laneLevels(k), laneList.at(k).maxHeight,
+                                                     freshFrom, freshFrom + std::abs(dx));
+        if (dx > 0)
+            std::move(heights.begin() + dx, heights.end(), heights.begin());
+        else
+            std::move_backward(heights.begin(), heights.begin() + moved, heights.end());
+        std::copy(fresh.cbegin(), fresh.cend(), heights.begin() + freshFrom);
+    }
 
     const auto stride = static_cast<size_t>(m_cache.bytesPerLine());
     const size_t movedBytes = static_cast<size_t>(moved) * sizeof(QRgb);
@@ -177,9 +228,8 @@ void WaveRenderer::redrawColumns(int from, int to)
                     static_cast<size_t>(strip.width()) * sizeof(QRgb));
 }
 
-void WaveRenderer::drawCentreLine(QImage &strip, int from) const
+void WaveRenderer::drawCentreLine(QImage &strip, int from, int centre) const
 {
-    const int centre = kRulerHeight + m_view.waveAreaHeight() / 2;
     QPainter painter(&strip);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(-from, 0);
@@ -191,38 +241,25 @@ void WaveRenderer::drawCentreLine(QImage &strip, int from) const
 // heights exactly as a redraw of the whole view draws them.
 void WaveRenderer::drawStrip(QImage &strip, int from) const
 {
-    const int w = m_view.width;
-    const int area = m_view.waveAreaHeight();
-    const int centre = kRulerHeight + area / 2;
-    const int to =
-        std::min(from + static_cast<int>(std::ceil(strip.width() / strip.devicePixelRatio())), w);
     strip.fill(m_theme.backgroundColor);
-    drawCentreLine(strip, from);
+    const QList<Lane> laneList = lanes();
+    for (qsizetype k = 0; k < laneList.size() && k < m_cacheHeights.size(); ++k)
+        drawLane(strip, from, laneList.at(k), m_cacheHeights.at(k));
+}
 
+void WaveRenderer::drawLane(QImage &strip, int from, const Lane &lane,
+                            const QList<int> &heights) const
+{
+    const int centre = lane.centre;
+    drawCentreLine(strip, from, centre);
     const QColor &wave = m_theme.waveColor;
-    QLinearGradient gradient(0, kRulerHeight, 0, kRulerHeight + area);
+    QLinearGradient gradient(0, lane.top, 0, lane.top + lane.height);
     gradient.setColorAt(0.0, wave.lighter(120));
     gradient.setColorAt(0.5, wave);
     gradient.setColorAt(1.0, wave.lighter(120));
-    // A column's shape runs to its right neighbour's height.
-    fillWaveShape(strip, m_cacheHeights.mid(from, std::min(to + 1, w) - from), centre,
-                  WavePaint::gradientRows(gradient, strip.height(), strip.devicePixelRatio()));
-
-    // Closed a few columns beyond the strip, where its closing edges fall outside it; at the
-    // view's own edges it closes as the whole outline does, starting from the same point.
-    const int first = std::max(from - kOutlineSeamPx, 0);
-    const int last = std::min(to + kOutlineSeamPx, w);
-    QPolygonF outline;
-    outline.reserve(2 * (last - first));
-    for (int x = first; x < last; ++x)
-        outline.append(QPointF(x, centre - m_cacheHeights.at(x)));
-    for (int x = last - 1; x >= first; --x)
-        outline.append(QPointF(x, centre + m_cacheHeights.at(x)));
-    QPainter painter(&strip);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(-from, 0);
-    painter.setPen(QPen(wave.darker(110), 1));
-    painter.drawPolygon(outline);
+    fillWaveBars(strip, heights, from, centre,
+                 WavePaint::gradientRows(gradient, strip.height(), strip.devicePixelRatio()),
+                 wave.darker(110).rgba());
 }
 
 QList<int> WaveRenderer::columnHeights(const WaveformViewport::PeakRange &range,
@@ -243,14 +280,16 @@ QList<int> WaveRenderer::columnHeights(const WaveformViewport::PeakRange &range,
     return heights;
 }
 
-// Each column from the detail level with about one value per column, over the column's own time.
-// Column edges lie on a fine binary grid, so that a column drawn after a whole-column scroll
-// reads the same values as a redraw of the whole view, however the offsets round.
-QList<int> WaveRenderer::detailColumnHeights(int maxHeight, int from, int to) const
+// Each column from a level with at least four values a column, over the column's own time, so
+// that a value reaching past a pause's edge takes at most a quarter column of it. Column edges
+// lie on a fine binary grid, so that a column drawn after a whole-column scroll reads the same
+// values as a redraw of the whole view, however the offsets round.
+QList<int> WaveRenderer::detailColumnHeights(const PeakPyramid &levels, int maxHeight, int from,
+                                             int to) const
 {
     const double duration = static_cast<double>(m_view.durationMs);
     const double msPerColumn = duration / m_view.zoom / m_view.width;
-    const int level = m_levels.levelFor(msPerColumn);
+    const int level = levels.levelForColumns(msPerColumn);
     const double viewStart = m_view.offset * duration;
     const auto edge = [&](int x) {
         constexpr double grid = 65536.0;
@@ -258,7 +297,7 @@ QList<int> WaveRenderer::detailColumnHeights(int maxHeight, int from, int to) co
     };
     QList<int> heights(std::max(to - from, 0));
     for (int x = from; x < to; ++x) {
-        const float loudest = m_levels.loudest(level, edge(x), edge(x + 1));
+        const float loudest = levels.loudest(level, edge(x), edge(x + 1));
         heights[x - from] = std::max(static_cast<int>(maxHeight * loudest), 1);
     }
     return heights;

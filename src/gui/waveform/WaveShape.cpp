@@ -2,101 +2,38 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include <QImage>
 
-namespace {
-
-// Mean of clamp(v, 0, 1) while v runs linearly from p to q.
-double meanClampedCoverage(double p, double q)
-{
-    const auto integral = [](double v) {
-        if (v <= 0.0)
-            return 0.0;
-        return v >= 1.0 ? v - 0.5 : 0.5 * v * v;
-    };
-    if (std::abs(q - p) < 1e-9)
-        return std::clamp(p, 0.0, 1.0);
-    return (integral(q) - integral(p)) / (q - p);
-}
-
-QRgb blend(QRgb destination, QRgb source, double coverage)
-{
-    const auto weight = static_cast<quint32>(std::lround(std::clamp(coverage, 0.0, 1.0) * 256.0));
-    const quint32 rest = 256 - weight;
-    const auto channel = [&](int shift) {
-        return ((((source >> shift) & 0xff) * weight + ((destination >> shift) & 0xff) * rest) >> 8)
-               << shift;
-    };
-    return channel(24) | channel(16) | channel(8) | channel(0);
-}
-
-// The part of one device column that lies between two neighbouring outline vertices.
-struct Piece
-{
-    double weight;   // its share of the column's width
-    double topStart; // top edge, device rows, at both ends of the piece
-    double topEnd;
-};
-
-} // namespace
-
-void fillWaveShape(QImage &image, const QList<int> &heights, int centre,
-                   const QList<QRgb> &rowColors)
+void fillWaveBars(QImage &image, const QList<int> &heights, int from, int centre,
+                  const QList<QRgb> &rowColors, QRgb outline)
 {
     const auto count = static_cast<int>(heights.size());
-    if (count < 2 || image.format() != QImage::Format_ARGB32_Premultiplied)
+    if (from >= count || image.format() != QImage::Format_ARGB32_Premultiplied)
         return;
     const double ratio = image.devicePixelRatio();
-    const double lastVertex = count - 1; // the outline closes there
-    const double mirror = 2.0 * centre * ratio;
     const int rows = std::min(image.height(), static_cast<int>(rowColors.size()));
-    const int columns = std::min(image.width(), static_cast<int>(std::ceil(lastVertex * ratio)));
-
-    QList<Piece> pieces;
+    const int columns =
+        std::min(image.width(), static_cast<int>(std::lround((count - from) * ratio)));
+    const auto stride = static_cast<qsizetype>(image.bytesPerLine()) / qsizetype(sizeof(QRgb));
+    auto *bits = reinterpret_cast<QRgb *>(image.bits());
+    const auto deviceRow = [&](double y) {
+        return std::clamp(static_cast<int>(std::lround(y * ratio)), 0, rows);
+    };
     for (int column = 0; column < columns; ++column) {
-        pieces.clear();
-        const double end = std::min((column + 1) / ratio, lastVertex);
-        double minTop = std::numeric_limits<double>::max();
-        double maxTop = std::numeric_limits<double>::lowest();
-        double covered = 0.0;
-        for (double from = column / ratio; from < end;) {
-            const int vertex = static_cast<int>(from);
-            const double to = std::min<double>(vertex + 1, end);
-            const double rise = heights.at(vertex + 1) - heights.at(vertex);
-            const auto topAt = [&](double x) {
-                return (centre - (heights.at(vertex) + rise * (x - vertex))) * ratio;
-            };
-            const Piece piece{(to - from) * ratio, topAt(from), topAt(to)};
-            pieces.append(piece);
-            minTop = std::min({minTop, piece.topStart, piece.topEnd});
-            maxTop = std::max({maxTop, piece.topStart, piece.topEnd});
-            covered += piece.weight;
-            from = to;
-        }
-
-        const int topFirst = std::max(static_cast<int>(std::floor(minTop)), 0);
-        const int fullFirst = static_cast<int>(std::ceil(maxTop));
-        const int fullEnd = static_cast<int>(std::floor(mirror - maxTop));
-        const int bottomEnd = std::min(static_cast<int>(std::ceil(mirror - minTop)), rows);
-        for (int row = topFirst; row < bottomEnd; ++row) {
-            auto *pixel = reinterpret_cast<QRgb *>(image.scanLine(row)) + column;
-            double coverage = covered;
-            if (row < fullFirst || row >= fullEnd) {
-                coverage = 0.0;
-                const bool top = row < fullFirst;
-                for (const Piece &piece : pieces) {
-                    // The bottom edge mirrors the top edge about the centre line.
-                    const double p = top ? row + 1 - piece.topStart : mirror - piece.topStart - row;
-                    const double q = top ? row + 1 - piece.topEnd : mirror - piece.topEnd - row;
-                    coverage += piece.weight * meanClampedCoverage(p, q);
-                }
-            }
-            if (coverage >= 0.999)
-                *pixel = rowColors.at(row);
-            else if (coverage > 0.0)
-                *pixel = blend(*pixel, rowColors.at(row), coverage);
+        const int x = std::min(from + static_cast<int>(column / ratio), count - 1);
+        const int height = heights.at(x);
+        const int left = x > 0 ? heights.at(x - 1) : height;
+        const int right = x + 1 < count ? heights.at(x + 1) : height;
+        // Down to where the lower neighbour's own edge starts, or the top row alone.
+        const int edge = std::max(std::min({left, right, height - 1}), 0);
+        const int top = deviceRow(centre - height);
+        const int bottom = deviceRow(centre + height);
+        const int edgeTop = std::max(deviceRow(centre - edge), top + 1);
+        const int edgeBottom = std::min(deviceRow(centre + edge), bottom - 1);
+        for (int row = top; row < bottom; ++row) {
+            const bool onEdge = row < edgeTop || row >= edgeBottom;
+            bits[row * stride + column] = onEdge ? outline : rowColors.at(row);
         }
     }
 }

@@ -5,10 +5,11 @@
 
 class QImage;
 
-// Fills the closed outline that runs through (x, centre - heights[x]) from left to right and back
-// through (x, centre + heights[x]), in logical pixels, with exact-area antialiasing: the same
-// shape QPainter fills for that polygon, at a fraction of the cost for a spiky waveform. Every
-// device row y is painted in rowColors[y] (premultiplied), blended over what the image holds.
-// Heights must be at least 1; the image must be Format_ARGB32_Premultiplied.
-void fillWaveShape(QImage &image, const QList<int> &heights, int centre,
-                   const QList<QRgb> &rowColors);
+// Fills every logical column x from `from` on as a bar of its own, from centre - heights[x] to
+// centre + heights[x] (logical pixels), so that a quiet column stays flat beside loud ones. The
+// image's first column is column `from`. Every device row y is painted in rowColors[y], the
+// bar's edge in `outline`: its top and bottom row, and the side where a neighbour is lower,
+// inside the taller column so that the lower one keeps its own height. The image must be
+// Format_ARGB32_Premultiplied.
+void fillWaveBars(QImage &image, const QList<int> &heights, int from, int centre,
+                  const QList<QRgb> &rowColors, QRgb outline);

@@ -136,6 +136,18 @@ void WaveformWidget::setDetailLevels(const PeakPyramid &levels)
     update();
 }
 
+void WaveformWidget::setChannelLevels(const QList<PeakPyramid> &levels)
+{
+    m_renderer.setChannelLevels(levels);
+    update();
+}
+
+void WaveformWidget::setShowChannels(bool show)
+{
+    m_renderer.setShowChannels(show);
+    update();
+}
+
 void WaveformWidget::setWaveformPending(bool pending)
 {
     if (!m_renderer.setPending(pending))
@@ -300,7 +312,8 @@ QList<SilentRegion> WaveformWidget::detectSilentRegions(float threshold)
         return {};
     SilenceSettings settings;
     settings.threshold = threshold;
-    m_silentRegions = SilenceDetector::findSilences(peaks(), m_state.durationMs, settings);
+    // The level Auto-Detect cuts at, so that the shading shows where it would cut.
+    m_silentRegions = SilenceDetector::findSilences(finestLevel(), settings);
     update();
     return m_silentRegions;
 }
@@ -317,17 +330,7 @@ LoudnessLevel WaveformWidget::finestLevel() const
     const qint64 duration = m_state.durationMs;
     if (levels.isEmpty() || duration <= 0)
         return LoudnessLevel::fromOverview(peaks(), duration);
-    LoudnessLevel level;
-    level.msPerValue = levels.finestMsPerValue();
-    level.durationMs = duration;
-    level.gain = levels.gain();
-    // Decoding may run a little past the player's length; times stay within the file.
-    const qsizetype count = std::min(levels.valueCount(levels.finestLevel()),
-                                     qsizetype(std::ceil(double(duration) / level.msPerValue)));
-    level.values.resize(count);
-    for (qsizetype i = 0; i < count; ++i)
-        level.values[i] = levels.storedValue(levels.finestLevel(), i);
-    return level;
+    return LoudnessLevel::fromLevels(levels, duration);
 }
 
 void WaveformWidget::setSilencePreview(const SilenceDetector::Detection &preview)

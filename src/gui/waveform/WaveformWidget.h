@@ -41,6 +41,10 @@ public:
     void setWaveformData(const QList<float> &peaks);
     // Finer loudness for deep zoom; empty to draw from the peaks alone.
     void setDetailLevels(const PeakPyramid &levels);
+    // One per channel of a stereo file, for the lanes that setShowChannels shows.
+    void setChannelLevels(const QList<PeakPyramid> &levels);
+    void setShowChannels(bool show);
+    bool showsChannels() const { return m_renderer.showsChannels(); }
     // While true the wave layer is a neutral band: the peaks are only a stand-in.
     void setWaveformPending(bool pending);
     void clearWaveform();
