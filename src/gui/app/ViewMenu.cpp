@@ -73,7 +73,7 @@ void ViewMenu::addDisplayOptions(const Keymap &keymap)
 // A lane for each channel of a stereo file, so that a dead or inverted channel shows.
 void ViewMenu::addShowChannels()
 {
-    QAction *action = m_menu->addAction(tr("Show &Channels"));
+    QAction *action = m_menu->addAction(tr("Show Cha&nnels"));
     action->setObjectName(QStringLiteral("showChannelsAction"));
     action->setCheckable(true);
     const bool stored = AppSettings::open().value(QLatin1String(showChannelsKey), false).toBool();
