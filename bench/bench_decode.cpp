@@ -1,10 +1,13 @@
 // Waveform decoding speed and memory on hour-long files.
 //
 // For each format: the engine from loadFile to its final waveformReady with its FFmpeg source
-// and with its Qt Multimedia source (FFmpeg hidden from it), against one plain ffmpeg run doing
-// the same work (mono 8 kHz float to nowhere); optionally a bare QAudioDecoder that only counts
-// frames. Each engine and decoder run is a child process of its own, so that its peak memory is
-// its own; an engine that loaded nothing gives the baseline the memory is counted from.
+// and with its Qt Multimedia source (FFmpeg hidden from it), against one plain ffmpeg run of
+// the old decode (mono 8 kHz float to nowhere), one at the file's own rate, and the fair
+// reference: the engine's own segments run in parallel by a shell; optionally a bare
+// QAudioDecoder that only counts frames. Then tarnwick-cli detect against FFmpeg's
+// silencedetect, time and peak memory. Each engine and decoder run is a child process of its own,
+// so that its peak memory is its own; an engine that loaded nothing gives the baseline the memory
+// is counted from.
 //
 //   bench_decode [--minutes N] [--dir FOLDER] [--repeat N] [--bare 1]
 //
@@ -25,11 +28,14 @@
 #include <QProcess>
 #include <QStringList>
 #include <QTextStream>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
-#include "gui/playback/AudioEngine.h"
 #include "core/audio/AudioFormatProbe.h"
+#include "core/audio/FfmpegPeakSource.h"
+#include "core/audio/PeakSegmentReader.h"
+#include "gui/playback/AudioEngine.h"
 
 namespace {
 
@@ -176,6 +182,104 @@ Run runFfmpegReference(const QString &path)
     return run;
 }
 
+Run best(const QList<Run> &runs)
+{
+    return *std::min_element(runs.cbegin(), runs.cend(), [](const Run &a, const Run &b) {
+        return (a.ms < 0 ? 1e18 : a.ms) < (b.ms < 0 ? 1e18 : b.ms);
+    });
+}
+
+// One FFmpeg run at the file's own rate, every channel: the decoding the window now asks for.
+Run runFfmpegOwnRate(const QString &path)
+{
+    QProcess ffmpeg;
+    ffmpeg.setStandardOutputFile(QProcess::nullDevice());
+    QElapsedTimer timer;
+    timer.start();
+    ffmpeg.start("ffmpeg", {"-v", "error", "-i", path, "-f", "f32le", "-"});
+    Run run;
+    if (ffmpeg.waitForFinished(-1) && ffmpeg.exitCode() == 0)
+        run.ms = double(timer.nsecsElapsed()) / 1e6;
+    return run;
+}
+
+double probeSeconds(const QString &path)
+{
+    QProcess ffprobe;
+    ffprobe.start("ffprobe", {"-v", "error", "-show_entries", "format=duration", "-of",
+                              "default=nw=1:nk=1", path});
+    ffprobe.waitForFinished(-1);
+    return QString::fromUtf8(ffprobe.readAllStandardOutput()).trimmed().toDouble();
+}
+
+QString shellQuoted(const QString &word)
+{
+    return "'" + QString(word).replace("'", "'\\''") + "'";
+}
+
+// The fair reference: the window's own segments, with its own FFmpeg arguments, run in
+// parallel by a shell to nowhere.
+Run runShellSegments(const QString &path, qint64 durationMs)
+{
+    const int count = FfmpegPeakSource::segmentCountFor(durationMs, QThread::idealThreadCount());
+    const auto seconds = int((durationMs + 999) / 1000);
+    const int length = count > 1 ? (seconds + count - 1) / count : 0;
+    QStringList commands;
+    for (int k = 0; k < count; ++k) {
+        PeakSegmentReader::Segment segment;
+        segment.startSeconds = k * length;
+        segment.lengthSeconds = k + 1 < count ? length : 0;
+        QStringList words{"ffmpeg"};
+        for (const QString &argument : PeakSegmentReader::arguments(path, segment))
+            words << shellQuoted(argument);
+        commands << words.join(' ') + " >/dev/null &";
+    }
+    QProcess shell;
+    QElapsedTimer timer;
+    timer.start();
+    shell.start("sh", {"-c", commands.join('\n') + "\nwait"});
+    Run run;
+    if (shell.waitForFinished(-1) && shell.exitCode() == 0)
+        run.ms = double(timer.nsecsElapsed()) / 1e6;
+    return run;
+}
+
+// Wall time and peak memory of a program run to its end, from /usr/bin/time.
+Run runTimed(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    QElapsedTimer timer;
+    timer.start();
+    process.start("/usr/bin/time", QStringList{"-f", "MAXRSS %M", program} + arguments);
+    Run run;
+    if (!process.waitForFinished(-1) || process.exitCode() != 0)
+        return run;
+    run.ms = double(timer.nsecsElapsed()) / 1e6;
+    for (const QString &line : QString::fromUtf8(process.readAllStandardError()).split('\n')) {
+        if (line.startsWith("MAXRSS "))
+            run.peakRssKb = line.mid(7).toLong();
+    }
+    return run;
+}
+
+// tarnwick-cli detect against FFmpeg's own silencedetect at the same threshold.
+void measureDetect(const QString &path, int repeat)
+{
+    const QString cli = QDir(QCoreApplication::applicationDirPath()).filePath("../tarnwick-cli");
+    QList<Run> detect, silencedetect;
+    for (int i = 0; i < repeat; ++i) {
+        detect << runTimed(cli, {"detect", path, "--threshold", "-40dB"});
+        silencedetect << runTimed("ffmpeg", {"-nostdin", "-v", "error", "-i", path, "-af",
+                                             "silencedetect=n=-40dB:d=0.5", "-f", "null", "-"});
+    }
+    const Run d = best(detect), f = best(silencedetect);
+    std::printf("detect %-5s: %8.0f ms %5ld MB | silencedetect %8.0f ms %5ld MB | %.2f x time\n",
+                qPrintable(QFileInfo(path).suffix()), d.ms, d.peakRssKb / 1024, f.ms,
+                f.peakRssKb / 1024, d.ms / f.ms);
+    std::fflush(stdout);
+}
+
 bool runToEnd(const QString &program, const QStringList &arguments)
 {
     QProcess process;
@@ -226,28 +330,27 @@ bool makeFiles(const QString &folder, int minutes, QStringList &paths)
     return ok;
 }
 
-Run best(const QList<Run> &runs)
-{
-    return *std::min_element(runs.cbegin(), runs.cend(), [](const Run &a, const Run &b) {
-        return (a.ms < 0 ? 1e18 : a.ms) < (b.ms < 0 ? 1e18 : b.ms);
-    });
-}
-
 void measure(const QString &path, int repeat, bool withBare, long idleKb)
 {
-    QList<Run> reference, bare, engine, qtEngine;
+    QList<Run> reference, ownRate, shell, bare, engine, qtEngine;
     runToEnd("cat", {path}); // into the page cache, so that no run pays for the disk
+    const qint64 durationMs = qint64(1000.0 * probeSeconds(path));
     for (int i = 0; i < repeat; ++i) {
         reference << runFfmpegReference(path);
+        ownRate << runFfmpegOwnRate(path);
+        shell << runShellSegments(path, durationMs);
         if (withBare)
             bare << runChild("--bare", path);
         engine << runChild("--engine", path);
         qtEngine << runChild("--engine-qt", path);
     }
     const Run r = best(reference), e = best(engine), q = best(qtEngine);
-    std::printf("%-5s | %8.0f | %8.0f %5.2f x %5ld MB | %8.0f %5.2f x %5ld MB\n",
-                qPrintable(QFileInfo(path).suffix()), r.ms, e.ms, e.ms / r.ms,
-                (e.peakRssKb - idleKb) / 1024, q.ms, q.ms / r.ms, (q.peakRssKb - idleKb) / 1024);
+    const Run o = best(ownRate), p = best(shell);
+    std::printf("%-5s | %8.0f | %8.0f | %8.0f | %8.0f %5.2f x %5.2f x %5.2f x %5ld MB | %8.0f "
+                "%5.2f x %5ld MB\n",
+                qPrintable(QFileInfo(path).suffix()), r.ms, o.ms, p.ms, e.ms, e.ms / r.ms,
+                e.ms / o.ms, e.ms / p.ms, (e.peakRssKb - idleKb) / 1024, q.ms, q.ms / r.ms,
+                (q.peakRssKb - idleKb) / 1024);
     std::fflush(stdout);
     if (!withBare)
         return;
@@ -291,10 +394,16 @@ int runMain(const QStringList &arguments)
         "%d-minute stereo 44.1 kHz files, best of %d run(s), wall time to the final peaks;\n"
         "memory: peak resident set above an idle engine (%ld MB)\n",
         minutes, repeat, idle.peakRssKb / 1024);
-    std::printf("fmt   |   ffmpeg |  FFmpeg source (x ffmpeg, memory) |  Qt source (x ffmpeg, "
-                "memory)\n");
+    std::printf("ffmpeg: one run, mono 8 kHz (the old decode); own rate: one run at the file's "
+                "rate, every channel;\nshell: the window's segments run in parallel by sh\n");
+    std::printf("fmt   |   ffmpeg | own rate |    shell |  window (x ffmpeg, x own rate, x shell, "
+                "memory) |  Qt source (x ffmpeg, memory)\n");
     for (const QString &path : paths)
         measure(path, repeat, withBare, idle.peakRssKb);
+    for (const QString &path : paths) {
+        if (path.endsWith(".mp3") || path.endsWith(".wav"))
+            measureDetect(path, repeat);
+    }
     return 0;
 }
 
