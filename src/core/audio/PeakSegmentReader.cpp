@@ -16,7 +16,7 @@ constexpr qsizetype kErrorTailBytes = 2048;
 constexpr int kStartWaitMs = 10000;
 constexpr int kPollMs = 50;
 // FFmpeg writes a few kB at a time; a wide pipe and a short nap let each wake-up take a lot.
-constexpr int kPipeBytes = 1 << 20;
+constexpr int kPipeBytes = 256 * 1024;
 constexpr qsizetype kBlockBytes = 256 * 1024;
 constexpr int kNapMs = 3;
 constexpr int kRiffHeaderBytes = 12;
@@ -146,6 +146,12 @@ bool PeakSegmentReader::readHeader()
             // Parallel segments would each hold their magnitudes at once; a long file needs none.
             if (m_segment.fileMs * rate / 1000 > PeakAccumulator::ExactLimit)
                 m_peaks.keepNoSamples();
+            // Reserved once, so that growing lists never hold twice their values.
+            const qint64 lengthMs = m_segment.lengthSeconds > 0
+                                        ? qint64(m_segment.lengthSeconds) * 1000
+                                        : m_segment.fileMs - qint64(m_segment.startSeconds) * 1000;
+            if (lengthMs > 0)
+                m_peaks.reserveFrames(qsizetype(lengthMs * rate / 1000 + rate));
             return true;
         }
         const qsizetype next = at + kChunkHeaderBytes + qsizetype(size) + (size & 1);
