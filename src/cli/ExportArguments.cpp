@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "core/audio/AudioFormats.h"
 #include "core/export/ExportManager.h"
 #include "core/export/ExportPlanner.h"
 #include "core/export/ExportSettings.h"
@@ -252,7 +253,5 @@ QString ExportArguments::defaultOutputDirectory()
 
 QStringList ExportArguments::formats()
 {
-    return {QStringLiteral("mp3"),        QStringLiteral("wav"), QStringLiteral("flac"),
-            QStringLiteral("aac"),        QStringLiteral("ogg"), QStringLiteral("m4a"),
-            ExportPlanner::OriginalFormat};
+    return AudioFormats::encodable() + QStringList{ExportPlanner::OriginalFormat};
 }

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "core/audio/AudioFormats.h"
 #include "core/clips/ClipRegion.h"
 #include "core/export/ExportScope.h"
 #include "core/clips/TimeFormat.h"
@@ -330,9 +331,8 @@ QString ExportPlanner::check(int clipCount, const ExportSettings &settings)
 
 QString ExportPlanner::originalFormat(const QString &inputFile)
 {
-    static const QStringList copyable = {"mp3", "wav", "flac", "ogg", "m4a", "aac", "wma"};
-    const QString suffix = QFileInfo(inputFile).suffix().toLower();
-    return copyable.contains(suffix) ? suffix : QString();
+    return AudioFormats::isOpenable(inputFile) ? QFileInfo(inputFile).suffix().toLower()
+                                               : QString();
 }
 
 bool ExportPlanner::copiesStream(const QString &originalFormat)

@@ -6,7 +6,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 
-#include "core/common/AppSettings.h"
+#include "core/common/Preferences.h"
 
 namespace {
 
@@ -452,8 +452,6 @@ QLabel#shortcutHint {
 }
 )css";
 
-const char *const modeKey = "appearance";
-
 // What the desktop gave the application before the program set its own look.
 struct DesktopLook
 {
@@ -495,15 +493,14 @@ void Appearance::apply(QApplication &app)
 
 Appearance::Mode Appearance::storedMode()
 {
-    const QString stored = AppSettings::open().value(QLatin1String(modeKey)).toString();
+    const QString stored = Preferences::appearance();
     return stored == QLatin1String("system") ? Mode::System : Mode::Dark;
 }
 
 void Appearance::choose(Mode mode)
 {
-    AppSettings::open().setValue(QLatin1String(modeKey), mode == Mode::System
-                                                             ? QStringLiteral("system")
-                                                             : QStringLiteral("dark"));
+    Preferences::setAppearance(mode == Mode::System ? QStringLiteral("system")
+                                                    : QStringLiteral("dark"));
     setMode(mode);
 }
 

@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "core/audio/AudioFormats.h"
 #include "gui/app/ProjectSession.h"
 
 FileOpener::FileOpener(ProjectSession *session, QWidget *window)
@@ -18,12 +19,9 @@ FileOpener::FileOpener(ProjectSession *session, QWidget *window)
 
 bool FileOpener::isAudioDrag(const QMimeData *mime)
 {
-    static const QStringList suffixes = {
-        QStringLiteral("mp3"), QStringLiteral("wav"), QStringLiteral("flac"), QStringLiteral("ogg"),
-        QStringLiteral("m4a"), QStringLiteral("aac"), QStringLiteral("wma")};
     if (!mime->hasUrls() || mime->urls().isEmpty())
         return false;
-    return suffixes.contains(QFileInfo(mime->urls().constFirst().toLocalFile()).suffix().toLower());
+    return AudioFormats::isOpenable(mime->urls().constFirst().toLocalFile());
 }
 
 void FileOpener::openAudioByDialog()

@@ -1,6 +1,7 @@
 #include "gui/app/MainWindow.h"
 
 #include "core/common/AppSettings.h"
+#include "core/common/Preferences.h"
 #include "core/export/ExportSettings.h"
 #include "core/project/Document.h"
 #include "core/project/RecoveredWork.h"
@@ -54,9 +55,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const char *const geometryKey = "window/geometry";
-const char *const splitterKey = "window/splitter";
 
 // The platform's keys for a standard action, or the usual ones where it has none.
 QList<QKeySequence> withFallback(QKeySequence::StandardKey key, const QKeySequence &fallback)
@@ -267,11 +265,11 @@ void MainWindow::createFileMenu()
     fileMenu->addActions({keymap->action(C::NewProject), keymap->action(C::OpenProject),
                           keymap->action(C::SaveProject), keymap->action(C::SaveProjectAs)});
     recentProjects = new RecentFilesMenu(fileMenu->addMenu(tr("Open Recent Pro&ject")),
-                                         QStringLiteral("recentProjects"), this);
+                                         Preferences::RecentList::Projects, this);
     fileMenu->addSeparator();
     fileMenu->addAction(keymap->action(C::OpenAudio));
     recentFiles = new RecentFilesMenu(fileMenu->addMenu(tr("Open &Recent")),
-                                      QStringLiteral("recentFiles"), this);
+                                      Preferences::RecentList::AudioFiles, this);
     recentFiles->setEntryKeys(keymap->keys(C::OpenRecentFile));
     fileMenu->addSeparator();
     fileMenu->addAction(keymap->action(C::ExportClips));
@@ -692,17 +690,15 @@ bool MainWindow::offerRecovery()
 
 void MainWindow::saveLayout()
 {
-    QSettings settings = AppSettings::open();
-    settings.setValue(QLatin1String(geometryKey), saveGeometry());
+    Preferences::setWindowGeometry(saveGeometry());
     // With the panel hidden the splitter has nothing worth keeping.
     if (clipsPanel->isVisible())
-        settings.setValue(QLatin1String(splitterKey), mainSplitter->saveState());
+        Preferences::setSplitterState(mainSplitter->saveState());
 }
 
 // Geometry from another screen set-up is fitted to this one by restoreGeometry itself.
 void MainWindow::restoreLayout()
 {
-    const QSettings settings = AppSettings::open();
-    restoreGeometry(settings.value(QLatin1String(geometryKey)).toByteArray());
-    mainSplitter->restoreState(settings.value(QLatin1String(splitterKey)).toByteArray());
+    restoreGeometry(Preferences::windowGeometry());
+    mainSplitter->restoreState(Preferences::splitterState());
 }

@@ -6,17 +6,14 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
-#include <QSettings>
 #include <QToolButton>
 
-#include "core/common/AppSettings.h"
+#include "core/common/Preferences.h"
 #include "gui/playback/AudioEngine.h"
 
 namespace {
 
 constexpr double kSpeeds[] = {0.5, 0.75, 1.0, 1.25, 1.5, 1.75, 2.0};
-const char kSpeedKey[] = "playback/speed";
-const char kLoopKey[] = "playback/loopPreview";
 
 } // namespace
 
@@ -40,16 +37,15 @@ PlaybackSpeedMenu::PlaybackSpeedMenu(AudioEngine *engine, QToolButton *button, Q
     m_loop->setCheckable(true);
     connect(m_loop, &QAction::toggled, this, [this](bool loop) {
         m_engine->setLoopRegion(loop);
-        AppSettings::open().setValue(QLatin1String(kLoopKey), loop);
+        Preferences::setLoopPreview(loop);
     });
     m_button->setMenu(m_menu);
     m_button->setPopupMode(QToolButton::InstantPopup);
     m_button->setToolTip(tr("Playback speed ([ slower, ] faster) and clip preview loop"));
     m_button->setAccessibleName(tr("Playback speed"));
 
-    const QSettings settings = AppSettings::open();
-    apply(settings.value(QLatin1String(kSpeedKey), 1.0).toDouble());
-    m_loop->setChecked(settings.value(QLatin1String(kLoopKey), false).toBool());
+    apply(Preferences::playbackSpeed());
+    m_loop->setChecked(Preferences::loopPreview());
 }
 
 QString PlaybackSpeedMenu::speedText(double speed)
@@ -69,7 +65,7 @@ void PlaybackSpeedMenu::apply(double speed)
 void PlaybackSpeedMenu::setSpeed(double speed)
 {
     apply(speed);
-    AppSettings::open().setValue(QLatin1String(kSpeedKey), m_engine->speed());
+    Preferences::setPlaybackSpeed(m_engine->speed());
     emit statusMessage(tr("Playback speed: %1").arg(speedText(m_engine->speed())));
 }
 

@@ -13,9 +13,10 @@
 #include <QUndoStack>
 #include <QWidget>
 
+#include "core/audio/AudioFormats.h"
 #include "core/clips/ClipModel.h"
-#include "core/common/AppSettings.h"
 #include "core/common/AtomicFile.h"
+#include "core/common/Preferences.h"
 #include "core/project/Document.h"
 #include "core/project/ProjectFile.h"
 #include "core/project/RecoveredWork.h"
@@ -24,7 +25,7 @@
 
 QString ProjectSession::audioFileFilter()
 {
-    return tr("Audio Files (*.mp3 *.wav *.flac *.ogg *.m4a *.aac *.wma);;All Files (*)");
+    return tr("Audio Files (%1);;All Files (*)").arg(AudioFormats::dialogPatterns());
 }
 
 QString ProjectSession::projectFileFilter()
@@ -39,7 +40,7 @@ ProjectSession::ProjectSession(const ProjectState &state, Document *document, Au
     , m_document(document)
     , m_engine(engine)
     , m_window(window)
-    , m_lastOpenDirectory(AppSettings::open().value(QStringLiteral("lastOpenDirectory")).toString())
+    , m_lastOpenDirectory(Preferences::lastOpenDirectory())
     , m_reader(new ProjectReader(this))
     , m_recovery(new RecoveryWriter([this] { return m_state.capture(); }, this))
 {
@@ -371,5 +372,5 @@ void ProjectSession::abandonPendingProject()
 void ProjectSession::rememberFolder(const QString &folder)
 {
     m_lastOpenDirectory = folder;
-    AppSettings::open().setValue(QStringLiteral("lastOpenDirectory"), m_lastOpenDirectory);
+    Preferences::setLastOpenDirectory(m_lastOpenDirectory);
 }

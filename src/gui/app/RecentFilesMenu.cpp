@@ -6,16 +6,16 @@
 #include <QFileInfo>
 #include <QMenu>
 
-#include "core/common/AppSettings.h"
+#include "core/common/Preferences.h"
 
-RecentFilesMenu::RecentFilesMenu(QMenu *menu, const QString &settingsKey, QObject *parent)
+RecentFilesMenu::RecentFilesMenu(QMenu *menu, Preferences::RecentList list, QObject *parent)
     : QObject(parent)
     , m_menu(menu)
-    , m_key(settingsKey)
+    , m_list(list)
 {
-    setObjectName(settingsKey);
+    setObjectName(Preferences::recentListKey(list));
     // A list grown elsewhere would cost a check and a menu entry per path.
-    m_files = AppSettings::open().value(m_key).toStringList().mid(0, MaxEntries);
+    m_files = Preferences::recentList(list).mid(0, MaxEntries);
     // Gone files drop out of the menu; the stored list is left as it is until written again.
     m_files.erase(std::remove_if(m_files.begin(), m_files.end(),
                                  [](const QString &path) { return !QFileInfo::exists(path); }),
@@ -53,7 +53,7 @@ void RecentFilesMenu::clear()
 
 void RecentFilesMenu::store()
 {
-    AppSettings::open().setValue(m_key, m_files);
+    Preferences::setRecentList(m_list, m_files);
     rebuild();
 }
 

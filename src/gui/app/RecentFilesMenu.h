@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/common/Preferences.h"
+
 class QMenu;
 
 // A "recent files" submenu kept in the settings under one key: the last ten paths, newest
@@ -19,7 +21,7 @@ class RecentFilesMenu : public QObject
 public:
     static constexpr int MaxEntries = 10;
 
-    RecentFilesMenu(QMenu *menu, const QString &settingsKey, QObject *parent = nullptr);
+    RecentFilesMenu(QMenu *menu, Preferences::RecentList list, QObject *parent = nullptr);
 
     // The keys of the first entries, newest first.
     void setEntryKeys(const QList<QKeySequence> &keys);
@@ -41,7 +43,7 @@ private:
     void rebuild();
 
     QMenu *m_menu;
-    QString m_key;
+    Preferences::RecentList m_list;
     QList<QKeySequence> m_entryKeys;
     QStringList m_files;
 };

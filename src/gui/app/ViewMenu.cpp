@@ -4,20 +4,12 @@
 #include <QActionGroup>
 #include <QMenu>
 
-#include "core/common/AppSettings.h"
+#include "core/common/Preferences.h"
 #include "gui/app/Appearance.h"
 #include "gui/app/Keymap.h"
 #include "gui/cliplist/ClipListWidget.h"
 #include "gui/waveform/WaveformTheme.h"
 #include "gui/waveform/WaveformWidget.h"
-
-namespace {
-
-// The theme by its English name, so that a reordered menu keeps the user's choice.
-const char *const themeKey = "colorTheme";
-const char *const showChannelsKey = "showChannels";
-
-} // namespace
 
 ViewMenu::ViewMenu(QMenu *menu, const Keymap &keymap, WaveformWidget *view)
     : QObject(menu)
@@ -76,12 +68,12 @@ void ViewMenu::addShowChannels()
     QAction *action = m_menu->addAction(tr("Show Cha&nnels"));
     action->setObjectName(QStringLiteral("showChannelsAction"));
     action->setCheckable(true);
-    const bool stored = AppSettings::open().value(QLatin1String(showChannelsKey), false).toBool();
+    const bool stored = Preferences::showChannels();
     action->setChecked(stored);
     m_view->setShowChannels(stored);
     connect(action, &QAction::toggled, m_view, [view = m_view](bool show) {
         view->setShowChannels(show);
-        AppSettings::open().setValue(QLatin1String(showChannelsKey), show);
+        Preferences::setShowChannels(show);
     });
 }
 
@@ -130,8 +122,7 @@ void ViewMenu::addThemeMenu()
     const QStringList texts = {tr("&Dark (Default)"), tr("&Classic Blue"), tr("&Teal"),
                                tr("&Graphite"),       tr("&Light"),        tr("&High Contrast"),
                                tr("&Sunset"),         tr("&Ocean")};
-    const int stored =
-        WaveformTheme::indexOfName(AppSettings::open().value(QLatin1String(themeKey)).toString());
+    const int stored = WaveformTheme::indexOfName(Preferences::colourTheme());
     const int chosen = stored < 0 ? 0 : stored;
     for (int index = 0; index < texts.size(); ++index) {
         QAction *action = themeMenu->addAction(texts.at(index));
@@ -150,7 +141,7 @@ void ViewMenu::addThemeMenu()
             QT_TR_NOOP("Theme: Sunset"), QT_TR_NOOP("Theme: Ocean")};
         const int index = action->data().toInt();
         m_view->setColorTheme(index);
-        AppSettings::open().setValue(QLatin1String(themeKey), WaveformTheme::nameAt(index));
+        Preferences::setColourTheme(WaveformTheme::nameAt(index));
         emit statusMessage(tr(statusTexts[index]));
     });
 }

@@ -17,7 +17,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
-#include "core/common/AppSettings.h"
+#include "core/common/Preferences.h"
 #include "gui/cliplist/ClipItemWidget.h"
 #include "core/clips/ClipModel.h"
 
@@ -28,8 +28,6 @@ constexpr int kRowsBeyondView = 12;
 // A row's height plus the layout spacing, until a real row tells.
 constexpr int kDefaultRowPitch = 66;
 constexpr int kRowSpacing = 6;
-const QString kCompactKey = QStringLiteral("compactClipList");
-const QString kFollowsKey = QStringLiteral("clipListFollowsPlayhead");
 
 } // namespace
 
@@ -42,8 +40,8 @@ ClipListWidget::ClipListWidget(QWidget *parent)
     buildHeader(outer);
     buildList(outer);
     updateEmptyState();
-    m_compact = AppSettings::open().value(kCompactKey, false).toBool();
-    m_followsPlayhead = AppSettings::open().value(kFollowsKey, true).toBool();
+    m_compact = Preferences::compactClipList();
+    m_followsPlayhead = Preferences::clipListFollowsPlayhead();
 }
 
 void ClipListWidget::setFollowsPlayhead(bool follows)
@@ -52,7 +50,7 @@ void ClipListWidget::setFollowsPlayhead(bool follows)
         return;
     m_followsPlayhead = follows;
     m_playingId.clear();
-    AppSettings::open().setValue(kFollowsKey, follows);
+    Preferences::setClipListFollowsPlayhead(follows);
 }
 
 void ClipListWidget::showPosition(qint64 positionMs)
@@ -82,7 +80,7 @@ void ClipListWidget::setCompact(bool compact)
         return;
     m_compact = compact;
     m_laidOutPitch = 0;
-    AppSettings::open().setValue(kCompactKey, compact);
+    Preferences::setCompactClipList(compact);
     // Rows of the other height would give the spacers a wrong pitch.
     const QString selected = m_model ? m_model->selectedClipId() : QString();
     rebuild();

@@ -16,6 +16,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "core/audio/AudioFormats.h"
 #include "core/clips/ClipModel.h"
 #include "core/export/ExportManager.h"
 #include "core/export/ExportPlanner.h"
@@ -113,8 +114,8 @@ void ExportPanel::buildControls()
     formatCombo = new QComboBox(this);
     formatCombo->setObjectName(QStringLiteral("formatCombo"));
     formatCombo->setAccessibleName(tr("Format"));
-    for (const char *format : {"mp3", "wav", "flac", "aac", "ogg", "m4a"})
-        formatCombo->addItem(QLatin1String(format), QLatin1String(format));
+    for (const QString &format : AudioFormats::encodable())
+        formatCombo->addItem(format, format);
     formatCombo->addItem(tr("Original (no re-encoding)"), ExportPlanner::OriginalFormat);
     formatCombo->setItemData(
         formatCombo->count() - 1,
