@@ -41,6 +41,8 @@ struct Panel
         if (attachModel)
             list.setModel(&model);
         QObject::connect(&list, &ClipListWidget::clipSelected, &model, &ClipModel::setSelectedClip);
+        QObject::connect(&list, &ClipListWidget::clipsSelected, &model,
+                         &ClipModel::setSelectedClips);
         list.resize(420, 500);
         list.show();
     }
@@ -64,6 +66,9 @@ private slots:
     void leftPress_selectsRow_onlyOutsideNameFieldAndButtons_data();
     void leftPress_selectsRow_onlyOutsideNameFieldAndButtons();
     void highlight_followsSelectedId_acrossRebuilds();
+    void multiSelection_ctrlShiftAndSelectAll_data();
+    void multiSelection_ctrlShiftAndSelectAll();
+    void multiSelection_dropsRemovedClips();
     void buttons_emitTheirSignal_andLeaveStoreAlone_data();
     void buttons_emitTheirSignal_andLeaveStoreAlone();
     void deleteButton_rebuildFromItsOwnSignal_isHarmless();
@@ -228,6 +233,73 @@ void ClipListTest::typingName_emitsEachKeystroke_withoutRebuild()
 
     QCOMPARE(selected.count(), 0);
     QVERIFY(panel.model.at(0).customName.isEmpty()); // the panel only reports; the window renames
+}
+
+void ClipListTest::multiSelection_ctrlShiftAndSelectAll_data()
+{
+    // Steps: a row number clicks it, ^ holds Ctrl, + holds Shift; A is Select All.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QList<int>>("selected");
+    QTest::addColumn<int>("current");
+    QTest::newRow("a click selects one") << "2" << QList<int>{2} << 2;
+    QTest::newRow("ctrl-clicks add") << "1 ^3 ^5" << QList<int>{1, 3, 5} << 5;
+    QTest::newRow("ctrl-click removes again") << "1 ^3 ^1" << QList<int>{3} << 3;
+    QTest::newRow("shift-click selects the range") << "2 +4" << QList<int>{2, 3, 4} << 4;
+    QTest::newRow("shift-click upwards") << "4 +1" << QList<int>{1, 2, 3, 4} << 1;
+    QTest::newRow("shift ranges from the last ctrl-click") << "1 ^4 +5" << QList<int>{4, 5} << 5;
+    QTest::newRow("two shift-clicks keep the anchor") << "3 +5 +1" << QList<int>{1, 2, 3} << 1;
+    QTest::newRow("a plain click ends the set") << "1 ^3 ^4 2" << QList<int>{2} << 2;
+    QTest::newRow("select all keeps the selected clip") << "2 A" << QList<int>{1, 2, 3, 4, 5} << 2;
+    QTest::newRow("select all from nothing") << "A" << QList<int>{1, 2, 3, 4, 5} << 1;
+}
+
+void ClipListTest::multiSelection_ctrlShiftAndSelectAll()
+{
+    QFETCH(QString, steps);
+    QFETCH(QList<int>, selected);
+    QFETCH(int, current);
+    Panel panel({ClipRegion(0, 500), ClipRegion(1000, 1500), ClipRegion(2000, 2500),
+                 ClipRegion(3000, 3500), ClipRegion(4000, 4500)});
+    QVERIFY(QTest::qWaitForWindowExposed(&panel.list));
+    for (const QString &step : steps.split(' ')) {
+        if (step == "A") {
+            panel.list.selectAll();
+            continue;
+        }
+        Qt::KeyboardModifiers modifiers;
+        if (step.startsWith('^'))
+            modifiers = Qt::ControlModifier;
+        if (step.startsWith('+'))
+            modifiers = Qt::ShiftModifier;
+        const int number = step.right(1).toInt();
+        ClipItemWidget *row = laidOutRows(panel.list).at(number - 1);
+        QTest::mouseClick(row, Qt::LeftButton, modifiers, QPoint(3, row->height() / 2));
+    }
+    QList<int> numbers;
+    for (const int index : panel.model.selectedIndexes())
+        numbers.append(index + 1);
+    QCOMPARE(numbers, selected);
+    QCOMPARE(panel.model.indexOf(panel.model.selectedClipId()) + 1, current);
+    const QList<ClipItemWidget *> rows = laidOutRows(panel.list);
+    for (int i = 0; i < rows.size(); ++i)
+        QCOMPARE(backgroundOf(rows.at(i)), selected.contains(i + 1) ? highlightColor : rowColor);
+}
+
+void ClipListTest::multiSelection_dropsRemovedClips()
+{
+    Panel panel({ClipRegion(0, 500), ClipRegion(1000, 1500), ClipRegion(2000, 2500)});
+    QSignalSpy changed(&panel.model, &ClipModel::selectedClipsChanged);
+    panel.list.selectAll();
+    QCOMPARE(changed.size(), 1);
+    panel.model.removeClip(panel.model.at(1).id);
+    QCOMPARE(panel.model.selectedIndexes(), QList<int>({0, 1}));
+    ClipRegionStore undone = panel.model.clips();
+    undone.removeAt(0);
+    panel.model.restore(undone);
+    QCOMPARE(panel.model.selectedIndexes(), QList<int>({0}));
+    panel.model.resetClips(undone);
+    QVERIFY(panel.model.selectedClipIds().isEmpty());
+    QCOMPARE(changed.size(), 3);
 }
 
 void ClipListTest::leftPress_selectsRow_onlyOutsideNameFieldAndButtons_data()

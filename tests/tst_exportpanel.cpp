@@ -1,8 +1,14 @@
+    void openingAFileDuringAnExport_keepsTheExportsOwnBar();
+    void exportSelected_writesOnlyTheSelectedClipsWithTheirNumbers();
+    void options_areRemembered_andJoinTheSelectionIntoOneFile();
+
 #include "WindowParts.h"
 
 #include "gui/playback/AudioEngine.h"
 #include "core/export/ExportManager.h"
 #include "core/export/ExportSettings.h"
+#include "gui/cliplist/ClipItemWidget.h"
+#include "gui/cliplist/ClipListWidget.h"
 #include "ModalScript.h"
 #include "core/project/ProjectFile.h"
 #include "TestSupport.h"
@@ -11,7 +17,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
@@ -73,6 +85,8 @@ private slots:
     void cancelButton_stopsTheExport_andTheSummaryCountsFinishedClips();
     void longFfmpegMessage_neverWidensTheWindow();
     void openingAFileDuringAnExport_keepsTheExportsOwnBar();
+    void exportSelected_writesOnlyTheSelectedClipsWithTheirNumbers();
+    void options_areRemembered_andJoinTheSelectionIntoOneFile();
 
 private:
     bool loadSource(MainWindow &window);
@@ -366,6 +380,110 @@ void ExportPanelTest::openingAFileDuringAnExport_keepsTheExportsOwnBar()
 
     access.exportPanel()->cancelExport();
     QTRY_VERIFY_WITH_TIMEOUT(exportBar->isHidden(), 5000);
+}
+
+void ExportPanelTest::exportSelected_writesOnlyTheSelectedClipsWithTheirNumbers()
+{
+    QTemporaryDir output;
+    MainWindow window;
+    WindowParts access(window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(loadSource(window));
+    for (int i = 0; i < 4; ++i)
+        emit access.waveform()->regionCreated(i * 1000, i * 1000 + 500);
+    access.formatCombo()->setCurrentText("flac");
+    WindowTestSupport::useOutputDirectory(window, output.path());
+    auto *selectedButton = window.findChild<QPushButton *>("exportSelectedButton");
+    QVERIFY(selectedButton);
+    QVERIFY(!selectedButton->isEnabled());
+
+    // A click, then a Ctrl-click on the rows of the real list.
+    const QList<ClipItemWidget *> rows = WindowTestSupport::laidOutRows(*access.clipList());
+    QCOMPARE(rows.size(), 4);
+    QTest::mouseClick(rows.at(1), Qt::LeftButton, {}, QPoint(3, rows.at(1)->height() / 2));
+    QTest::mouseClick(rows.at(3), Qt::LeftButton, Qt::ControlModifier,
+                      QPoint(3, rows.at(3)->height() / 2));
+    QVERIFY(selectedButton->isEnabled());
+
+    ModalScript answers;
+    answers.expectButton("Export Clips", QMessageBox::Yes);
+    answers.expectButton("Export Complete", QMessageBox::Ok);
+    selectedButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(answers.finished(), ExportTimeoutMs);
+    QVERIFY2(answers.unexpected().isEmpty(), qPrintable(answers.unexpected().join('\n')));
+    QVERIFY(answers.seen.at(0).text.startsWith("Export 2 clips to:"));
+    QVERIFY(answers.seen.at(1).text.contains("2 of 2 clips exported"));
+    // {num} is the clip's number in the whole list.
+    QCOMPARE(filesIn(output.path()), QStringList({"talk_clip2.flac", "talk_clip4.flac"}));
+}
+
+void ExportPanelTest::options_areRemembered_andJoinTheSelectionIntoOneFile()
+{
+    QTemporaryDir output;
+    const QString joined = output.filePath("show.mka");
+    {
+        MainWindow window;
+        WindowParts access(window);
+        ModalScript answers;
+        answers.expect("Export Options", [](QWidget *dialog) {
+            dialog->findChild<QCheckBox *>("normalizeLoudness")->setChecked(true);
+            auto *preset = dialog->findChild<QComboBox *>("loudnessPreset");
+            preset->setCurrentIndex(preset->findText("-23 LUFS (broadcast, EBU R128)"));
+            dialog->findChild<QCheckBox *>("avoidClicks")->click();
+            dialog->findChild<QCheckBox *>("singleFile")->setChecked(true);
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        window.findChild<QPushButton *>("exportOptionsButton")->click();
+        QVERIFY(answers.finished());
+        QCOMPARE(window.findChild<QLabel *>("exportOptionsSummary")->text(),
+                 "-23.0 LUFS \u00b7 fades 5 ms \u00b7 one file");
+        const QJsonObject values = access.document()->exportSettings().toJson();
+        QCOMPARE(values.value("loudnessTarget").toDouble(), -23.0);
+        QCOMPARE(values.value("fadeOutMs").toInt(), 5);
+        QCOMPARE(values.value("singleFile").toBool(), true);
+    }
+    MainWindow window;
+    WindowParts access(window);
+    const ExportSettings remembered = access.document()->exportSettings();
+    QVERIFY(remembered.normalizeLoudness);
+    QCOMPARE(remembered.loudnessTarget, -23.0);
+    QCOMPARE(remembered.fadeInMs, 5);
+    QVERIFY(remembered.singleFile);
+    QVERIFY(!remembered.keepGaps);
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(loadSource(window));
+    emit access.waveform()->regionCreated(1000, 2000);
+    emit access.waveform()->regionCreated(3000, 4500);
+    WindowTestSupport::useOutputDirectory(window, output.path());
+    QApplication::setActiveWindow(&window);
+    QTest::keyClick(&window, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(access.model().selectedIndexes(), QList<int>({0, 1}));
+
+    ModalScript answers;
+    answers.expect("Export as One File", [joined](QWidget *widget) {
+        auto *dialog = qobject_cast<QFileDialog *>(widget);
+        dialog->selectFile(joined);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    answers.expectButton("Export Complete", QMessageBox::Ok);
+    window.findChild<QPushButton *>("exportSelectedButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(answers.finished(), ExportTimeoutMs);
+    QVERIFY2(answers.unexpected().isEmpty(), qPrintable(answers.unexpected().join('\n')));
+    QCOMPARE(answers.seen.at(0).directory, output.path());
+    QCOMPARE(answers.seen.at(0).fileName, "talk.mp3");
+    QCOMPARE(answers.seen.at(1).text,
+             QString("Export complete!\n\nThe clips were joined into:\n%1").arg(joined));
+    QCOMPARE(filesIn(output.path()), QStringList({"show.mka"}));
+    QProcess probe;
+    probe.start("ffprobe", {"-v", "error", "-show_chapters", "-of", "json", joined});
+    QVERIFY(probe.waitForFinished(30000));
+    const QJsonArray chapters =
+        QJsonDocument::fromJson(probe.readAllStandardOutput()).object().value("chapters").toArray();
+    QCOMPARE(chapters.size(), 2);
+    QCOMPARE(chapters.at(1).toObject().value("start_time").toString().toDouble(), 1.0);
 }
 
 QTEST_MAIN(ExportPanelTest)

@@ -78,6 +78,8 @@ void ClipModel::removeClip(QString id)
         m_selectedId.clear();
         emit selectionChanged(QString());
     }
+    if (m_selectedIds.remove(id))
+        emit selectedClipsChanged();
 }
 
 void ClipModel::setClipTimes(QString id, qint64 startMs, qint64 endMs)
@@ -149,6 +151,10 @@ void ClipModel::restore(const ClipRegionStore &snapshot)
     const bool selectionGone = !m_selectedId.isEmpty() && !wanted.contains(m_selectedId);
     if (selectionGone)
         m_selectedId.clear();
+    const qsizetype selectedBefore = m_selectedIds.size();
+    m_selectedIds.removeIf([&wanted](const QString &id) { return !wanted.contains(id); });
+    if (m_selectedIds.size() != selectedBefore)
+        emit selectedClipsChanged();
     const qsizetype added = snapshot.size() - present.size();
     if (gone.size() + changed.size() + added > kBulkChange) {
         emit reset();
@@ -174,6 +180,7 @@ void ClipModel::resetClips(const ClipRegionStore &clips)
     m_clips.sortByStart();
     positionsMoved();
     m_selectedId.clear();
+    m_selectedIds.clear();
     m_undoStack->clear();
     emit reset();
 }
@@ -181,10 +188,48 @@ void ClipModel::resetClips(const ClipRegionStore &clips)
 void ClipModel::setSelectedClip(QString id)
 {
     const QString next = id.isEmpty() || indexOf(id) < 0 ? QString() : id;
-    if (next == m_selectedId)
-        return;
-    m_selectedId = next;
-    emit selectionChanged(next);
+    setSelectedClips(next.isEmpty() ? QStringList() : QStringList{next}, next);
+}
+
+QStringList ClipModel::selectedClipIds() const
+{
+    QStringList ids;
+    for (const int index : selectedIndexes())
+        ids.append(m_clips.at(index).id);
+    return ids;
+}
+
+QList<int> ClipModel::selectedIndexes() const
+{
+    QList<int> indexes;
+    if (m_selectedIds.isEmpty())
+        return indexes;
+    for (int i = 0; i < m_clips.size(); ++i) {
+        if (m_selectedIds.contains(m_clips.at(i).id))
+            indexes.append(i);
+    }
+    return indexes;
+}
+
+void ClipModel::setSelectedClips(const QStringList &ids, QString current)
+{
+    if (indexOf(current) < 0)
+        current.clear();
+    QSet<QString> selected;
+    for (const QString &id : ids) {
+        if (indexOf(id) >= 0)
+            selected.insert(id);
+    }
+    if (!current.isEmpty())
+        selected.insert(current);
+    const bool setChanged = selected != m_selectedIds;
+    m_selectedIds = selected;
+    if (current != m_selectedId) {
+        m_selectedId = current;
+        emit selectionChanged(current);
+    }
+    if (setChanged)
+        emit selectedClipsChanged();
 }
 
 void ClipModel::setMarkIn(qint64 ms)

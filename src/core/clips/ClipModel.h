@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -47,8 +50,16 @@ public:
     void resetClips(const ClipRegionStore &clips = {});
 
     QString selectedClipId() const { return m_selectedId; }
+    // Selects this clip alone.
     void setSelectedClip(QString id);
     void clearSelection() { setSelectedClip(QString()); }
+    // The clips selected together in the list, in list order; the selected clip is one of them.
+    QStringList selectedClipIds() const;
+    QList<int> selectedIndexes() const;
+    bool isClipSelected(const QString &id) const { return m_selectedIds.contains(id); }
+    // Ids that are not clips of the list are left out; `current` becomes the selected clip and
+    // is selected too.
+    void setSelectedClips(const QStringList &ids, QString current);
 
     std::optional<qint64> markIn() const { return m_markIn; }
     std::optional<qint64> markOut() const { return m_markOut; }
@@ -63,6 +74,7 @@ signals:
     void clipChanged(const QString &id);
     void reset();
     void selectionChanged(const QString &id);
+    void selectedClipsChanged();
     void marksChanged();
 
 private:
@@ -74,6 +86,7 @@ private:
     mutable QHash<QString, int> m_indexById;
     mutable bool m_indexStale = true;
     QString m_selectedId;
+    QSet<QString> m_selectedIds;
     std::optional<qint64> m_markIn;
     std::optional<qint64> m_markOut;
     QUndoStack *m_undoStack = nullptr;

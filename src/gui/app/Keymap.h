@@ -37,6 +37,7 @@ public:
         RenameClip,
         DeleteClip,
         ClearSelection,
+        SelectAllClips,
         PlayPause,
         Pause,
         SlowerPlayback,

@@ -165,6 +165,8 @@ void MainWindow::createCommands()
     });
     k.add(C::DeleteClip, tr("Delete Selected Clip"), {Qt::Key_Delete, Qt::Key_Backspace}, edits,
           &EditController::deleteSelectedClip, audio);
+    k.add(C::SelectAllClips, tr("Select &All Clips"), {QKeySequence::SelectAll}, clipListWidget,
+          &ClipListWidget::selectAll);
     k.add(
         C::ClearSelection, tr("Clear Selection and Marks"), {Qt::Key_Escape}, this,
         [this] {
@@ -273,6 +275,8 @@ void MainWindow::createFileMenu()
     recentFiles->setEntryKeys(keymap->keys(C::OpenRecentFile));
     fileMenu->addSeparator();
     fileMenu->addAction(keymap->action(C::ExportClips));
+    fileMenu->addAction(tr("Export &Selected Clips..."), exportPanel, &ExportPanel::exportSelected);
+    fileMenu->addAction(tr("Export Op&tions..."), exportPanel, &ExportPanel::editOptions);
     fileMenu->addAction(tr("&Import Clips..."), clipListActions, &ClipListActions::importClips);
     fileMenu->addAction(tr("Export C&lip List..."), clipListActions,
                         &ClipListActions::exportClipList);
@@ -289,6 +293,8 @@ void MainWindow::createEditMenu()
     redoAction = keymap->action(C::Redo);
     redoAction->setObjectName(QStringLiteral("redoAction"));
     editMenu->addActions({undoAction, redoAction});
+    editMenu->addSeparator();
+    editMenu->addAction(keymap->action(C::SelectAllClips));
     editMenu->addSeparator();
     editMenu->addActions({keymap->action(C::MarkIn), keymap->action(C::MarkOut),
                           keymap->action(C::CreateClipFromMarks)});
@@ -464,6 +470,8 @@ void MainWindow::connectSignals()
             &EditController::finishDrag);
 
     connect(clipListWidget, &ClipListWidget::clipSelected, edits, &EditController::selectClip);
+    connect(clipListWidget, &ClipListWidget::clipsSelected, clipModel,
+            &ClipModel::setSelectedClips);
     connect(clipListWidget, &ClipListWidget::clipNameChanged, edits, &EditController::renameClip);
     connect(clipListWidget, &ClipListWidget::clipNameEditFinished, edits,
             &EditController::finishRename);

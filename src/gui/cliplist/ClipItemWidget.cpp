@@ -126,6 +126,9 @@ void ClipItemWidget::showColor()
 
 void ClipItemWidget::setHighlighted(bool highlighted)
 {
+    if (m_highlighted == int(highlighted))
+        return;
+    m_highlighted = int(highlighted);
     setStyleSheet(QLatin1String(highlighted ? highlightedStyle : normalStyle));
 }
 
@@ -133,7 +136,7 @@ void ClipItemWidget::mousePressEvent(QMouseEvent *event)
 {
     // The labels pass their presses on to here; the name field and the buttons keep theirs.
     if (event->button() == Qt::LeftButton)
-        emit clicked(m_clipId);
+        emit clicked(m_clipId, event->modifiers());
     QWidget::mousePressEvent(event);
 }
 

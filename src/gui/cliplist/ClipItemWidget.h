@@ -35,7 +35,7 @@ signals:
     void nameEditFinished(const QString &clipId);
     void deleteRequested(const QString &clipId);
     void playRequested(const QString &clipId);
-    void clicked(const QString &clipId);
+    void clicked(const QString &clipId, Qt::KeyboardModifiers modifiers);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -51,6 +51,8 @@ private:
     void nameAccessibly(const QString &name);
 
     QString m_clipId;
+    // Restyling is the costly part of a selection change; only a real change pays it.
+    int m_highlighted = -1;
     int m_index = 0;
     qint64 m_startMs = 0;
     qint64 m_endMs = 0;

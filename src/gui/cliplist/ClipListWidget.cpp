@@ -146,7 +146,7 @@ void ClipListWidget::setModel(ClipModel *model)
         connect(model, &ClipModel::clipRemoved, this, &ClipListWidget::syncRows);
         connect(model, &ClipModel::clipChanged, this, &ClipListWidget::onClipChanged);
         connect(model, &ClipModel::reset, this, &ClipListWidget::rebuild);
-        connect(model, &ClipModel::selectionChanged, this, &ClipListWidget::onSelectionChanged);
+        connect(model, &ClipModel::selectedClipsChanged, this, &ClipListWidget::onSelectionChanged);
     }
     rebuild();
 }
@@ -198,11 +198,10 @@ void ClipListWidget::rebuild()
     m_rows.clear();
     m_rowById.clear();
     m_range = {};
-    m_highlightedId.clear();
+    m_anchorId.clear();
     m_scrollArea->verticalScrollBar()->setValue(0);
     syncRows();
-    if (m_model)
-        onSelectionChanged(m_model->selectedClipId());
+    onSelectionChanged();
 }
 
 // Makes the rows of the wanted range exist, in order, and showing their clip's current state.
@@ -323,15 +322,53 @@ void ClipListWidget::onClipChanged(const QString &clipId)
     ++m_rowsUpdated;
 }
 
-void ClipListWidget::onSelectionChanged(const QString &clipId)
+void ClipListWidget::onSelectionChanged()
 {
-    if (ClipItemWidget *previous = m_rowById.value(m_highlightedId))
-        previous->setHighlighted(false);
-    m_highlightedId = clipId;
-    if (ClipItemWidget *current = m_rowById.value(clipId))
-        current->setHighlighted(true);
+    for (ClipItemWidget *row : std::as_const(m_rows))
+        row->setHighlighted(m_model && m_model->isClipSelected(row->clipId()));
+    const QString clipId = m_model ? m_model->selectedClipId() : QString();
     if (m_followsPlayhead && !clipId.isEmpty())
         scrollToClip(clipId);
+}
+
+void ClipListWidget::onRowClicked(const QString &clipId, Qt::KeyboardModifiers modifiers)
+{
+    const bool toggle = modifiers.testFlag(Qt::ControlModifier);
+    const bool range = modifiers.testFlag(Qt::ShiftModifier);
+    if (!m_model || (!toggle && !range)) {
+        m_anchorId = clipId;
+        emit clipSelected(clipId);
+        return;
+    }
+    QStringList ids = toggle ? m_model->selectedClipIds() : QStringList();
+    QString current = clipId;
+    if (range) {
+        const int anchor = m_model->indexOf(m_anchorId);
+        const int clicked = m_model->indexOf(clipId);
+        const int from = std::min(anchor < 0 ? clicked : anchor, clicked);
+        const int to = std::max(anchor < 0 ? clicked : anchor, clicked);
+        for (int i = from; i <= to; ++i)
+            ids.append(m_model->at(i).id);
+    } else if (ids.removeAll(clipId) == 0) {
+        ids.append(clipId);
+        m_anchorId = clipId;
+    } else {
+        // Unselected again: the selected clip moves to the nearest one still selected.
+        current = m_model->selectedClipId() == clipId ? ids.value(0) : m_model->selectedClipId();
+    }
+    emit clipsSelected(ids, current);
+}
+
+void ClipListWidget::selectAll()
+{
+    if (!m_model || m_model->isEmpty())
+        return;
+    QStringList ids;
+    ids.reserve(m_model->size());
+    for (const ClipRegion &clip : m_model->clips())
+        ids.append(clip.id);
+    const QString current = m_model->selectedClipId();
+    emit clipsSelected(ids, current.isEmpty() ? ids.constFirst() : current);
 }
 
 void ClipListWidget::updateEmptyState()
@@ -398,15 +435,13 @@ void ClipListWidget::discardRow(ClipItemWidget *row)
     m_listLayout->removeWidget(row);
     row->hide();
     row->deleteLater();
-    if (m_highlightedId == row->clipId())
-        m_highlightedId.clear();
 }
 
 ClipItemWidget *ClipListWidget::makeRow(int index)
 {
     auto *row =
         new ClipItemWidget(m_model->at(index), index, m_compact, m_listLayout->parentWidget());
-    connect(row, &ClipItemWidget::clicked, this, &ClipListWidget::clipSelected);
+    connect(row, &ClipItemWidget::clicked, this, &ClipListWidget::onRowClicked);
     connect(row, &ClipItemWidget::nameChanged, this, &ClipListWidget::clipNameChanged);
     connect(row, &ClipItemWidget::nameEditFinished, this, &ClipListWidget::clipNameEditFinished);
     connect(row, &ClipItemWidget::deleteRequested, this, &ClipListWidget::clipDeleteRequested);
@@ -417,9 +452,6 @@ ClipItemWidget *ClipListWidget::makeRow(int index)
     for (QWidget *child : row->findChildren<QWidget *>())
         child->ensurePolished();
     ++m_rowsBuilt;
-    if (row->clipId() == m_model->selectedClipId()) {
-        row->setHighlighted(true);
-        m_highlightedId = row->clipId();
-    }
+    row->setHighlighted(m_model->isClipSelected(row->clipId()));
     return row;
 }

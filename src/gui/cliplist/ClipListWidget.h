@@ -36,6 +36,8 @@ public:
     void showPosition(qint64 positionMs);
     // Brings the selected clip's row into view and puts the keyboard focus in its name field.
     void focusSelectedName();
+    // Every clip, the selected one staying the selected one.
+    void selectAll();
     // Rows made since the list was built; a test's measure of how much work a change cost.
     int rowsBuilt() const { return m_rowsBuilt; }
     // Rows updated in place for a changed clip.
@@ -43,6 +45,8 @@ public:
 
 signals:
     void clipSelected(const QString &clipId);
+    // Ctrl-click, Shift-click and Select All: the clips now selected and the selected one.
+    void clipsSelected(const QStringList &clipIds, const QString &currentId);
     void clipNameChanged(const QString &clipId, const QString &newName);
     void clipNameEditFinished(const QString &clipId);
     void clipDeleteRequested(const QString &clipId);
@@ -73,7 +77,8 @@ private:
     void focusNameOf(const QString &clipId, int roundsLeft);
     bool isInView(const QWidget *row) const;
     void onClipChanged(const QString &clipId);
-    void onSelectionChanged(const QString &clipId);
+    void onSelectionChanged();
+    void onRowClicked(const QString &clipId, Qt::KeyboardModifiers modifiers);
     void updateEmptyState();
     void showNumberWidths();
     void scrollByNotches(int angleDelta);
@@ -89,7 +94,8 @@ private:
     // The rows of m_range, in model order.
     QList<ClipItemWidget *> m_rows;
     QHash<QString, ClipItemWidget *> m_rowById;
-    QString m_highlightedId;
+    // Where a Shift-click range starts: the clip clicked last without Shift.
+    QString m_anchorId;
     bool m_syncing = false;
     bool m_compact = false;
     bool m_followsPlayhead = true;

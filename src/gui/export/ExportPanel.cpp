@@ -27,6 +27,7 @@
 #include "core/export/FileNamePattern.h"
 #include "core/project/Document.h"
 #include "gui/app/StatusJob.h"
+#include "gui/export/ExportOptionsDialog.h"
 
 namespace {
 
@@ -163,19 +164,42 @@ void ExportPanel::buildControls()
     customPatternEdit->hide();
     namingRow->addWidget(customPatternEdit);
     namingRow->addStretch();
+    optionsButton = new QPushButton(tr("Options..."), this);
+    optionsButton->setObjectName(QStringLiteral("exportOptionsButton"));
+    optionsButton->setToolTip(tr("Loudness, fades at the clip edges, one file with chapters"));
+    namingRow->addWidget(optionsButton);
     layout->addLayout(namingRow);
 
+    auto *previewRow = new QHBoxLayout;
     namePreviewLabel = new QLabel(this);
     namePreviewLabel->setObjectName(QStringLiteral("namePreview"));
     namePreviewLabel->setStyleSheet(QStringLiteral("color: #aaa;"));
     // A long name must not widen the panel.
     namePreviewLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    layout->addWidget(namePreviewLabel);
+    previewRow->addWidget(namePreviewLabel, 1);
+    optionsLabel = new QLabel(this);
+    optionsLabel->setObjectName(QStringLiteral("exportOptionsSummary"));
+    optionsLabel->setStyleSheet(QStringLiteral("color: #aaa;"));
+    optionsLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    optionsLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    previewRow->addWidget(optionsLabel, 1);
+    layout->addLayout(previewRow);
 
+    // The panel stays as tall as it was: the new buttons share rows that were there.
+    auto *exportRow = new QHBoxLayout;
     exportButton = new QPushButton(tr(" Export All Clips"), this);
     exportButton->setObjectName(QStringLiteral("exportButton"));
     exportButton->setMinimumHeight(44);
-    layout->addWidget(exportButton);
+    exportRow->addWidget(exportButton, 1);
+    exportSelectedButton = new QPushButton(tr("Export Selected"), this);
+    exportSelectedButton->setObjectName(QStringLiteral("exportSelectedButton"));
+    exportSelectedButton->setToolTip(
+        tr("Only the clips selected in the list (Ctrl-click, Shift-click, Ctrl+A); each keeps "
+           "its number in the whole list"));
+    exportSelectedButton->setMinimumHeight(44);
+    exportSelectedButton->setEnabled(false);
+    exportRow->addWidget(exportSelectedButton, 1);
+    layout->addLayout(exportRow);
 }
 
 void ExportPanel::connectControls()
@@ -190,6 +214,11 @@ void ExportPanel::connectControls()
         changeSettings([&text](ExportSettings &settings) { settings.namingPattern = text; });
     });
     connect(exportButton, &QPushButton::clicked, this, &ExportPanel::onExportButton);
+    connect(exportSelectedButton, &QPushButton::clicked, this, &ExportPanel::exportSelected);
+    connect(optionsButton, &QPushButton::clicked, this, &ExportPanel::editOptions);
+    connect(m_manager, &ExportManager::loudnessProgress, this, [this](int measured, int total) {
+        m_statusLabel->setText(tr("Measuring loudness: %1 of %2...").arg(measured).arg(total));
+    });
     connect(m_probe, &FfmpegProbe::finished, this, &ExportPanel::onFfmpegProbed);
     connect(m_manager, &ExportManager::exportStarted, this, &ExportPanel::onExportStarted);
     connect(m_manager, &ExportManager::clipExportFinished, this,
@@ -209,6 +238,7 @@ void ExportPanel::connectControls()
     connect(clips, &ClipModel::clipAdded, this, &ExportPanel::updateExportButton);
     connect(clips, &ClipModel::clipRemoved, this, &ExportPanel::updateExportButton);
     connect(clips, &ClipModel::reset, this, &ExportPanel::updateExportButton);
+    connect(clips, &ClipModel::selectedClipsChanged, this, &ExportPanel::updateExportButton);
     connect(clips, &ClipModel::clipChanged, this, &ExportPanel::refreshPreview);
 }
 
@@ -234,6 +264,7 @@ void ExportPanel::showSettings(const ExportSettings &settings)
                             format != ExportPlanner::OriginalFormat);
     outputDirLabel->setText(settings.outputDirectory);
     m_restoring = false;
+    showOptionsSummary();
 
     ExportSettings shown = settings;
     shown.format = format;
@@ -255,7 +286,23 @@ void ExportPanel::updateExportButton()
 {
     if (!isExporting())
         exportButton->setEnabled(!m_document->clips()->isEmpty());
+    exportSelectedButton->setEnabled(!isExporting() &&
+                                     !m_document->clips()->selectedIndexes().isEmpty());
     refreshPreview();
+}
+
+void ExportPanel::showOptionsSummary()
+{
+    const QString summary = ExportOptionsDialog::summary(m_document->exportSettings());
+    optionsLabel->setText(summary);
+    optionsLabel->setToolTip(summary);
+}
+
+void ExportPanel::editOptions()
+{
+    ExportOptionsDialog dialog(m_document->exportSettings(), this);
+    if (dialog.exec() == QDialog::Accepted)
+        m_document->setExportSettings(dialog.settings());
 }
 
 void ExportPanel::refreshPreview()
@@ -325,6 +372,16 @@ void ExportPanel::onExportButton()
 
 void ExportPanel::exportClips()
 {
+    beginExport(false);
+}
+
+void ExportPanel::exportSelected()
+{
+    beginExport(true);
+}
+
+void ExportPanel::beginExport(bool selectedOnly)
+{
     if (m_document->clips()->isEmpty()) {
         QMessageBox::information(this, tr("No Clips"),
                                  tr("Create some clips first by dragging on the waveform."));
@@ -335,8 +392,15 @@ void ExportPanel::exportClips()
                              tr("Please select an output directory first."));
         return;
     }
+    if (selectedOnly && m_document->clips()->selectedIndexes().isEmpty()) {
+        QMessageBox::information(this, tr("No Clips Selected"),
+                                 tr("Select clips in the list first: Ctrl-click, Shift-click or "
+                                    "Ctrl+A."));
+        return;
+    }
     if (m_probe->isRunning())
         return;
+    m_selectedOnly = selectedOnly;
     // The answer comes through the event loop, so an FFmpeg that never answers freezes nothing.
     if (!isExporting())
         exportButton->setEnabled(false);
@@ -368,22 +432,34 @@ void ExportPanel::confirmAndStart(const QString &program)
 {
     const QList<ClipRegion> clips = m_document->clips()->clips().clips();
     const ExportSettings settings = m_document->exportSettings();
-    const QString format = formatKey() == ExportPlanner::OriginalFormat
-                               ? formatCombo->currentText()
-                               : formatCombo->currentText().toUpper();
-    const QString question = tr("Export %1 clips to:\n%2\n\nFormat: %3")
-                                 .arg(clips.size())
-                                 .arg(settings.outputDirectory, format);
     ExportScope scope;
-    // A running export is refused after the question anyway; its own files are not "existing".
-    const int existing = isExporting() ? 0 : existingFiles(clips, settings);
-    if (existing == 0) {
-        const auto answer = QMessageBox::question(this, tr("Export Clips"), question,
-                                                  QMessageBox::Yes | QMessageBox::No);
-        if (answer != QMessageBox::Yes)
+    if (m_selectedOnly)
+        scope.chosen = m_document->clips()->selectedIndexes();
+    const qsizetype count = scope.chosen.isEmpty() ? clips.size() : scope.chosen.size();
+    m_joining = settings.singleFile;
+    if (m_joining) {
+        // The save dialog is the confirmation.
+        scope.singleFile = chooseSingleFile();
+        if (scope.singleFile.isEmpty())
             return;
-    } else if (!askAboutExisting(question, existing, &scope.existing)) {
-        return;
+    } else {
+        const QString format = formatKey() == ExportPlanner::OriginalFormat
+                                   ? formatCombo->currentText()
+                                   : formatCombo->currentText().toUpper();
+        const QString question = tr("Export %1 clips to:\n%2\n\nFormat: %3")
+                                     .arg(count)
+                                     .arg(settings.outputDirectory, format);
+        // A running export is refused after the question anyway; its own files are not
+        // "existing".
+        const int existing = isExporting() ? 0 : existingFiles(clips, settings);
+        if (existing == 0) {
+            const auto answer = QMessageBox::question(this, tr("Export Clips"), question,
+                                                      QMessageBox::Yes | QMessageBox::No);
+            if (answer != QMessageBox::Yes)
+                return;
+        } else if (!askAboutExisting(question, existing, &scope.existing)) {
+            return;
+        }
     }
     m_manager->setFfmpegProgram(program);
     m_manager->setSettings(settings);
@@ -425,6 +501,24 @@ bool ExportPanel::askAboutExisting(const QString &question, int existing,
     return true;
 }
 
+QString ExportPanel::chooseSingleFile() const
+{
+    const QString format = ExportPlanner::chapterFormat(QStringLiteral("x.") + formatKey());
+    const QString baseName =
+        m_document->baseName().isEmpty() ? tr("audio") : m_document->baseName();
+    const QString suggested = QDir(m_document->exportSettings().outputDirectory)
+                                  .filePath(FileNamePattern::clean(baseName) + QLatin1Char('.') +
+                                            (format.isEmpty() ? QStringLiteral("m4a") : format));
+    QStringList patterns;
+    for (const QString &suffix : ExportPlanner::chapterFormats())
+        patterns << QStringLiteral("*.") + suffix;
+    // An existing file is never replaced: the export picks a free name beside it instead.
+    return QFileDialog::getSaveFileName(
+        const_cast<ExportPanel *>(this), tr("Export as One File"), suggested,
+        tr("Audio with chapters (%1)").arg(patterns.join(QLatin1Char(' '))), nullptr,
+        QFileDialog::DontConfirmOverwrite);
+}
+
 void ExportPanel::onExportStarted(int totalClips)
 {
     m_total = totalClips;
@@ -433,6 +527,7 @@ void ExportPanel::onExportStarted(int totalClips)
     m_progress->showProgress(0, totalClips);
     exportButton->setText(tr("Cancel Export"));
     exportButton->setEnabled(true);
+    exportSelectedButton->setEnabled(false);
     m_statusLabel->setText(tr("Exporting %1 clips...").arg(totalClips));
 }
 
@@ -452,13 +547,21 @@ void ExportPanel::onExportFinished(const QList<ExportResult> &results)
     showIdle();
     const auto succeeded = std::count_if(results.cbegin(), results.cend(),
                                          [](const ExportResult &result) { return result.success; });
-    QMessageBox box(QMessageBox::Information, tr("Export Complete"),
-                    tr("Export complete!\n\n%1 of %2 clips exported successfully to:\n%3")
-                        .arg(succeeded)
-                        .arg(results.size())
-                        .arg(m_manager->outputDirectory()),
-                    QMessageBox::Ok, this);
-    box.setDetailedText(failureDetails());
+    const QString text =
+        m_joining && succeeded == 1
+            ? tr("Export complete!\n\nThe clips were joined into:\n%1")
+                  .arg(results.constFirst().outputFile)
+            : tr("Export complete!\n\n%1 of %2 clips exported successfully to:\n%3")
+                  .arg(succeeded)
+                  .arg(results.size())
+                  .arg(m_manager->outputDirectory());
+    QMessageBox box(QMessageBox::Information, tr("Export Complete"), text, QMessageBox::Ok, this);
+    QStringList details;
+    for (const QString &part : {loudnessDetails(results), failureDetails()}) {
+        if (!part.isEmpty())
+            details << part;
+    }
+    box.setDetailedText(details.join(QStringLiteral("\n\n")));
     box.exec();
     m_statusLabel->setText(tr("Export complete: %1/%2 clips").arg(succeeded).arg(results.size()));
 }
@@ -493,7 +596,7 @@ void ExportPanel::showIdle()
 {
     m_progress->hide();
     exportButton->setText(tr(" Export All Clips"));
-    exportButton->setEnabled(!m_document->clips()->isEmpty());
+    updateExportButton();
 }
 
 QString ExportPanel::formatKey() const
@@ -508,6 +611,23 @@ QString ExportPanel::fileSuffix() const
         return format;
     const QString original = ExportPlanner::originalFormat(m_document->audioPath());
     return original.isEmpty() ? QStringLiteral("*") : original;
+}
+
+QString ExportPanel::loudnessDetails(const QList<ExportResult> &results) const
+{
+    QStringList lines;
+    for (const ExportResult &result : results) {
+        if (!result.success)
+            continue;
+        const QString file = QFileInfo(result.outputFile).fileName();
+        for (const LoudnessAdjustment &loudness : result.loudness) {
+            const QString place = loudness.chapter < 0
+                                      ? file
+                                      : tr("%1, chapter %2").arg(file).arg(loudness.chapter + 1);
+            lines << place + QStringLiteral(": ") + loudness.summary();
+        }
+    }
+    return lines.isEmpty() ? QString() : tr("Loudness:\n") + lines.join(QLatin1Char('\n'));
 }
 
 QString ExportPanel::failureDetails() const

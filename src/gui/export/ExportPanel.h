@@ -41,6 +41,9 @@ public:
 
 public slots:
     void exportClips();
+    // Only the clips selected in the list.
+    void exportSelected();
+    void editOptions();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -59,6 +62,10 @@ private:
     void onFormatChanged();
     void onNamingChanged();
     void onExportButton();
+    void beginExport(bool selectedOnly);
+    QString chooseSingleFile() const;
+    QString loudnessDetails(const QList<ExportResult> &results) const;
+    void showOptionsSummary();
     void onFfmpegProbed(const QString &program, const QString &problem);
     void confirmAndStart(const QString &program);
     int existingFiles(const QList<ClipRegion> &clips, const ExportSettings &settings) const;
@@ -86,9 +93,15 @@ private:
     QLineEdit *customPatternEdit = nullptr;
     QLabel *namePreviewLabel = nullptr;
     QPushButton *exportButton = nullptr;
+    QPushButton *optionsButton = nullptr;
+    QLabel *optionsLabel = nullptr;
+    QPushButton *exportSelectedButton = nullptr;
 
     QString m_statusBeforeProbe;
     bool m_cancelRequested = false;
+    bool m_selectedOnly = false;
+    // The export running writes one joined file.
+    bool m_joining = false;
     bool m_restoring = false;
     int m_total = 0;
     QList<ExportResult> m_failures;
