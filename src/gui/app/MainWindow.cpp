@@ -275,7 +275,7 @@ void MainWindow::createFileMenu()
     recentFiles->setEntryKeys(keymap->keys(C::OpenRecentFile));
     fileMenu->addSeparator();
     fileMenu->addAction(keymap->action(C::ExportClips));
-    fileMenu->addAction(tr("Export &Selected Clips..."), exportPanel, &ExportPanel::exportSelected);
+    fileMenu->addAction(tr("Export Selecte&d Clips..."), exportPanel, &ExportPanel::exportSelected);
     fileMenu->addAction(tr("Export Op&tions..."), exportPanel, &ExportPanel::editOptions);
     fileMenu->addAction(tr("&Import Clips..."), clipListActions, &ClipListActions::importClips);
     fileMenu->addAction(tr("Export C&lip List..."), clipListActions,
