@@ -359,7 +359,7 @@ void CliTest::badUsage_data()
         << QStringList{"export", project, "--single", "show.wav"} << "cannot hold chapters";
     QTest::newRow("single and out")
         << QStringList{"export", project, "--single", "show.mp3", "--out", "x"}
-        << "leave out --out";
+        << "leave out --output";
     QTest::newRow("no audio") << QStringList{"detect"} << "the AUDIO argument is missing";
     QTest::newRow("empty output") << QStringList{"detect", m_tones, "-o", ""}
                                   << "--output: no file given";

@@ -158,7 +158,7 @@ bool ExportArguments::parse(const QStringList &arguments, ExportOptions *options
     options->keepGaps = parser.isSet(keepGaps);
     if (parser.isSet(single)) {
         if (parser.isSet(out)) {
-            *status = parser.usageError(tr("--single names the file itself; leave out --out."));
+            *status = parser.usageError(tr("--single names the file itself; leave out --output."));
             return false;
         }
         const QString file = parser.value(single);
