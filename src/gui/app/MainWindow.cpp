@@ -165,7 +165,7 @@ void MainWindow::createCommands()
     });
     k.add(C::DeleteClip, tr("Delete Selected Clip"), {Qt::Key_Delete, Qt::Key_Backspace}, edits,
           &EditController::deleteSelectedClip, audio);
-    k.add(C::SelectAllClips, tr("Select &All Clips"), {QKeySequence::SelectAll}, clipListWidget,
+    k.add(C::SelectAllClips, tr("Select All Clips"), {QKeySequence::SelectAll}, clipListWidget,
           &ClipListWidget::selectAll);
     k.add(
         C::ClearSelection, tr("Clear Selection and Marks"), {Qt::Key_Escape}, this,
@@ -275,8 +275,8 @@ void MainWindow::createFileMenu()
     recentFiles->setEntryKeys(keymap->keys(C::OpenRecentFile));
     fileMenu->addSeparator();
     fileMenu->addAction(keymap->action(C::ExportClips));
-    fileMenu->addAction(tr("Export Selecte&d Clips..."), exportPanel, &ExportPanel::exportSelected);
-    fileMenu->addAction(tr("Export Op&tions..."), exportPanel, &ExportPanel::editOptions);
+    fileMenu->addAction(tr("Export Selected Clips..."), exportPanel, &ExportPanel::exportSelected);
+    fileMenu->addAction(tr("Export Options..."), exportPanel, &ExportPanel::editOptions);
     fileMenu->addAction(tr("&Import Clips..."), clipListActions, &ClipListActions::importClips);
     fileMenu->addAction(tr("Export C&lip List..."), clipListActions,
                         &ClipListActions::exportClipList);
