@@ -7,6 +7,12 @@
 #include <QMainWindow>
 #include <QHash>
 #include <QAbstractButton>
+#include <QScrollBar>
+#include <QRegularExpression>
+#include <QComboBox>
+#include <QAbstractSpinBox>
+#include <QAbstractSlider>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -166,6 +172,35 @@ QStringList mnemonicClashes(const QMainWindow &window)
     for (QMenu *menu : window.menuBar()->findChildren<QMenu *>())
         addClashes(menu->actions(), menu->title(), &clashes);
     return clashes;
+}
+
+QStringList unnamedControls(const QWidget &root, int *counted)
+{
+    const QRegularExpression word(QStringLiteral("\\w\\w"));
+    QStringList unnamed;
+    int seen = 0;
+    for (QWidget *widget : root.findChildren<QWidget *>()) {
+        const QWidget *parent = widget->parentWidget();
+        const bool control =
+            qobject_cast<QAbstractButton *>(widget) || qobject_cast<QAbstractSlider *>(widget) ||
+            qobject_cast<QAbstractSpinBox *>(widget) || qobject_cast<QComboBox *>(widget) ||
+            (qobject_cast<QLineEdit *>(widget) && !qobject_cast<const QAbstractSpinBox *>(parent) &&
+             !qobject_cast<const QComboBox *>(parent));
+        // Qt's own helpers (the toolbar's extension arrow, scroll bars) speak for themselves.
+        if (!control || widget->window() != root.window() || qobject_cast<QScrollBar *>(widget) ||
+            widget->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        ++seen;
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+        const QString name = accessible ? accessible->text(QAccessible::Name) : QString();
+        if (!name.contains(word))
+            unnamed << QStringLiteral("%1 '%2' is read as '%3'")
+                           .arg(QString::fromLatin1(widget->metaObject()->className()),
+                                widget->objectName(), name);
+    }
+    if (counted)
+        *counted = seen;
+    return unnamed;
 }
 
 QString shownTitle(const QWidget &window)

@@ -44,6 +44,10 @@ QAction *findAction(QWidget *root, const QString &text);
 // per letter that two entries of the menu bar or of one menu share.
 QStringList mnemonicClashes(const QMainWindow &window);
 
+// The controls (buttons, fields, sliders, boxes) that a screen reader would read as no word,
+// with what it reads; counted: how many were looked at.
+QStringList unnamedControls(const QWidget &root, int *counted = nullptr);
+
 // The title as the desktop shows it: the modified mark in place of "[*]".
 QString shownTitle(const QWidget &window);
 

@@ -347,27 +347,9 @@ void MainWindowFrameTest::controls_haveAccessibleNames()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_COMPARE(WindowTestSupport::currentRows(access.clipList()).size(), 2);
 
-    const QRegularExpression word(QStringLiteral("\\w\\w"));
     int checked = 0;
-    for (QWidget *widget : window.findChildren<QWidget *>()) {
-        const bool control =
-            qobject_cast<QAbstractButton *>(widget) || qobject_cast<QAbstractSlider *>(widget) ||
-            qobject_cast<QAbstractSpinBox *>(widget) || qobject_cast<QComboBox *>(widget) ||
-            (qobject_cast<QLineEdit *>(widget) &&
-             !qobject_cast<QAbstractSpinBox *>(widget->parentWidget()) &&
-             !qobject_cast<QComboBox *>(widget->parentWidget()));
-        // Qt's own helpers (the toolbar's extension arrow, scroll bars) speak for themselves.
-        if (!control || widget->window() != &window || qobject_cast<QScrollBar *>(widget) ||
-            widget->objectName().startsWith(QLatin1String("qt_")))
-            continue;
-        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
-        QVERIFY(accessible);
-        const QString name = accessible->text(QAccessible::Name);
-        QVERIFY2(name.contains(word), qPrintable(QStringLiteral("%1 '%2' is read as '%3'")
-                                                     .arg(widget->metaObject()->className(),
-                                                          widget->objectName(), name)));
-        ++checked;
-    }
+    const QStringList silent = WindowTestSupport::unnamedControls(window, &checked);
+    QVERIFY2(silent.isEmpty(), qPrintable(silent.join(QLatin1Char('\n'))));
     QVERIFY(checked >= 20);
 
     // A row's buttons say which clip they act on, and follow a new name.

@@ -30,6 +30,7 @@ private slots:
     void settings_surviveARestart();
     void resetToDefaults_givesTheExactRule();
     void silentFile_givesNoClips();
+    void fields_haveAccessibleNames();
 };
 
 namespace {
@@ -296,4 +297,17 @@ void SilenceSettingsDialogTest::silentFile_givesNoClips()
 }
 
 QTEST_MAIN(SilenceSettingsDialogTest)
+void SilenceSettingsDialogTest::fields_haveAccessibleNames()
+{
+    Fixture fixture;
+    SilenceSettingsDialog dialog(&fixture.view, &fixture.editor);
+    dialog.show();
+    int checked = 0;
+    const QStringList unnamed = WindowTestSupport::unnamedControls(dialog, &checked);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
+    QVERIFY(checked >= 8);
+    QCOMPARE(part<QLineEdit>(&dialog, "minSilence")->accessibleName(),
+             QStringLiteral("Minimum silence"));
+}
+
 #include "tst_silencesettingsdialog.moc"

@@ -2140,6 +2140,10 @@ Möchten Sie sie suchen?</translation>
         <source>Open an audio file to see the clips</source>
         <translation>Öffnen Sie eine Audiodatei, um die Clips zu sehen</translation>
     </message>
+    <message>
+        <source>Threshold unit</source>
+        <translation>Einheit der Schwelle</translation>
+    </message>
 </context>
 <context>
     <name>SilenceSettingsOpener</name>

@@ -2139,6 +2139,10 @@ Would you like to locate it?</source>
         <source>Open an audio file to see the clips</source>
         <translation>Abra un archivo de audio para ver los clips</translation>
     </message>
+    <message>
+        <source>Threshold unit</source>
+        <translation>Unidad del umbral</translation>
+    </message>
 </context>
 <context>
     <name>SilenceSettingsOpener</name>

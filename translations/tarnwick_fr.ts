@@ -2139,6 +2139,10 @@ Voulez-vous le chercher ?</translation>
         <source>Open an audio file to see the clips</source>
         <translation>Ouvrez un fichier audio pour voir les clips</translation>
     </message>
+    <message>
+        <source>Threshold unit</source>
+        <translation>Unité du seuil</translation>
+    </message>
 </context>
 <context>
     <name>SilenceSettingsOpener</name>

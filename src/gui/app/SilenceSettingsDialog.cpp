@@ -46,6 +46,7 @@ void SilenceSettingsDialog::buildForm()
     m_thresholdMode->addItem(tr("dBFS"));
     m_thresholdMode->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_thresholdMode->setMinimumContentsLength(24);
+    m_thresholdMode->setAccessibleName(tr("Threshold unit"));
     m_threshold = makeRow(tr("Threshold:"), "threshold", m_thresholdMode);
     m_minSilence = makeRow(tr("Minimum silence:"), "minSilence", new QLabel(tr("ms"), this));
     m_minClip = makeRow(tr("Minimum clip:"), "minClip", new QLabel(tr("ms"), this));
@@ -101,6 +102,8 @@ SilenceSettingsDialog::Row SilenceSettingsDialog::makeRow(const QString &label, 
     row.edit = new QLineEdit(this);
     row.edit->setObjectName(QLatin1String(name));
     row.edit->setMaximumWidth(90);
+    // The row's label names a layout, not the field, so it is no buddy a screen reader reads.
+    row.edit->setAccessibleName(QString(label).remove(QLatin1Char(':')).trimmed());
     row.unit = unit;
     row.problem = new QLabel(this);
     row.problem->setObjectName(QLatin1String(name) + QLatin1String("Problem"));
