@@ -1899,6 +1899,18 @@ Format: %3</translation>
         <source>&amp;Keyboard Shortcuts</source>
         <translation>&amp;Tastenkürzel</translation>
     </message>
+    <message>
+        <source>Opening</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Reading clips</source>
+        <translation>Clips lesen</translation>
+    </message>
 </context>
 <context>
     <name>ProjectSession</name>
@@ -2388,6 +2400,10 @@ Aufruf: tarnwick-cli %1 %3
     <message>
         <source>Loading waveform...</source>
         <translation>Wellenform wird geladen...</translation>
+    </message>
+    <message>
+        <source>Waveform</source>
+        <translation>Wellenform</translation>
     </message>
 </context>
 <context>

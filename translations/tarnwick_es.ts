@@ -1898,6 +1898,18 @@ Formato: %3</translation>
         <source>&amp;Keyboard Shortcuts</source>
         <translation>Atajos de &amp;teclado</translation>
     </message>
+    <message>
+        <source>Opening</source>
+        <translation>Abriendo</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportación</translation>
+    </message>
+    <message>
+        <source>Reading clips</source>
+        <translation>Leyendo clips</translation>
+    </message>
 </context>
 <context>
     <name>ProjectSession</name>
@@ -2387,6 +2399,10 @@ Uso: tarnwick-cli %1 %3
     <message>
         <source>Loading waveform...</source>
         <translation>Cargando la forma de onda...</translation>
+    </message>
+    <message>
+        <source>Waveform</source>
+        <translation>Forma de onda</translation>
     </message>
 </context>
 <context>

@@ -1898,6 +1898,18 @@ Format : %3</translation>
         <source>&amp;Keyboard Shortcuts</source>
         <translation>Raccourcis &amp;clavier</translation>
     </message>
+    <message>
+        <source>Opening</source>
+        <translation>Ouverture</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Reading clips</source>
+        <translation>Lecture des clips</translation>
+    </message>
 </context>
 <context>
     <name>ProjectSession</name>
@@ -2387,6 +2399,10 @@ Usage : tarnwick-cli %1 %3
     <message>
         <source>Loading waveform...</source>
         <translation>Chargement de la forme d&apos;onde...</translation>
+    </message>
+    <message>
+        <source>Waveform</source>
+        <translation>Forme d&apos;onde</translation>
     </message>
 </context>
 <context>
