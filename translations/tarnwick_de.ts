@@ -1911,6 +1911,33 @@ Format: %3</translation>
         <source>Reading clips</source>
         <translation>Clips lesen</translation>
     </message>
+    <message>
+        <source>Slower Playback</source>
+        <translation>Langsamer abspielen</translation>
+    </message>
+    <message>
+        <source>Faster Playback</source>
+        <translation>Schneller abspielen</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackSpeedMenu</name>
+    <message>
+        <source>Loop Clip Preview</source>
+        <translation>Clip-Vorschau wiederholen</translation>
+    </message>
+    <message>
+        <source>Playback speed ([ slower, ] faster) and clip preview loop</source>
+        <translation>Abspielgeschwindigkeit ([ langsamer, ] schneller) und Wiederholung der Clip-Vorschau</translation>
+    </message>
+    <message>
+        <source>Playback speed</source>
+        <translation>Abspielgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Playback speed: %1</source>
+        <translation>Abspielgeschwindigkeit: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProjectSession</name>

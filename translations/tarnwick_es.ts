@@ -1910,6 +1910,33 @@ Formato: %3</translation>
         <source>Reading clips</source>
         <translation>Leyendo clips</translation>
     </message>
+    <message>
+        <source>Slower Playback</source>
+        <translation>Reproducción más lenta</translation>
+    </message>
+    <message>
+        <source>Faster Playback</source>
+        <translation>Reproducción más rápida</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackSpeedMenu</name>
+    <message>
+        <source>Loop Clip Preview</source>
+        <translation>Repetir la escucha del clip</translation>
+    </message>
+    <message>
+        <source>Playback speed ([ slower, ] faster) and clip preview loop</source>
+        <translation>Velocidad de reproducción ([ más lenta, ] más rápida) y repetición de la escucha del clip</translation>
+    </message>
+    <message>
+        <source>Playback speed</source>
+        <translation>Velocidad de reproducción</translation>
+    </message>
+    <message>
+        <source>Playback speed: %1</source>
+        <translation>Velocidad de reproducción: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProjectSession</name>

@@ -1910,6 +1910,33 @@ Format : %3</translation>
         <source>Reading clips</source>
         <translation>Lecture des clips</translation>
     </message>
+    <message>
+        <source>Slower Playback</source>
+        <translation>Lecture plus lente</translation>
+    </message>
+    <message>
+        <source>Faster Playback</source>
+        <translation>Lecture plus rapide</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackSpeedMenu</name>
+    <message>
+        <source>Loop Clip Preview</source>
+        <translation>Répéter l&apos;écoute des clips</translation>
+    </message>
+    <message>
+        <source>Playback speed ([ slower, ] faster) and clip preview loop</source>
+        <translation>Vitesse de lecture ([ plus lent, ] plus rapide) et répétition de l&apos;écoute des clips</translation>
+    </message>
+    <message>
+        <source>Playback speed</source>
+        <translation>Vitesse de lecture</translation>
+    </message>
+    <message>
+        <source>Playback speed: %1</source>
+        <translation>Vitesse de lecture : %1</translation>
+    </message>
 </context>
 <context>
     <name>ProjectSession</name>
