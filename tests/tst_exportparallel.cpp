@@ -1,7 +1,7 @@
 #include "core/clips/ClipRegion.h"
 #include "core/export/ExportManager.h"
 #include "core/export/ExportRunner.h"
-#include "core/export/FfmpegLocator.h"
+#include "core/common/FfmpegLocator.h"
 #include "core/export/FfmpegProbe.h"
 #include "TestSupport.h"
 

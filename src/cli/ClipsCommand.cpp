@@ -18,7 +18,7 @@
 #include "cli/CliInput.h"
 #include "cli/Console.h"
 #include "core/export/ExportManager.h"
-#include "core/export/FfmpegLocator.h"
+#include "core/common/FfmpegLocator.h"
 #include "core/export/SourceProbe.h"
 #include "core/project/ProjectFile.h"
 

@@ -16,7 +16,7 @@
 #include "core/common/SignalWatcher.h"
 #include "core/export/ExportManager.h"
 #include "core/export/ExportScope.h"
-#include "core/export/FfmpegLocator.h"
+#include "core/common/FfmpegLocator.h"
 #include "core/project/ProjectFile.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <QStandardPaths>
 
 #include "core/audio/FfmpegPeakSource.h"
+#include "core/common/FfmpegLocator.h"
 #include "core/common/LogCategories.h"
-#include "core/export/ExportManager.h"
 
 WaveformLoader::WaveformLoader(QObject *parent)
     : QObject(parent)
@@ -27,7 +27,7 @@ WaveformLoader::~WaveformLoader()
 
 QString WaveformLoader::program()
 {
-    const QString found = ExportManager::findFFmpeg();
+    const QString found = FfmpegLocator::find();
     if (found.isEmpty() || !QFileInfo(found).isRelative())
         return found;
     return QStandardPaths::findExecutable(found);

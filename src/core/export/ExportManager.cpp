@@ -14,7 +14,7 @@
 #include "core/export/ExportRunner.h"
 #include "core/export/ExportScope.h"
 #include "core/export/FfmpegCommand.h"
-#include "core/export/FfmpegLocator.h"
+#include "core/common/FfmpegLocator.h"
 #include "core/export/FileNamePattern.h"
 #include "core/export/LoudnessMeter.h"
 #include "core/export/SourceProbe.h"

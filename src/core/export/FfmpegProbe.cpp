@@ -5,7 +5,7 @@
 #include <QProcess>
 #include <QTimer>
 
-#include "core/export/FfmpegLocator.h"
+#include "core/common/FfmpegLocator.h"
 #include "core/common/LogCategories.h"
 
 FfmpegProbe::FfmpegProbe(QObject *parent)

@@ -7,7 +7,7 @@
 #include <QJsonObject>
 #include <QProcess>
 
-#include "core/export/FfmpegLocator.h"
+#include "core/common/FfmpegLocator.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "core/interchange/ChapterMetadataFormat.h"
 #include "core/interchange/ClipListFile.h"
 #include "core/interchange/ClipListText.h"
-#include "core/export/ExportManager.h"
+#include "core/common/FfmpegLocator.h"
 #include "core/common/LogCategories.h"
 
 namespace {
@@ -39,7 +39,7 @@ QString firstLine(const QByteArray &text)
 
 QString AudioChapterReader::findFFprobe()
 {
-    const QString ffmpeg = ExportManager::findFFmpeg();
+    const QString ffmpeg = FfmpegLocator::find();
     const QFileInfo ffmpegInfo(ffmpeg);
     if (ffmpegInfo.isAbsolute()) {
         QString name = QStringLiteral("ffprobe");

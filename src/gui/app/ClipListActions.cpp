@@ -13,7 +13,7 @@
 
 #include "gui/playback/AudioEngine.h"
 #include "core/clips/ClipEditor.h"
-#include "core/export/FfmpegLocator.h"
+#include "core/common/FfmpegLocator.h"
 #include "core/export/SourceProbe.h"
 #include "core/interchange/ClipListFile.h"
 #include "core/interchange/CueSheetFormat.h"

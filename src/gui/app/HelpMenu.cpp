@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/export/FfmpegInstallHint.h"
-#include "core/export/FfmpegLocator.h"
+#include "core/common/FfmpegLocator.h"
 #include "core/export/FfmpegVersion.h"
 
 HelpMenu::HelpMenu(QMenu *menu, QAction *manual, QWidget *window)

@@ -1,4 +1,4 @@
-#include "core/export/FfmpegLocator.h"
+#include "core/common/FfmpegLocator.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
