@@ -2,8 +2,11 @@
 
 #include <limits>
 
+#include <QList>
+#include <QString>
 #include <QtGlobal>
 
+#include "core/audio/PeakPyramid.h"
 #include "core/clips/ClipModel.h"
 #include "gui/waveform/WaveformWidget.h"
 
@@ -24,5 +27,22 @@ struct LoadedView
     ClipModel model; // declared first, so it outlives the widget
     WaveformWidget widget;
 };
+
+// A whole file's peaks as the engine hands them to the view.
+struct LoadedPeaks
+{
+    QList<float> peaks;
+    PeakPyramid levels;
+    qint64 durationMs = 0;
+};
+
+constexpr int kViewWidth = 1000;
+constexpr int kViewHeight = 300;
+
+LoadedPeaks loadThroughEngine(const QString &path);
+// The peaks in a kViewWidth by kViewHeight view, without the peak triangles.
+void showInView(WaveformWidget &view, const LoadedPeaks &loaded);
+// Column heights of the wave layer, as drawn: wave-coloured rows above the centre line.
+QList<int> columnHeights(WaveformWidget &view);
 
 } // namespace WaveformFixture

@@ -5,6 +5,7 @@
 #include "core/audio/PeakPyramid.h"
 #include "core/audio/PeakReducer.h"
 #include "TestSupport.h"
+#include "WaveformFixture.h"
 #include "gui/waveform/WaveformWidget.h"
 
 #include <algorithm>
@@ -74,8 +75,12 @@ private:
 
 namespace {
 
-constexpr int kViewWidth = 1000;
-constexpr int kViewHeight = 300;
+using WaveformFixture::columnHeights;
+using WaveformFixture::kViewHeight;
+using WaveformFixture::kViewWidth;
+using WaveformFixture::LoadedPeaks;
+using WaveformFixture::loadThroughEngine;
+using WaveformFixture::showInView;
 
 QList<float> syntheticSamples(qsizetype count, quint32 seed)
 {
@@ -109,65 +114,6 @@ bool waitForSource(FfmpegPeakSource &source, QSignalSpy &finished, QSignalSpy &f
 {
     Q_UNUSED(source);
     return TestSupport::waitUntil([&] { return !finished.isEmpty() || !failed.isEmpty(); }, 60000);
-}
-
-// Column heights of the wave layer, as drawn: wave-coloured rows above the centre line.
-QList<int> columnHeights(WaveformWidget &view)
-{
-    const QImage image = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QColor background = view.backgroundColor();
-    const int top = 26;
-    const int centre = 25 + (view.height() - 25 - 30 - (view.zoomLevel() > 1.0 ? 12 : 0)) / 2;
-    QList<int> heights(image.width());
-    for (int x = 0; x < image.width(); ++x) {
-        int height = 0;
-        for (int y = centre - 2; y >= top; --y) {
-            const QColor pixel = image.pixelColor(x, y);
-            if (std::abs(pixel.red() - background.red()) +
-                    std::abs(pixel.green() - background.green()) +
-                    std::abs(pixel.blue() - background.blue()) >
-                60)
-                height = centre - y;
-        }
-        heights[x] = height;
-    }
-    return heights;
-}
-
-struct LoadedPeaks
-{
-    QList<float> peaks;
-    PeakPyramid levels;
-    qint64 durationMs = 0;
-};
-
-LoadedPeaks loadThroughEngine(const QString &path)
-{
-    AudioEngine engine;
-    LoadedPeaks loaded;
-    bool done = false;
-    QObject context;
-    QObject::connect(&engine, &AudioEngine::waveformReady, &context, [&](const QList<float> &p) {
-        if (engine.isWaveformPending())
-            return;
-        loaded.peaks = p;
-        loaded.levels = engine.detailLevels();
-        done = true;
-    });
-    engine.loadFile(path);
-    TestSupport::waitUntil([&] { return done && engine.audioInfo().durationMs > 0; }, 60000);
-    loaded.durationMs = engine.audioInfo().durationMs;
-    return loaded;
-}
-
-void showInView(WaveformWidget &view, const LoadedPeaks &loaded)
-{
-    view.resize(kViewWidth, kViewHeight);
-    // Their triangles at the top would read as wave.
-    view.setShowPeakIndicators(false);
-    view.setDuration(loaded.durationMs);
-    view.setDetailLevels(loaded.levels);
-    view.setWaveformData(loaded.peaks);
 }
 
 } // namespace
