@@ -263,7 +263,7 @@ void ClipListTest::multiSelection_ctrlShiftAndSelectAll()
     QVERIFY(QTest::qWaitForWindowExposed(&panel.list));
     for (const QString &step : steps.split(' ')) {
         if (step == "A") {
-            panel.list.selectAll();
+            panel.model.selectAllClips();
             continue;
         }
         Qt::KeyboardModifiers modifiers;
@@ -289,7 +289,7 @@ void ClipListTest::multiSelection_dropsRemovedClips()
 {
     Panel panel({ClipRegion(0, 500), ClipRegion(1000, 1500), ClipRegion(2000, 2500)});
     QSignalSpy changed(&panel.model, &ClipModel::selectedClipsChanged);
-    panel.list.selectAll();
+    panel.model.selectAllClips();
     QCOMPARE(changed.size(), 1);
     panel.model.removeClip(panel.model.at(1).id);
     QCOMPARE(panel.model.selectedIndexes(), QList<int>({0, 1}));

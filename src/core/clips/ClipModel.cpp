@@ -191,6 +191,17 @@ void ClipModel::setSelectedClip(QString id)
     setSelectedClips(next.isEmpty() ? QStringList() : QStringList{next}, next);
 }
 
+void ClipModel::selectAllClips()
+{
+    if (m_clips.isEmpty())
+        return;
+    QStringList ids;
+    ids.reserve(m_clips.size());
+    for (const ClipRegion &clip : m_clips)
+        ids.append(clip.id);
+    setSelectedClips(ids, m_selectedId.isEmpty() ? ids.constFirst() : m_selectedId);
+}
+
 QStringList ClipModel::selectedClipIds() const
 {
     QStringList ids;

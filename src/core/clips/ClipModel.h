@@ -60,6 +60,8 @@ public:
     // Ids that are not clips of the list are left out; `current` becomes the selected clip and
     // is selected too.
     void setSelectedClips(const QStringList &ids, QString current);
+    // Every clip; the selected clip stays the selected one, else the first becomes it.
+    void selectAllClips();
 
     std::optional<qint64> markIn() const { return m_markIn; }
     std::optional<qint64> markOut() const { return m_markOut; }

@@ -165,8 +165,8 @@ void MainWindow::createCommands()
     });
     k.add(C::DeleteClip, tr("Delete Selected Clip"), {Qt::Key_Delete, Qt::Key_Backspace}, edits,
           &EditController::deleteSelectedClip, audio);
-    k.add(C::SelectAllClips, tr("Select All Clips"), {QKeySequence::SelectAll}, clipListWidget,
-          &ClipListWidget::selectAll);
+    k.add(C::SelectAllClips, tr("Select All Clips"), {QKeySequence::SelectAll}, clipModel,
+          &ClipModel::selectAllClips);
     k.add(
         C::ClearSelection, tr("Clear Selection and Marks"), {Qt::Key_Escape}, this,
         [this] {

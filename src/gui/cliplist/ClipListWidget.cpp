@@ -359,18 +359,6 @@ void ClipListWidget::onRowClicked(const QString &clipId, Qt::KeyboardModifiers m
     emit clipsSelected(ids, current);
 }
 
-void ClipListWidget::selectAll()
-{
-    if (!m_model || m_model->isEmpty())
-        return;
-    QStringList ids;
-    ids.reserve(m_model->size());
-    for (const ClipRegion &clip : m_model->clips())
-        ids.append(clip.id);
-    const QString current = m_model->selectedClipId();
-    emit clipsSelected(ids, current.isEmpty() ? ids.constFirst() : current);
-}
-
 void ClipListWidget::updateEmptyState()
 {
     const bool empty = !m_model || m_model->isEmpty();

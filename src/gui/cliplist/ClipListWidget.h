@@ -36,8 +36,6 @@ public:
     void showPosition(qint64 positionMs);
     // Brings the selected clip's row into view and puts the keyboard focus in its name field.
     void focusSelectedName();
-    // Every clip, the selected one staying the selected one.
-    void selectAll();
     // Rows made since the list was built; a test's measure of how much work a change cost.
     int rowsBuilt() const { return m_rowsBuilt; }
     // Rows updated in place for a changed clip.

@@ -5,11 +5,11 @@
 
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <QWidget>
 
 #include "core/clips/ClipModel.h"
 #include "gui/waveform/ClipSnapper.h"
 #include "gui/waveform/SaturatingTime.h"
-#include "gui/waveform/WaveformWidget.h"
 
 namespace {
 
@@ -27,33 +27,27 @@ QPoint truncated(const QPointF &pos)
 
 } // namespace
 
-ClipInteraction::ClipInteraction(WaveformWidget *view)
-    : QObject(view)
-    , m_view(view)
+ClipInteraction::ClipInteraction(QWidget *surface)
+    : QObject(surface)
+    , m_surface(surface)
 {
 }
 
-ClipModel *ClipInteraction::model() const
+ClipSnapper ClipInteraction::snapper(const ViewState &state)
 {
-    return m_view->clipModel();
+    const SnapMode mode = state.snap;
+    return ClipSnapper(state.view, state.clips, mode == SnapMode::Grid || mode == SnapMode::Both,
+                       mode == SnapMode::Regions || mode == SnapMode::Both);
 }
 
-ClipSnapper ClipInteraction::snapper() const
-{
-    const WaveformWidget::SnapMode mode = m_view->snapMode();
-    return ClipSnapper(
-        m_view->viewport(), model(),
-        mode == WaveformWidget::SnapMode::Grid || mode == WaveformWidget::SnapMode::Both,
-        mode == WaveformWidget::SnapMode::Regions || mode == WaveformWidget::SnapMode::Both);
-}
-
-std::optional<ClipInteraction::CreationPreview> ClipInteraction::creationPreview() const
+std::optional<ClipInteraction::CreationPreview>
+ClipInteraction::creationPreview(const ViewState &state) const
 {
     if (!m_creatingRegion)
         return std::nullopt;
-    const WaveformViewport view = m_view->viewport();
+    const WaveformViewport &view = state.view;
     CreationPreview preview;
-    if (m_view->snapMode() == WaveformWidget::SnapMode::Off) {
+    if (state.snap == SnapMode::Off) {
         const int xa = view.msToPixel(m_pressMs);
         const int xc = m_pressPos.x();
         preview.left = std::min(xa, xc);
@@ -62,7 +56,7 @@ std::optional<ClipInteraction::CreationPreview> ClipInteraction::creationPreview
     } else {
         // Shows where the snapped clip will land.
         const auto [startMs, endMs] =
-            snapper().creationSpan(m_pressMs, view.dragTimeAt(m_pressPos.x()));
+            snapper(state).creationSpan(m_pressMs, view.dragTimeAt(m_pressPos.x()));
         preview.left = view.msToPixel(startMs);
         preview.right = view.msToPixel(endMs);
         preview.lengthMs = endMs - startMs;
@@ -70,81 +64,80 @@ std::optional<ClipInteraction::CreationPreview> ClipInteraction::creationPreview
     return preview;
 }
 
-void ClipInteraction::press(QMouseEvent *event)
+void ClipInteraction::press(QMouseEvent *event, const ViewState &state)
 {
     const QPoint pos = truncated(event->position());
-    const WaveformViewport view = m_view->viewport();
+    const WaveformViewport &view = state.view;
     m_pressPos = pos;
     m_pressMs = view.pixelToMs(pos.x());
 
     if (event->button() == Qt::MiddleButton) {
-        startPan(pos.x());
+        startPan(state, pos.x());
         return;
     }
     if (event->button() != Qt::LeftButton)
         return;
     if (view.inScrollbarBand(pos.y())) {
-        pressScrollbar(pos.x());
+        pressScrollbar(view, pos.x());
         return;
     }
     if (event->modifiers() & Qt::ShiftModifier) {
-        startPan(pos.x());
+        startPan(state, pos.x());
         return;
     }
     // Below the ruler an edge wins over the playhead standing on it, as it does after a split.
-    const bool edgeFirst = pos.y() >= WaveformViewport::kRulerHeight && hasEdgeAt(pos.x());
-    if (!edgeFirst && nearPlayhead(pos.x())) {
+    const bool edgeFirst = pos.y() >= WaveformViewport::kRulerHeight && hasEdgeAt(state, pos.x());
+    if (!edgeFirst && nearPlayhead(state, pos.x())) {
         m_draggingPlayhead = true;
-        m_view->update();
+        m_surface->update();
         return;
     }
-    if (pressClip(pos.x()))
+    if (pressClip(state, pos.x()))
         return;
     m_pressMs = view.dragTimeAt(pos.x());
     m_creatingRegion = true;
-    if (model())
-        model()->clearSelection();
-    m_view->update();
+    if (state.clips)
+        state.clips->clearSelection();
+    m_surface->update();
 }
 
-bool ClipInteraction::nearPlayhead(int x) const
+bool ClipInteraction::nearPlayhead(const ViewState &state, int x)
 {
-    return std::abs(static_cast<qint64>(x) - m_view->viewport().msToPixel(m_view->playheadMs())) <=
+    return std::abs(static_cast<qint64>(x) - state.view.msToPixel(state.playheadMs)) <=
            kPlayheadGrabPx;
 }
 
-void ClipInteraction::startPan(int x)
+void ClipInteraction::startPan(const ViewState &state, int x)
 {
     m_panning = true;
-    m_panStartOffset = m_view->scrollOffset();
+    m_panStartOffset = state.view.offset;
     m_panStartX = x;
-    m_view->setCursor(Qt::ClosedHandCursor);
+    m_surface->setCursor(Qt::ClosedHandCursor);
 }
 
-void ClipInteraction::pressScrollbar(int x)
+void ClipInteraction::pressScrollbar(const WaveformViewport &view, int x)
 {
-    const WaveformViewport view = m_view->viewport();
     const int thumbX = static_cast<int>(view.width * view.offset);
     const int thumbWidth = static_cast<int>(view.width / view.zoom);
     if (x >= thumbX && x <= thumbX + thumbWidth) {
         m_draggingScrollbar = true;
         m_panStartOffset = view.offset;
         m_panStartX = x;
-        m_view->setCursor(Qt::ClosedHandCursor);
-        m_view->update();
+        m_surface->setCursor(Qt::ClosedHandCursor);
+        m_surface->update();
         return;
     }
-    m_view->setScrollOffset(view.fractionOfWidth(x) - 0.5 / view.zoom);
+    emit scrollRequested(view.fractionOfWidth(x) - 0.5 / view.zoom);
 }
 
-bool ClipInteraction::pressClip(int x)
+bool ClipInteraction::pressClip(const ViewState &state, int x)
 {
-    ClipModel *clips = model();
+    ClipModel *clips = state.clips;
     if (!clips)
         return false;
     // Later clips are drawn on top, so they take the press.
     for (int i = clips->size() - 1; i >= 0; --i) {
-        const DragMode mode = clipHitMode(clips->at(i), x);
+        const DragMode mode = clipHitMode(state.view, clips->at(i), x);
         if (mode == DragMode::None)
             continue;
 
@@ -157,28 +150,28 @@ bool ClipInteraction::pressClip(int x)
         m_draggingRegion = true;
         const QString id = hit.id;
         emit regionSelected(id);
-        m_view->update();
+        m_surface->update();
         return true;
     }
     return false;
 }
 
-bool ClipInteraction::hasEdgeAt(int x) const
+bool ClipInteraction::hasEdgeAt(const ViewState &state, int x)
 {
-    const ClipModel *clips = model();
+    const ClipModel *clips = state.clips;
     if (!clips)
         return false;
     return std::any_of(clips->clips().begin(), clips->clips().end(),
-                       [this, x](const ClipRegion &clip) {
-                           const DragMode mode = clipHitMode(clip, x);
+                       [&state, x](const ClipRegion &clip) {
+                           const DragMode mode = clipHitMode(state.view, clip, x);
                            return mode == DragMode::ResizeStart || mode == DragMode::ResizeEnd;
                        });
 }
 
 // What a press at x would do to the clip: an edge takes precedence over the inside.
-ClipInteraction::DragMode ClipInteraction::clipHitMode(const ClipRegion &clip, int x) const
+ClipInteraction::DragMode ClipInteraction::clipHitMode(const WaveformViewport &view,
+                                                       const ClipRegion &clip, int x)
 {
-    const WaveformViewport view = m_view->viewport();
     const qint64 sx = view.msToPixel(clip.startMs);
     const qint64 ex = view.msToPixel(clip.endMs);
     if (std::abs(x - sx) <= kEdgeGrabPx)
@@ -190,18 +183,17 @@ ClipInteraction::DragMode ClipInteraction::clipHitMode(const ClipRegion &clip, i
     return DragMode::None;
 }
 
-void ClipInteraction::move(QMouseEvent *event)
+void ClipInteraction::move(QMouseEvent *event, const ViewState &state)
 {
     const QPoint pos = truncated(event->position());
     const int x = pos.x();
-    const WaveformViewport view = m_view->viewport();
+    const WaveformViewport &view = state.view;
     if (m_draggingScrollbar) {
-        m_view->setScrollOffset(m_panStartOffset + view.fractionOfWidth(x - m_panStartX));
+        emit scrollRequested(m_panStartOffset + view.fractionOfWidth(x - m_panStartX));
         return;
     }
     if (m_panning) {
-        m_view->setScrollOffset(m_panStartOffset -
-                                view.fractionOfWidth(x - m_panStartX) / view.zoom);
+        emit scrollRequested(m_panStartOffset - view.fractionOfWidth(x - m_panStartX) / view.zoom);
         return;
     }
     if (m_draggingPlayhead) {
@@ -210,27 +202,27 @@ void ClipInteraction::move(QMouseEvent *event)
         return;
     }
     if (m_draggingRegion) {
-        if (model())
-            moveDraggedClip(x);
+        if (state.clips)
+            moveDraggedClip(state, x);
         return;
     }
     if (m_creatingRegion) {
         m_pressPos.setX(x);
-        m_view->update();
+        m_surface->update();
     }
-    updateHoverCursor(pos);
+    updateHoverCursor(state, pos);
 }
 
-void ClipInteraction::moveDraggedClip(int x)
+void ClipInteraction::moveDraggedClip(const ViewState &state, int x)
 {
     using SaturatingTime::add;
     using SaturatingTime::sub;
-    ClipModel *clips = model();
+    ClipModel *clips = state.clips;
     const ClipRegion *clip = clips->find(m_dragRegionId);
     if (!clip) // deleted while dragged: wait for the release
         return;
-    const WaveformViewport view = m_view->viewport();
-    const ClipSnapper snap = snapper();
+    const WaveformViewport &view = state.view;
+    const ClipSnapper snap = snapper(state);
     const qint64 delta = sub(view.pixelToMs(x), m_pressMs);
     const qint64 start = clip->startMs;
     const qint64 end = clip->endMs;
@@ -275,42 +267,42 @@ void ClipInteraction::moveDraggedClip(int x)
     m_dragBand.reset();
     // Passing a neighbour renumbers the labels of the clips in between.
     if (clips->indexOf(id) != indexBefore)
-        m_view->update();
+        m_surface->update();
     emit regionModified(id);
 }
 
-void ClipInteraction::updateHoverCursor(const QPoint &pos)
+void ClipInteraction::updateHoverCursor(const ViewState &state, const QPoint &pos)
 {
     Qt::CursorShape shape = Qt::CrossCursor;
-    if (m_view->viewport().inScrollbarBand(pos.y())) {
+    if (state.view.inScrollbarBand(pos.y())) {
         shape = Qt::OpenHandCursor;
-    } else if (nearPlayhead(pos.x())) {
+    } else if (nearPlayhead(state, pos.x())) {
         shape = Qt::SizeHorCursor;
-    } else if (const ClipModel *clips = model()) {
+    } else if (const ClipModel *clips = state.clips) {
         for (const ClipRegion &clip : clips->clips()) {
-            const DragMode mode = clipHitMode(clip, pos.x());
+            const DragMode mode = clipHitMode(state.view, clip, pos.x());
             if (mode == DragMode::None)
                 continue;
             shape = mode == DragMode::Move ? Qt::OpenHandCursor : Qt::SizeHorCursor;
             break;
         }
     }
-    if (m_view->cursor().shape() != shape)
-        m_view->setCursor(shape);
+    if (m_surface->cursor().shape() != shape)
+        m_surface->setCursor(shape);
 }
 
 void ClipInteraction::endPan()
 {
     m_panning = false;
-    m_view->setCursor(Qt::ArrowCursor);
+    m_surface->setCursor(Qt::ArrowCursor);
 }
 
-void ClipInteraction::release(QMouseEvent *event)
+void ClipInteraction::release(QMouseEvent *event, const ViewState &state)
 {
     if (event->button() == Qt::MiddleButton) {
         if (m_panning) {
             endPan();
-            m_view->update();
+            m_surface->update();
         }
         return;
     }
@@ -319,7 +311,7 @@ void ClipInteraction::release(QMouseEvent *event)
 
     if (m_draggingScrollbar) {
         m_draggingScrollbar = false;
-        m_view->setCursor(Qt::ArrowCursor);
+        m_surface->setCursor(Qt::ArrowCursor);
     } else if (m_panning) {
         endPan();
     } else if (m_draggingPlayhead) {
@@ -327,7 +319,7 @@ void ClipInteraction::release(QMouseEvent *event)
     } else {
         const bool wasCreating = m_creatingRegion;
         const int x = truncated(event->position()).x();
-        const bool clickInClip = isClickInClip(x);
+        const bool clickInClip = isClickInClip(state, x);
         const bool wasDragging = m_draggingRegion && !clickInClip;
         const QString draggedId = m_dragRegionId;
         m_draggingRegion = false;
@@ -336,55 +328,55 @@ void ClipInteraction::release(QMouseEvent *event)
         m_dragRegionId.clear();
         // State is settled first, so a receiver that repaints sees no stale overlay.
         if (wasCreating)
-            finishCreation(x);
+            finishCreation(state, x);
         else if (clickInClip)
-            movePlayheadTo(x); // so that a split or a preview acts where the user clicked
+            movePlayheadTo(state.view, x); // so that a split or a preview acts where clicked
         else if (wasDragging)
             emit regionDragFinished(draggedId, m_dragOrigStartMs, m_dragOrigEndMs);
     }
-    m_view->update();
+    m_surface->update();
 }
 
 // A press and release inside a clip that left it where it was.
-bool ClipInteraction::isClickInClip(int releaseX) const
+bool ClipInteraction::isClickInClip(const ViewState &state, int releaseX) const
 {
-    if (!m_draggingRegion || m_dragMode != DragMode::Move || !model() ||
+    if (!m_draggingRegion || m_dragMode != DragMode::Move || !state.clips ||
         std::abs(releaseX - m_pressPos.x()) > kClickSlackPx)
         return false;
-    const ClipRegion *clip = model()->find(m_dragRegionId);
+    const ClipRegion *clip = state.clips->find(m_dragRegionId);
     return clip && clip->startMs == m_dragOrigStartMs && clip->endMs == m_dragOrigEndMs;
 }
 
-void ClipInteraction::movePlayheadTo(int x)
+void ClipInteraction::movePlayheadTo(const WaveformViewport &view, int x)
 {
-    emit playheadMoved(m_view->viewport().dragTimeAt(x));
+    emit playheadMoved(view.dragTimeAt(x));
 }
 
-void ClipInteraction::finishCreation(int x)
+void ClipInteraction::finishCreation(const ViewState &state, int x)
 {
-    const WaveformViewport view = m_view->viewport();
+    const WaveformViewport &view = state.view;
     const qint64 t = view.dragTimeAt(x);
     const qint64 a = std::min(t, m_pressMs);
     const qint64 b = std::max(t, m_pressMs);
     if (std::abs(static_cast<qint64>(view.msToPixel(b)) - view.msToPixel(a)) < kMinCreateWidthPx) {
-        movePlayheadTo(x);
+        movePlayheadTo(view, x);
         return;
     }
-    const auto [startMs, endMs] = snapper().creationSpan(m_pressMs, t);
+    const auto [startMs, endMs] = snapper(state).creationSpan(m_pressMs, t);
     emit regionCreated(startMs, endMs);
 }
 
-void ClipInteraction::wheel(QWheelEvent *event)
+void ClipInteraction::wheel(QWheelEvent *event, const ViewState &state)
 {
     const int dy = event->angleDelta().y();
-    const double zoom = m_view->zoomLevel();
+    const double zoom = state.view.zoom;
     if (event->modifiers() & Qt::ControlModifier) {
         const double zoomTo = std::clamp(zoom * (1.0 + dy / 120.0 * 0.25),
-                                         WaveformViewport::kMinZoom, m_view->maxZoom());
+                                         WaveformViewport::kMinZoom, state.view.maxZoom());
         if (zoomTo != zoom)
-            m_view->zoomAtColumn(static_cast<int>(event->position().x()), zoomTo);
+            emit zoomRequested(static_cast<int>(event->position().x()), zoomTo);
     } else {
-        m_view->setScrollOffset(m_view->scrollOffset() - dy / 120.0 * (0.05 / zoom));
+        emit scrollRequested(state.view.offset - dy / 120.0 * (0.05 / zoom));
     }
     event->accept();
 }

@@ -7,16 +7,20 @@
 #include <QRect>
 #include <QString>
 
+#include "gui/waveform/SnapMode.h"
+#include "gui/waveform/WaveformViewport.h"
+
 class ClipModel;
 class ClipSnapper;
 class QMouseEvent;
 class QWheelEvent;
-class WaveformWidget;
+class QWidget;
 struct ClipRegion;
 
 // What the mouse does on the waveform view: creates, selects, moves and resizes clips, drags
-// the playhead, pans and scrolls, and zooms with the wheel. It edits the view's clip model and
-// moves the view through its public operations, and tells the rest through its signals.
+// the playhead, pans and scrolls, and zooms with the wheel. The view hands it what it shows
+// with each event and owns all of it; the interaction edits the clip model and asks for a
+// scroll or a zoom through its signals, so it never reaches into the view.
 class ClipInteraction : public QObject
 {
     Q_OBJECT
@@ -32,16 +36,26 @@ public:
         qint64 lengthMs = 0;
     };
 
-    explicit ClipInteraction(WaveformWidget *view);
+    // The view as it stands at one event.
+    struct ViewState
+    {
+        WaveformViewport view;
+        ClipModel *clips = nullptr;
+        SnapMode snap = SnapMode::Off;
+        qint64 playheadMs = 0;
+    };
 
-    void press(QMouseEvent *event);
-    void move(QMouseEvent *event);
-    void release(QMouseEvent *event);
-    void wheel(QWheelEvent *event);
+    // The surface is repainted and shows the cursor; it also parents the interaction.
+    explicit ClipInteraction(QWidget *surface);
+
+    void press(QMouseEvent *event, const ViewState &state);
+    void move(QMouseEvent *event, const ViewState &state);
+    void release(QMouseEvent *event, const ViewState &state);
+    void wheel(QWheelEvent *event, const ViewState &state);
 
     bool isDraggingPlayhead() const { return m_draggingPlayhead; }
     bool isDraggingScrollbar() const { return m_draggingScrollbar; }
-    std::optional<CreationPreview> creationPreview() const;
+    std::optional<CreationPreview> creationPreview(const ViewState &state) const;
     // Set while a drag changes its clip, which repaints only the band the clip moved in.
     const std::optional<QRect> &dragBand() const { return m_dragBand; }
 
@@ -52,24 +66,26 @@ signals:
     void regionModified(const QString &regionId);
     // A drag of the clip or of one edge ended; it started at these times.
     void regionDragFinished(const QString &regionId, qint64 startMsBefore, qint64 endMsBefore);
+    void scrollRequested(double offset);
+    // Zoom to `zoom` keeping the time under column x where it is.
+    void zoomRequested(int x, double zoom);
 
 private:
-    ClipModel *model() const;
-    ClipSnapper snapper() const;
-    void startPan(int x);
-    void pressScrollbar(int x);
-    bool pressClip(int x);
-    DragMode clipHitMode(const ClipRegion &clip, int x) const;
-    bool hasEdgeAt(int x) const;
-    bool nearPlayhead(int x) const;
-    bool isClickInClip(int releaseX) const;
-    void movePlayheadTo(int x);
-    void moveDraggedClip(int x);
-    void finishCreation(int x);
-    void updateHoverCursor(const QPoint &pos);
+    static ClipSnapper snapper(const ViewState &state);
+    static DragMode clipHitMode(const WaveformViewport &view, const ClipRegion &clip, int x);
+    static bool hasEdgeAt(const ViewState &state, int x);
+    static bool nearPlayhead(const ViewState &state, int x);
+    void startPan(const ViewState &state, int x);
+    void pressScrollbar(const WaveformViewport &view, int x);
+    bool pressClip(const ViewState &state, int x);
+    bool isClickInClip(const ViewState &state, int releaseX) const;
+    void movePlayheadTo(const WaveformViewport &view, int x);
+    void moveDraggedClip(const ViewState &state, int x);
+    void finishCreation(const ViewState &state, int x);
+    void updateHoverCursor(const ViewState &state, const QPoint &pos);
     void endPan();
 
-    WaveformWidget *m_view;
+    QWidget *m_surface;
     bool m_draggingRegion = false;
     bool m_creatingRegion = false;
     QPoint m_pressPos;

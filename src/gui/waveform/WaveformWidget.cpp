@@ -38,6 +38,9 @@ WaveformWidget::WaveformWidget(QWidget *parent)
     connect(m_interaction, &ClipInteraction::regionModified, this, &WaveformWidget::regionModified);
     connect(m_interaction, &ClipInteraction::regionDragFinished, this,
             &WaveformWidget::regionDragFinished);
+    connect(m_interaction, &ClipInteraction::scrollRequested, this,
+            &WaveformWidget::setScrollOffset);
+    connect(m_interaction, &ClipInteraction::zoomRequested, this, &WaveformWidget::zoomAtColumn);
 }
 
 WaveformWidget::~WaveformWidget() = default;
@@ -48,6 +51,11 @@ WaveformViewport WaveformWidget::viewport() const
     view.width = width();
     view.height = height();
     return view;
+}
+
+ClipInteraction::ViewState WaveformWidget::interactionState() const
+{
+    return {viewport(), m_model, m_snapMode, m_playheadMs};
 }
 
 void WaveformWidget::setClipModel(ClipModel *model)
@@ -386,7 +394,7 @@ void WaveformWidget::paintEvent(QPaintEvent *event)
         m_miniMap.draw(painter, event->rect(), scene);
     if (view.isZoomed())
         overlay.drawScrollbar(painter, m_interaction->isDraggingScrollbar());
-    if (const auto creation = m_interaction->creationPreview())
+    if (const auto creation = m_interaction->creationPreview(interactionState()))
         overlay.drawCreation(painter, *creation);
     if (m_silencePreview)
         overlay.drawSilencePreview(painter, *m_silencePreview);
@@ -394,20 +402,20 @@ void WaveformWidget::paintEvent(QPaintEvent *event)
 
 void WaveformWidget::mousePressEvent(QMouseEvent *event)
 {
-    m_interaction->press(event);
+    m_interaction->press(event, interactionState());
 }
 
 void WaveformWidget::mouseMoveEvent(QMouseEvent *event)
 {
-    m_interaction->move(event);
+    m_interaction->move(event, interactionState());
 }
 
 void WaveformWidget::mouseReleaseEvent(QMouseEvent *event)
 {
-    m_interaction->release(event);
+    m_interaction->release(event, interactionState());
 }
 
 void WaveformWidget::wheelEvent(QWheelEvent *event)
 {
-    m_interaction->wheel(event);
+    m_interaction->wheel(event, interactionState());
 }

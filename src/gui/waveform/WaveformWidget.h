@@ -11,14 +11,15 @@
 
 #include "core/analysis/SilenceDetector.h"
 #include "core/analysis/SilentRegion.h"
+#include "gui/waveform/ClipInteraction.h"
 #include "gui/waveform/ClipSpanIndex.h"
 #include "gui/waveform/MiniMap.h"
+#include "gui/waveform/SnapMode.h"
 #include "gui/waveform/WaveRenderer.h"
 #include "gui/waveform/WaveformTheme.h"
 #include "gui/waveform/WaveformViewport.h"
 
 struct LoudnessLevel;
-class ClipInteraction;
 class ClipModel;
 
 // The waveform view: shows the peaks, clips, marks and playhead, and edits clips with the mouse.
@@ -29,8 +30,7 @@ class WaveformWidget : public QWidget
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(WaveformWidget)
 public:
-    enum class SnapMode { Off = 0, Grid = 1, Regions = 2, Both = 3 };
-    Q_ENUM(SnapMode)
+    using SnapMode = ::SnapMode;
 
     explicit WaveformWidget(QWidget *parent = nullptr);
     ~WaveformWidget() override;
@@ -123,6 +123,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    ClipInteraction::ViewState interactionState() const;
     bool hasWaveform() const;
     bool isFollowing() const;
     void showPlayheadAt(qint64 ms);
