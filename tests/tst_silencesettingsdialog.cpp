@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -25,6 +27,9 @@ private slots:
     void preview_followsTheValues_data();
     void preview_followsTheValues();
     void preview_isDrawnOnTheWaveform();
+    void preview_readsOverColouredClips_data();
+    void preview_readsOverColouredClips();
+    void preview_coversTheWholeFile();
     void createClips_isOneUndoStep();
     void cancel_changesNothing();
     void settings_surviveARestart();
@@ -76,6 +81,38 @@ QPushButton *button(const QDialog &dialog, const QString &text)
 QString summary(const QDialog &dialog)
 {
     return part<QLabel>(&dialog, "previewSummary")->text();
+}
+
+void chooseUnit(const QDialog &dialog, int index)
+{
+    auto *mode = part<QComboBox>(&dialog, "thresholdMode");
+    mode->setCurrentIndex(index);
+    emit mode->activated(index);
+}
+
+// How far apart two colours read, as the web's accessibility guidelines measure it (1 to 21).
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The best contrast any pixel of the area reaches against what was there.
+double markContrast(const QImage &before, const QImage &after, const QRect &area)
+{
+    double best = 1.0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            best = std::max(best, contrast(after.pixelColor(x, y), before.pixelColor(x, y)));
+    return best;
 }
 
 } // namespace
@@ -145,11 +182,8 @@ void SilenceSettingsDialogTest::preview_followsTheValues()
     Fixture fixture;
     SilenceSettingsDialog dialog(&fixture.view, &fixture.editor);
     dialog.show();
-    if (fullScale) {
-        auto *mode = part<QComboBox>(&dialog, "thresholdMode");
-        mode->setCurrentIndex(1);
-        emit mode->activated(1);
-    }
+    if (fullScale)
+        chooseUnit(dialog, 1);
     if (!field.isEmpty())
         type(part<QLineEdit>(&dialog, qPrintable(field)), text);
 
@@ -181,6 +215,78 @@ void SilenceSettingsDialogTest::preview_isDrawnOnTheWaveform()
     }
     QVERIFY(!fixture.view.silencePreview());
     QCOMPARE(fixture.view.grab().toImage().pixelColor(475, 150), before.pixelColor(475, 150));
+}
+
+// A user must tell the would-be clips from the clips there are, whatever their colour and the
+// theme: at a clip edge and along the band, some part of the mark stands out from the picture.
+void SilenceSettingsDialogTest::preview_readsOverColouredClips_data()
+{
+    QTest::addColumn<QColor>("clipColor");
+    QTest::addColumn<int>("theme");
+    QTest::newRow("yellow clip, dark theme") << QColor(255, 200, 40) << 0;
+    QTest::newRow("blue clip, dark theme") << QColor(66, 165, 245) << 0;
+    QTest::newRow("white clip, dark theme") << QColor(255, 255, 255) << 0;
+    QTest::newRow("yellow clip, light theme") << QColor(255, 200, 40) << 4;
+    QTest::newRow("orange clip, light theme") << QColor(255, 167, 38) << 4;
+    QTest::newRow("purple clip, high contrast") << QColor(171, 71, 188) << 5;
+}
+
+void SilenceSettingsDialogTest::preview_readsOverColouredClips()
+{
+    QFETCH(QColor, clipColor);
+    QFETCH(int, theme);
+    Fixture fixture;
+    fixture.view.setColorTheme(theme);
+    ClipRegion everything(0, 20000);
+    everything.color = clipColor;
+    fixture.model.addClip(everything);
+    fixture.view.show();
+    const QImage before = fixture.view.grab().toImage();
+    SilenceSettingsDialog dialog(&fixture.view, &fixture.editor);
+    part<QComboBox>(&dialog, "existingClips")->setCurrentIndex(0);
+    dialog.show();
+    QVERIFY(fixture.view.silencePreview());
+    const QImage shown = fixture.view.grab().toImage();
+
+    // The would-be clip from 5.6 s starts at x 280; its bands run along the wave's top and
+    // bottom, a few rows each.
+    const double edge = markContrast(before, shown, QRect(278, 150, 5, 1));
+    const double top = markContrast(before, shown, QRect(400, 25, 1, 7));
+    const double bottom = markContrast(before, shown, QRect(400, 293, 1, 7));
+    QVERIFY2(
+        edge >= 4.5 && top >= 4.5 && bottom >= 4.5,
+        qPrintable(QStringLiteral("edge %1, top %2, bottom %3").arg(edge).arg(top).arg(bottom)));
+    // Sound off the edges and bands keeps its look.
+    QCOMPARE(shown.pixelColor(400, 150), before.pixelColor(400, 150));
+}
+
+// Zoomed into the first two seconds: the preview still holds every clip of the file, the
+// mini-map shades the pauses out of sight, and scrolling there shows them in the view.
+void SilenceSettingsDialogTest::preview_coversTheWholeFile()
+{
+    Fixture fixture;
+    fixture.view.setShowMiniMap(true);
+    fixture.view.show();
+    fixture.view.setZoom(10.0);
+    fixture.view.setScrollOffset(0.0);
+    const QImage before = fixture.view.grab().toImage();
+    SilenceSettingsDialog dialog(&fixture.view, &fixture.editor);
+    dialog.show();
+    QVERIFY(fixture.view.silencePreview());
+    QCOMPARE(fixture.view.silencePreview()->clips.size(), 4);
+    const QImage shown = fixture.view.grab().toImage();
+    // The mini-map strip: x 750 lies in the 2 s pause from 14 s, x 600 in sound.
+    const int strip = fixture.view.viewport().miniMapBottom() - 15;
+    QVERIFY(shown.pixelColor(750, strip).lightness() < before.pixelColor(750, strip).lightness());
+    QCOMPARE(shown.pixelColor(600, strip), before.pixelColor(600, strip));
+
+    // 13-15 s in view: the pause from 14 s fills columns 500 on.
+    fixture.view.setScrollOffset(0.65);
+    const QImage scrolled = fixture.view.grab().toImage();
+    dialog.reject();
+    const QImage plain = fixture.view.grab().toImage();
+    QVERIFY(scrolled.pixelColor(750, 150).lightness() < plain.pixelColor(750, 150).lightness());
+    QCOMPARE(scrolled.pixelColor(250, 150), plain.pixelColor(250, 150));
 }
 
 void SilenceSettingsDialogTest::createClips_isOneUndoStep()
@@ -231,9 +337,7 @@ void SilenceSettingsDialogTest::settings_surviveARestart()
     {
         SilenceSettingsDialog dialog(&fixture.view, &fixture.editor);
         dialog.show();
-        auto *mode = part<QComboBox>(&dialog, "thresholdMode");
-        mode->setCurrentIndex(1);
-        emit mode->activated(1);
+        chooseUnit(dialog, 1);
         type(part<QLineEdit>(&dialog, "threshold"), QStringLiteral("-45.5"));
         type(part<QLineEdit>(&dialog, "minSilence"), QStringLiteral("300"));
         type(part<QLineEdit>(&dialog, "minClip"), QStringLiteral("250"));

@@ -20,6 +20,9 @@ namespace {
 
 constexpr int kRulerHeight = WaveformViewport::kRulerHeight;
 constexpr int kScrollbarHeight = WaveformViewport::kScrollbarHeight;
+constexpr int kMiniMapHeight = WaveformViewport::kMiniMapHeight;
+// Rows of a would-be clip's band: black, white, black.
+constexpr int kPreviewBand = 5;
 
 using WavePaint::fillTranslucent;
 
@@ -259,32 +262,61 @@ void WaveformOverlay::drawCreation(QPainter &painter,
 
 // Drawn live over everything else, so that trying a setting never rebuilds the wave cache.
 // Each layer is one row of columns stretched to its height: the raster engine's cost is per
-// call, and an hour with 600 pauses would otherwise be 600 calls.
+// call, and an hour with 600 pauses would otherwise be 600 calls. The would-be clips are white
+// edged in black, which reads over any clip colour and theme; the mini-map shows the whole file.
 void WaveformOverlay::drawSilencePreview(QPainter &painter,
                                          const SilenceDetector::Detection &preview) const
 {
-    const int w = m_scene.view.width;
-    const int area = m_scene.view.waveAreaHeight();
-    const QColor shade(0, 0, 0, 120);
-    const QColor clipColor(255, 200, 40);
-    QImage silences = previewRow();
-    for (const SilentRegion &silence : preview.silences)
-        markColumns(silences, silence.startMs, silence.endMs, shade);
-    QImage clips = previewRow();
-    QImage edges = previewRow();
-    for (const SilenceDetector::Span &clip : preview.clips) {
-        markColumns(clips, clip.startMs, clip.endMs, clipColor);
-        markColumns(edges, clip.startMs, clip.startMs, clipColor);
-        markColumns(edges, clip.endMs, clip.endMs, clipColor);
-    }
+    const WaveformViewport &view = m_scene.view;
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QRect(0, kRulerHeight, w, area), silences);
-    // A band along the top and bottom of each would-be clip, and its edges.
-    painter.drawImage(QRect(0, kRulerHeight, w, 4), clips);
-    painter.drawImage(QRect(0, kRulerHeight + area - 4, w, 4), clips);
-    painter.drawImage(QRect(0, kRulerHeight, w, area), edges);
+    drawPreviewBand(painter, preview, &WaveformViewport::msToPixel, kRulerHeight,
+                    view.waveAreaHeight(), true);
+    if (view.showMiniMap)
+        drawPreviewBand(painter, preview, &WaveformViewport::timeFractionToPixel,
+                        view.miniMapBottom() - kMiniMapHeight, kMiniMapHeight, false);
     painter.restore();
+}
+
+void WaveformOverlay::drawPreviewBand(QPainter &painter, const SilenceDetector::Detection &preview,
+                                      ToPixel toPixel, int top, int height, bool withEdges) const
+{
+    const int w = m_scene.view.width;
+    const QColor light(255, 255, 255);
+    const QColor dark(0, 0, 0);
+    const QColor pauseShade(0, 0, 0, 150);
+    QImage silences = previewRow();
+    for (const SilentRegion &silence : preview.silences)
+        markColumns(silences, toPixel, silence.startMs, silence.endMs, pauseShade);
+    QImage clipsLight = previewRow();
+    QImage clipsDark = previewRow();
+    for (const SilenceDetector::Span &clip : preview.clips) {
+        markColumns(clipsLight, toPixel, clip.startMs, clip.endMs, light);
+        markColumns(clipsDark, toPixel, clip.startMs, clip.endMs, dark);
+    }
+    painter.drawImage(QRect(0, top, w, height), silences);
+    // A white band edged in black along the top (and in the view the bottom) of each clip.
+    const auto band = [&](int y) {
+        painter.drawImage(QRect(0, y, w, kPreviewBand), clipsDark);
+        painter.drawImage(QRect(0, y + 1, w, kPreviewBand - 2), clipsLight);
+    };
+    band(top + 1);
+    if (!withEdges)
+        return;
+    band(top + height - kPreviewBand - 1);
+    // Each edge a white column between two black ones; a neighbour's black never covers white.
+    QImage edges = previewRow();
+    for (const SilenceDetector::Span &clip : preview.clips)
+        for (const qint64 ms : {clip.startMs, clip.endMs}) {
+            const int x = (m_scene.view.*toPixel)(ms);
+            markPixels(edges, x - 1, x + 2, dark);
+        }
+    for (const SilenceDetector::Span &clip : preview.clips)
+        for (const qint64 ms : {clip.startMs, clip.endMs}) {
+            const int x = (m_scene.view.*toPixel)(ms);
+            markPixels(edges, x, x + 1, light);
+        }
+    painter.drawImage(QRect(0, top, w, height), edges);
 }
 
 QImage WaveformOverlay::previewRow() const
@@ -295,11 +327,17 @@ QImage WaveformOverlay::previewRow() const
 }
 
 // At least the one column a span starts in, so that a pause narrower than a pixel still shows.
-void WaveformOverlay::markColumns(QImage &row, qint64 startMs, qint64 endMs,
+void WaveformOverlay::markColumns(QImage &row, ToPixel toPixel, qint64 startMs, qint64 endMs,
                                   const QColor &color) const
 {
-    const int x1 = std::max(m_scene.view.msToPixel(startMs), 0);
-    const int x2 = std::min(std::max(m_scene.view.msToPixel(endMs), x1 + 1), row.width());
+    const int x1 = (m_scene.view.*toPixel)(startMs);
+    markPixels(row, x1, std::max((m_scene.view.*toPixel)(endMs), x1 + 1), color);
+}
+
+void WaveformOverlay::markPixels(QImage &row, int from, int to, const QColor &color)
+{
+    const int x1 = std::max(from, 0);
+    const int x2 = std::min(to, row.width());
     const QRgb pixel = qPremultiply(color.rgba());
     auto *line = reinterpret_cast<QRgb *>(row.scanLine(0));
     for (int x = x1; x < x2; ++x)

@@ -9,6 +9,7 @@
 #include "core/analysis/SilenceDetector.h"
 #include "core/analysis/SilentRegion.h"
 #include "gui/waveform/ClipInteraction.h"
+#include "gui/waveform/WaveformViewport.h"
 
 class QColor;
 class QImage;
@@ -40,8 +41,13 @@ private:
     bool isSelected(const ClipRegion &clip) const;
     void drawMark(QPainter &painter, qint64 ms, const QColor &color, const QString &letter,
                   int letterDx) const;
+    using ToPixel = int (WaveformViewport::*)(qint64) const;
+    void drawPreviewBand(QPainter &painter, const SilenceDetector::Detection &preview,
+                         ToPixel toPixel, int top, int height, bool withEdges) const;
     QImage previewRow() const;
-    void markColumns(QImage &row, qint64 startMs, qint64 endMs, const QColor &color) const;
+    void markColumns(QImage &row, ToPixel toPixel, qint64 startMs, qint64 endMs,
+                     const QColor &color) const;
+    static void markPixels(QImage &row, int from, int to, const QColor &color);
 
     const WaveformScene &m_scene;
 };
