@@ -3,7 +3,7 @@
 #include "gui/playback/AudioEngine.h"
 #include "gui/cliplist/ClipItemWidget.h"
 #include "gui/cliplist/ClipListWidget.h"
-#include "ModalScript.h"
+#include "gui/app/SilenceSettingsDialog.h"
 #include "TestSupport.h"
 #include "gui/waveform/WaveformWidget.h"
 #include "WindowTestSupport.h"
@@ -49,6 +49,7 @@ private slots:
     void autoDetect_usesTheSavedSettings();
     void autoDetect_onALongFile_findsEdgesWithinTenMs();
     void settingsDialog_fromMenuAndStatus_createsClips();
+    void settingsDialog_leavesTheViewZoomableAndScrollable();
 
 private:
     // A shown window with AUDIO opened from the recent list and its final waveform in the view.
@@ -307,25 +308,41 @@ void MainWindowSilenceTest::autoDetect_onALongFile_findsEdgesWithinTenMs()
     }
 }
 
+namespace {
+
+// The window's open settings dialog; null when none is shown.
+SilenceSettingsDialog *shownDialog(const QWidget &window)
+{
+    for (SilenceSettingsDialog *dialog : window.findChildren<SilenceSettingsDialog *>())
+        if (dialog->isVisible())
+            return dialog;
+    return nullptr;
+}
+
+void clickButton(QWidget *dialog, const QString &text)
+{
+    for (QPushButton *button : dialog->findChildren<QPushButton *>())
+        if (button->text() == text)
+            return button->click();
+    QFAIL(qPrintable(QStringLiteral("no button %1").arg(text)));
+}
+
+} // namespace
+
 void MainWindowSilenceTest::settingsDialog_fromMenuAndStatus_createsClips()
 {
     auto window = windowWithAudio(m_tones);
     QVERIFY(window);
     WindowParts access(*window);
-    const QString title = QStringLiteral("Silence Detection Settings");
-    const auto clickButton = [](const QString &text) {
-        return [text](QWidget *dialog) {
-            for (QPushButton *button : dialog->findChildren<QPushButton *>())
-                if (button->text() == text)
-                    button->click();
-        };
-    };
-    {
-        ModalScript script;
-        script.expect(title, clickButton(QStringLiteral("Create Clips")));
-        findAction(window.get(), "Silence Detection Settings...")->trigger();
-        QVERIFY(script.finished());
-    }
+    findAction(window.get(), "Silence Detection Settings...")->trigger();
+    QPointer<SilenceSettingsDialog> dialog = shownDialog(*window);
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Silence Detection Settings"));
+    // Asked again, the window raises the dialog it has.
+    findAction(window.get(), "Silence Detection Settings...")->trigger();
+    QCOMPARE(window->findChildren<SilenceSettingsDialog *>().size(), 1);
+    clickButton(dialog, QStringLiteral("Create Clips"));
+    QTRY_VERIFY(!dialog);
     QCOMPARE(access.statusLabel()->text(),
              QStringLiteral("Created 3 clips from 2 silent regions detected"));
     QCOMPARE(access.store().size(), 3);
@@ -335,12 +352,53 @@ void MainWindowSilenceTest::settingsDialog_fromMenuAndStatus_createsClips()
     // The status of a detection leads back to the settings; Cancel there changes nothing.
     auto *link = WindowTestSupport::part<QLabel>(window.get(), "silenceSettingsLink");
     QVERIFY(link->isVisible());
-    ModalScript script;
-    script.expect(title, clickButton(QStringLiteral("Cancel")));
     emit link->linkActivated(QStringLiteral("settings"));
-    QVERIFY(script.finished());
+    dialog = shownDialog(*window);
+    QVERIFY(dialog);
+    clickButton(dialog, QStringLiteral("Cancel"));
+    QTRY_VERIFY(!dialog);
     QCOMPARE(access.store().size(), 3);
     QCOMPARE(access.undoStack()->count(), 1);
+    QVERIFY(!access.waveform()->silencePreview());
+}
+
+// With the dialog open the window takes input as the platform delivers it: the zoom button and
+// a pan of the view work, and the preview stays on the view, following the values typed.
+void MainWindowSilenceTest::settingsDialog_leavesTheViewZoomableAndScrollable()
+{
+    auto window = windowWithAudio(m_tones);
+    QVERIFY(window);
+    WindowParts access(*window);
+    WaveformWidget *view = access.waveform();
+    findAction(window.get(), "Silence Detection Settings...")->trigger();
+    SilenceSettingsDialog *dialog = shownDialog(*window);
+    QVERIFY(dialog);
+    QVERIFY(!dialog->isModal());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(view->silencePreview()->clips.size(), 3);
+
+    WindowTestSupport::clickAt(access.zoomInButton());
+    WindowTestSupport::clickAt(access.zoomInButton());
+    QVERIFY2(view->zoomLevel() > 1.0, qPrintable(QString::number(view->zoomLevel())));
+    // Shift and drag pans: from the right half to the left half shows a later part.
+    QWindow *handle = window->windowHandle();
+    const int y = WaveformViewport::kRulerHeight + view->viewport().waveAreaHeight() / 2;
+    const QPoint from = view->mapTo(window.get(), QPoint(view->width() * 3 / 4, y));
+    const QPoint to = view->mapTo(window.get(), QPoint(view->width() / 4, y));
+    QTest::mousePress(handle, Qt::LeftButton, Qt::ShiftModifier, from);
+    QTest::mouseMove(handle, to);
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::ShiftModifier, to);
+    QVERIFY2(view->scrollOffset() > 0.0, qPrintable(QString::number(view->scrollOffset())));
+
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(view->silencePreview()->clips.size(), 3);
+    auto *minClip = WindowTestSupport::part<QLineEdit>(dialog, "minClip");
+    minClip->selectAll();
+    QTest::keyClicks(minClip, QStringLiteral("1500"));
+    QCOMPARE(view->silencePreview()->clips.size(), 0);
+    QCOMPARE(access.store().size(), 0);
+    clickButton(dialog, QStringLiteral("Cancel"));
+    QVERIFY(!view->silencePreview());
 }
 
 QTEST_MAIN(MainWindowSilenceTest)

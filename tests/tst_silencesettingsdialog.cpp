@@ -30,6 +30,9 @@ private slots:
     void preview_readsOverColouredClips_data();
     void preview_readsOverColouredClips();
     void preview_coversTheWholeFile();
+    void preview_followsTheClips();
+    void unitSwitch_convertsTheValue_data();
+    void unitSwitch_convertsTheValue();
     void createClips_isOneUndoStep();
     void cancel_changesNothing();
     void settings_surviveARestart();
@@ -81,6 +84,14 @@ QPushButton *button(const QDialog &dialog, const QString &text)
 QString summary(const QDialog &dialog)
 {
     return part<QLabel>(&dialog, "previewSummary")->text();
+}
+
+QString spans(const QList<SilentRegion> &regions)
+{
+    QStringList text;
+    for (const SilentRegion &region : regions)
+        text.append(QStringLiteral("%1-%2").arg(region.startMs).arg(region.endMs));
+    return text.join(QLatin1Char(' '));
 }
 
 void chooseUnit(const QDialog &dialog, int index)
@@ -287,6 +298,75 @@ void SilenceSettingsDialogTest::preview_coversTheWholeFile()
     const QImage plain = fixture.view.grab().toImage();
     QVERIFY(scrolled.pixelColor(750, 150).lightness() < plain.pixelColor(750, 150).lightness());
     QCOMPARE(scrolled.pixelColor(250, 150), plain.pixelColor(250, 150));
+}
+
+// Open beside the window, the dialog counts what it would add against the clips as they are
+// now, also after an edit or an undo.
+void SilenceSettingsDialogTest::preview_followsTheClips()
+{
+    Fixture fixture;
+    SilenceSettingsDialog dialog(&fixture.view, &fixture.editor);
+    dialog.show();
+    auto *existing = part<QComboBox>(&dialog, "existingClips");
+    existing->setCurrentIndex(1);
+    emit existing->activated(1);
+    QCOMPARE(fixture.view.silencePreview()->clips.size(), 4);
+    fixture.editor.addClip(11000, 12000);
+    QTRY_COMPARE(fixture.view.silencePreview()->clips.size(), 3);
+    QCOMPARE(summary(dialog), QStringLiteral("3 clips, shortest 3.4 s, longest 5.0 s"));
+    fixture.model.undoStack()->undo();
+    QTRY_COMPARE(fixture.view.silencePreview()->clips.size(), 4);
+}
+
+// Switching the unit keeps the level, so the preview keeps its pauses. The loudest part of
+// this level is at -6 dBFS (gain 2).
+void SilenceSettingsDialogTest::unitSwitch_convertsTheValue_data()
+{
+    QTest::addColumn<int>("fromUnit");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("toUnit");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("samePauses");
+    QTest::newRow("relative to full scale") << 0 << "-26" << 1 << "-32" << true;
+    QTest::newRow("full scale to relative") << 1 << "-40" << 0 << "-34" << true;
+    QTest::newRow("a decimal") << 0 << "-30.5" << 1 << "-36.5" << true;
+    QTest::newRow("kept within the range") << 0 << "-88" << 1 << "-90" << false;
+    QTest::newRow("a value that is no level stays") << 0 << "low" << 1 << "low" << false;
+    QTest::newRow("the same unit again") << 1 << "-40" << 1 << "-40" << true;
+}
+
+void SilenceSettingsDialogTest::unitSwitch_convertsTheValue()
+{
+    QFETCH(int, fromUnit);
+    QFETCH(QString, typed);
+    QFETCH(int, toUnit);
+    QFETCH(QString, shown);
+    QFETCH(bool, samePauses);
+    Fixture fixture;
+    LoudnessLevel level = fixture.view.finestLevel();
+    for (float &value : level.values)
+        value /= 2.0f;
+    level.gain = 2.0f;
+    SilenceSettingsDialog dialog(&fixture.view, &fixture.editor);
+    dialog.setLevel(level);
+    dialog.show();
+    chooseUnit(dialog, fromUnit);
+    type(part<QLineEdit>(&dialog, "threshold"), typed);
+    const auto pausesBefore = fixture.view.silencePreview();
+    chooseUnit(dialog, toUnit);
+
+    QCOMPARE(part<QLineEdit>(&dialog, "threshold")->text(), shown);
+    if (samePauses) {
+        QVERIFY(pausesBefore);
+        QVERIFY(fixture.view.silencePreview());
+        QCOMPARE(spans(fixture.view.silencePreview()->silences), spans(pausesBefore->silences));
+        QCOMPARE(part<QLabel>(&dialog, "thresholdProblem")->text(), QString());
+    }
+    // Back again gives the number typed.
+    if (pausesBefore && toUnit != fromUnit) {
+        chooseUnit(dialog, fromUnit);
+        QCOMPARE(part<QLineEdit>(&dialog, "threshold")->text(), typed == "-88" ? "-84" : typed);
+    }
 }
 
 void SilenceSettingsDialogTest::createClips_isOneUndoStep()

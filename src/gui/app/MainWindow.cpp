@@ -84,7 +84,8 @@ MainWindow::MainWindow()
                                  audioEngine, this);
     opener = new FileOpener(session, this);
     silenceSettings =
-        new SilenceSettingsOpener(waveformWidget, clipEditor.get(), edits, statusBar(), this);
+        new SilenceSettingsOpener(m_document, waveformWidget, clipEditor.get(), edits, statusBar(),
+                                  this);
     createCommands();
     createMenus();
     connectSignals();

@@ -14,6 +14,7 @@
 #include "core/analysis/SilenceDetector.h"
 #include "core/analysis/SilencePreferences.h"
 #include "core/analysis/SilenceText.h"
+#include "core/clips/ClipModel.h"
 #include "gui/waveform/WaveformWidget.h"
 
 SilenceSettingsDialog::SilenceSettingsDialog(WaveformWidget *view, ClipEditor *editor,
@@ -26,6 +27,16 @@ SilenceSettingsDialog::SilenceSettingsDialog(WaveformWidget *view, ClipEditor *e
 {
     setWindowTitle(tr("Silence Detection Settings"));
     buildForm();
+    m_clipsChanged.setSingleShot(true);
+    m_clipsChanged.setInterval(0);
+    connect(&m_clipsChanged, &QTimer::timeout, this, &SilenceSettingsDialog::showAdded);
+    if (const ClipModel *model = view->clipModel()) {
+        const auto later = [this] { m_clipsChanged.start(); };
+        connect(model, &ClipModel::clipAdded, this, later);
+        connect(model, &ClipModel::clipRemoved, this, later);
+        connect(model, &ClipModel::clipChanged, this, later);
+        connect(model, &ClipModel::reset, this, later);
+    }
     showSettings(m_settings);
     m_threshold.edit->setFocus();
 }
@@ -90,7 +101,7 @@ void SilenceSettingsDialog::buildForm()
 
     for (const Row *row : {&m_threshold, &m_minSilence, &m_minClip, &m_padding})
         connect(row->edit, &QLineEdit::textEdited, this, &SilenceSettingsDialog::onEdited);
-    connect(m_thresholdMode, &QComboBox::activated, this, &SilenceSettingsDialog::onEdited);
+    connect(m_thresholdMode, &QComboBox::activated, this, &SilenceSettingsDialog::onUnitChosen);
     connect(m_existingClips, &QComboBox::activated, this, &SilenceSettingsDialog::onEdited);
 }
 
@@ -125,12 +136,40 @@ void SilenceSettingsDialog::showSettings(const SilenceSettings &settings)
     onEdited();
 }
 
+SilenceSettings::ThresholdMode SilenceSettingsDialog::chosenThresholdMode() const
+{
+    return m_thresholdMode->currentIndex() == 1 ? SilenceSettings::ThresholdMode::FullScale
+                                                : SilenceSettings::ThresholdMode::RelativeToLoudest;
+}
+
+// The same level in the other unit, so that the pauses found stay where they are. The loudest
+// part is 1 / gain of full scale.
+void SilenceSettingsDialog::onUnitChosen()
+{
+    const SilenceSettings::ThresholdMode mode = chosenThresholdMode();
+    SilenceSettings current = m_settings;
+    if (mode != current.thresholdMode && readThreshold(&current)) {
+        const float loudest = m_level.gain > 0.0f ? 1.0f / m_level.gain : 1.0f;
+        const float threshold = mode == SilenceSettings::ThresholdMode::FullScale
+                                    ? current.threshold * loudest
+                                    : current.threshold / loudest;
+        current.thresholdMode = mode;
+        current.threshold = threshold;
+        const double db = current.thresholdDb();
+        if (db < SilenceSettings::MinThresholdDb || db > SilenceSettings::MaxThresholdDb)
+            current.setThresholdDb(
+                std::clamp(db, SilenceSettings::MinThresholdDb, SilenceSettings::MaxThresholdDb));
+        m_settings.thresholdMode = mode;
+        m_settings.threshold = current.threshold;
+        m_threshold.edit->setText(SilenceText::decibels(m_settings.thresholdDb()));
+    }
+    onEdited();
+}
+
 void SilenceSettingsDialog::onEdited()
 {
     SilenceSettings candidate = m_settings;
-    candidate.thresholdMode = m_thresholdMode->currentIndex() == 1
-                                  ? SilenceSettings::ThresholdMode::FullScale
-                                  : SilenceSettings::ThresholdMode::RelativeToLoudest;
+    candidate.thresholdMode = chosenThresholdMode();
     candidate.existingClips = m_existingClips->currentIndex() == 1
                                   ? SilenceSettings::ExistingClips::KeepAndFillGaps
                                   : SilenceSettings::ExistingClips::Replace;
@@ -143,8 +182,10 @@ void SilenceSettingsDialog::onEdited()
         readDuration(m_padding, SilenceSettings::Field::Padding, &candidate.paddingMs, &candidate);
     m_saveButton->setEnabled(valid);
     if (!valid) {
+        m_detection.reset();
         m_createButton->setEnabled(false);
-        m_view->clearSilencePreview();
+        if (m_view)
+            m_view->clearSilencePreview();
         m_summary->setText(tr("Correct the marked values to see the clips"));
         return;
     }
@@ -185,17 +226,28 @@ bool SilenceSettingsDialog::readDuration(const Row &row, SilenceSettings::Field 
 
 void SilenceSettingsDialog::preview()
 {
+    m_detection.reset();
     if (m_level.isEmpty()) {
         m_createButton->setEnabled(false);
+        if (m_view)
+            m_view->clearSilencePreview();
         m_summary->setText(tr("Open an audio file to see the clips"));
         return;
     }
-    const SilenceDetector::Detection detection = SilenceDetector::detect(m_level, m_settings);
+    m_detection = SilenceDetector::detect(m_level, m_settings);
+    showAdded();
+}
+
+// What the clips there are leave to add: recounted when they change, the detection kept.
+void SilenceSettingsDialog::showAdded()
+{
+    if (!m_detection || !m_view)
+        return;
     const QList<SilenceDetector::Span> added =
-        m_editor->clipsToAdd(detection.clips, m_settings.existingClips);
-    m_view->setSilencePreview({detection.silences, added});
-    m_summary->setText(SilenceText::summary(detection, added, m_settings, m_level.durationMs));
-    m_createButton->setEnabled(!detection.clips.isEmpty());
+        m_editor->clipsToAdd(m_detection->clips, m_settings.existingClips);
+    m_view->setSilencePreview({m_detection->silences, added});
+    m_summary->setText(SilenceText::summary(*m_detection, added, m_settings, m_level.durationMs));
+    m_createButton->setEnabled(!m_detection->clips.isEmpty());
 }
 
 void SilenceSettingsDialog::saveOnly()
@@ -230,6 +282,9 @@ void SilenceSettingsDialog::showEvent(QShowEvent *event)
 
 void SilenceSettingsDialog::done(int result)
 {
-    m_view->clearSilencePreview();
+    m_clipsChanged.stop();
+    m_detection.reset();
+    if (m_view)
+        m_view->clearSilencePreview();
     QDialog::done(result);
 }

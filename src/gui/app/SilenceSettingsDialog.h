@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
+#include <QTimer>
 
 #include <optional>
 
@@ -15,8 +17,10 @@ class QPushButton;
 class WaveformWidget;
 
 // The silence detection settings, tried out live: every valid change redraws the pauses and
-// the clips they would give on the waveform and counts them. "Create Clips" keeps the values
-// and makes the clips in one undo step; Cancel leaves clips and settings as they were.
+// the clips they would give on the waveform and counts them. It leaves the window usable, so
+// the preview can be looked at anywhere in the file, and follows the clips as they change.
+// "Create Clips" keeps the values and makes the clips in one undo step; Cancel leaves clips and
+// settings as they were.
 class SilenceSettingsDialog : public QDialog
 {
     Q_OBJECT
@@ -50,18 +54,25 @@ private:
     Row makeRow(const QString &label, const char *name, QWidget *unit);
     void showSettings(const SilenceSettings &settings);
     void onEdited();
+    void onUnitChosen();
+    SilenceSettings::ThresholdMode chosenThresholdMode() const;
     bool readThreshold(SilenceSettings *candidate);
     bool readDuration(const Row &row, SilenceSettings::Field field, qint64 *target,
                       SilenceSettings *candidate);
     void preview();
+    void showAdded();
     void saveOnly();
     void createClips();
     void resetToDefaults();
 
-    WaveformWidget *m_view;
+    // The window may take the view down before its child dialogs.
+    QPointer<WaveformWidget> m_view;
     ClipEditor *m_editor;
     LoudnessLevel m_level;
     SilenceSettings m_settings;
+    std::optional<SilenceDetector::Detection> m_detection;
+    // Clip edits come in bursts (a drag, a detection, Clear All): one count after the burst.
+    QTimer m_clipsChanged;
     std::optional<ClipEditor::SilenceOutcome> m_outcome;
     Row m_threshold;
     Row m_minSilence;

@@ -4,13 +4,16 @@
 #include <QStatusBar>
 #include <QWidget>
 
+#include "core/analysis/LoudnessLevel.h"
+#include "core/project/Document.h"
 #include "gui/app/EditController.h"
 #include "gui/app/SilenceSettingsDialog.h"
 
-SilenceSettingsOpener::SilenceSettingsOpener(WaveformWidget *view, ClipEditor *editor,
-                                             EditController *edits, QStatusBar *statusBar,
-                                             QWidget *window)
+SilenceSettingsOpener::SilenceSettingsOpener(Document *document, WaveformWidget *view,
+                                             ClipEditor *editor, EditController *edits,
+                                             QStatusBar *statusBar, QWidget *window)
     : QObject(window)
+    , m_document(document)
     , m_view(view)
     , m_editor(editor)
     , m_edits(edits)
@@ -21,9 +24,25 @@ SilenceSettingsOpener::SilenceSettingsOpener(WaveformWidget *view, ClipEditor *e
 
 void SilenceSettingsOpener::openSettings()
 {
-    SilenceSettingsDialog dialog(m_view, m_editor, m_window);
-    if (dialog.exec() == QDialog::Accepted && dialog.outcome())
-        m_edits->showSilenceOutcome(*dialog.outcome());
+    if (!m_dialog) {
+        m_dialog = new SilenceSettingsDialog(m_view, m_editor, m_window);
+        m_dialog->setAttribute(Qt::WA_DeleteOnClose);
+        m_dialog->setLevel(m_document->finestLevel());
+        // A waveform that finishes loading, or another file, while the dialog is open.
+        const auto follow = [this] { m_dialog->setLevel(m_document->finestLevel()); };
+        connect(m_document, &Document::levelsChanged, m_dialog, follow);
+        connect(m_document, &Document::audioInfoChanged, m_dialog, follow);
+        connect(m_dialog, &QDialog::finished, this, &SilenceSettingsOpener::onFinished);
+    }
+    m_dialog->show();
+    m_dialog->raise();
+    m_dialog->activateWindow();
+}
+
+void SilenceSettingsOpener::onFinished()
+{
+    if (m_dialog && m_dialog->outcome())
+        m_edits->showSilenceOutcome(*m_dialog->outcome());
 }
 
 // Beside the status a detection leaves, the way to its settings.
