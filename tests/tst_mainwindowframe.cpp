@@ -52,6 +52,7 @@ private slots:
     void appearance_setsDarkPaletteWithDisabledOverrides();
     void startup_enablesOnlyWhatWorksWithoutAFile();
     void startup_titleSizeAndStatus();
+    void untitledWork_showsItsModifiedMark();
     void menus_haveTheirShortcutsAndCheckStates_data();
     void menus_haveTheirShortcutsAndCheckStates();
     void snapAndThemeChoices_areExclusive_data();
@@ -138,7 +139,7 @@ void MainWindowFrameTest::startup_titleSizeAndStatus()
 {
     MainWindow window;
     WindowParts access(window);
-    QCOMPARE(window.windowTitle(), QStringLiteral("Tarnwick"));
+    QCOMPARE(WindowTestSupport::shownTitle(window), QStringLiteral("Tarnwick"));
     QCOMPARE(window.size(), QSize(1200, 700));
     QCOMPARE(access.statusLabel()->text(), QStringLiteral("Ready - Open an audio file to begin"));
     for (const char *job : {"openProgress", "waveformProgress", "exportProgress", "importProgress"})
@@ -160,6 +161,18 @@ void MainWindowFrameTest::startup_titleSizeAndStatus()
     QVERIFY(toolBar);
     QCOMPARE(toolBar->windowTitle(), QStringLiteral("Main Toolbar"));
     QVERIFY(!toolBar->isMovable());
+}
+
+void MainWindowFrameTest::untitledWork_showsItsModifiedMark()
+{
+    // Qt warns when the title has no place for the mark, and then shows none.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("setWindowModified")));
+    MainWindow window;
+    WindowParts access(window);
+    window.show();
+    access.bitrateSpin()->setValue(access.bitrateSpin()->value() == 320 ? 256 : 320);
+    QVERIFY(window.isWindowModified());
+    QCOMPARE(WindowTestSupport::shownTitle(window), QStringLiteral("Tarnwick*"));
 }
 
 void MainWindowFrameTest::menus_haveTheirShortcutsAndCheckStates_data()

@@ -71,10 +71,11 @@ void ProjectSession::onWorkChanged()
 QString ProjectSession::windowTitle() const
 {
     // The document first, as desktops show it; the window puts its modified mark at [*].
+    // Untitled work can be unsaved too (export settings changed), so it has the mark as well.
     const QString document =
         !m_document->projectPath().isEmpty() ? m_document->projectPath() : m_document->audioPath();
     if (document.isEmpty())
-        return QStringLiteral("Tarnwick");
+        return QStringLiteral("Tarnwick[*]");
     return QFileInfo(document).fileName() + QStringLiteral("[*] \u2014 Tarnwick");
 }
 
