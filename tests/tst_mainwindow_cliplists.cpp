@@ -120,6 +120,7 @@ private slots:
     void import_notAClipList_importsNothing();
     void export_thenImport_givesTheClipsBack_data();
     void export_thenImport_givesTheClipsBack();
+    void exportAndImport_withoutClipsOrAudio_sayWhy_data();
     void exportAndImport_withoutClipsOrAudio_sayWhy();
 
 private:
@@ -393,16 +394,28 @@ void MainWindowClipListsTest::export_thenImport_givesTheClipsBack()
     QCOMPARE(access.undoStack()->count(), 6);
 }
 
+void MainWindowClipListsTest::exportAndImport_withoutClipsOrAudio_sayWhy_data()
+{
+    QTest::addColumn<bool>("newProjectAfterAudio");
+    QTest::newRow("nothing opened") << false;
+    // The player still holds the last file then; the work has none.
+    QTest::newRow("new project after a file") << true;
+}
+
 void MainWindowClipListsTest::exportAndImport_withoutClipsOrAudio_sayWhy()
 {
-    MainWindow window;
-    window.show();
-    WindowParts access(window);
+    QFETCH(bool, newProjectAfterAudio);
+    auto window = newProjectAfterAudio ? windowWithAudio() : std::make_unique<MainWindow>();
+    QVERIFY(window);
+    window->show();
+    if (newProjectAfterAudio)
+        findAction(window.get(), "&New Project")->trigger();
+    WindowParts access(*window);
     ModalScript script;
-    findAction(&window, ImportAction)->trigger();
+    findAction(window.get(), ImportAction)->trigger();
     QCOMPARE(access.statusLabel()->text(),
              QStringLiteral("Open an audio file before importing clips"));
-    findAction(&window, ExportAction)->trigger();
+    findAction(window.get(), ExportAction)->trigger();
     QCOMPARE(access.statusLabel()->text(), QStringLiteral("No clips to export"));
     QVERIFY(script.seen.isEmpty());
 }

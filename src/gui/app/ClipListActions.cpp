@@ -11,26 +11,25 @@
 #include <QPushButton>
 #include <QThread>
 
-#include "gui/playback/AudioEngine.h"
 #include "core/clips/ClipEditor.h"
+#include "core/clips/ClipModel.h"
 #include "core/common/FfmpegLocator.h"
+#include "core/common/LogCategories.h"
 #include "core/export/SourceProbe.h"
 #include "core/interchange/ClipListFile.h"
 #include "core/interchange/CueSheetFormat.h"
-#include "core/clips/ClipModel.h"
-#include "core/common/LogCategories.h"
+#include "core/project/Document.h"
 
 QString ClipListActions::clipCount(int count)
 {
     return count == 1 ? tr("1 clip") : tr("%1 clips").arg(count);
 }
 
-ClipListActions::ClipListActions(ClipModel *model, ClipEditor *editor, AudioEngine *engine,
-                                 QWidget *window)
+ClipListActions::ClipListActions(Document *document, ClipEditor *editor, QWidget *window)
     : QObject(window)
-    , m_model(model)
+    , m_document(document)
+    , m_model(document->clips())
     , m_editor(editor)
-    , m_engine(engine)
     , m_window(window)
 {
 }
@@ -63,7 +62,7 @@ void ClipListActions::importClips()
 // picks that file.
 QString ClipListActions::chooseImportPath()
 {
-    const QFileInfo audio(m_engine->audioInfo().filePath);
+    const QFileInfo audio(m_document->audioInfo().filePath);
     QStringList filters = ClipListFile::importNameFilters();
     const QString suffix = audio.suffix();
     const bool plainSuffix =
@@ -86,15 +85,15 @@ QString ClipListActions::chooseImportPath()
 
 bool ClipListActions::isAudioLoaded() const
 {
-    const AudioInfo &info = m_engine->audioInfo();
+    const AudioInfo &info = m_document->audioInfo();
     return !info.filePath.isEmpty() && info.durationMs >= 1;
 }
 
 // Chapters come from ffprobe, which may take seconds on a slow disk: the window stays live.
 void ClipListActions::startReading(const QString &path)
 {
-    const QString audioFile = m_engine->audioInfo().filePath;
-    const qint64 durationMs = m_engine->audioInfo().durationMs;
+    const QString audioFile = m_document->audioInfo().filePath;
+    const qint64 durationMs = m_document->audioInfo().durationMs;
     auto result = std::make_shared<ClipListReadResult>();
     m_reader = QThread::create(
         [path, durationMs, result] { *result = ClipListFile::read(path, durationMs); });
@@ -114,7 +113,7 @@ void ClipListActions::finishReading(const QString &path, const QString &audioFil
                                     const ClipListReadResult &result)
 {
     const QString fileName = QFileInfo(path).fileName();
-    if (m_engine->audioInfo().filePath != audioFile) {
+    if (m_document->audioInfo().filePath != audioFile) {
         emit statusMessage(tr("Nothing imported: another audio file was opened meanwhile"));
         return;
     }
@@ -165,7 +164,7 @@ void ClipListActions::exportClipList()
         return;
     m_lastFormat = format;
     QString error;
-    const QString audioFile = m_engine->audioInfo().filePath;
+    const QString audioFile = m_document->audioInfo().filePath;
     const QString audioName = QFileInfo(audioFile).fileName();
     // The disc title and performer of a CUE sheet come from the recording's tags.
     const QHash<QString, QString> tags =
@@ -194,7 +193,7 @@ QString ClipListActions::chooseExportPath(ClipListFormat *format)
         if (info.format == *format)
             selected = filters.last();
     }
-    const QFileInfo audio(m_engine->audioInfo().filePath);
+    const QFileInfo audio(m_document->audioInfo().filePath);
     const QString folder = audio.fileName().isEmpty() ? QDir::homePath() : audio.absolutePath();
     const QString base = audio.fileName().isEmpty() ? tr("clips") : audio.completeBaseName();
     const QString suggested = ClipListFile::withSuffix(QDir(folder).filePath(base), *format);

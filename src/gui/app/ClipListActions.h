@@ -5,9 +5,9 @@
 
 #include "core/interchange/ClipListFormat.h"
 
-class AudioEngine;
 class ClipEditor;
 class ClipModel;
+class Document;
 class QThread;
 class QWidget;
 struct ClipListReadResult;
@@ -20,8 +20,8 @@ class ClipListActions : public QObject
     Q_DISABLE_COPY_MOVE(ClipListActions)
 
 public:
-    // window: the parent of the dialogs.
-    ClipListActions(ClipModel *model, ClipEditor *editor, AudioEngine *engine, QWidget *window);
+    // The clips and the audio they are on are the document's; window: the dialogs' parent.
+    ClipListActions(Document *document, ClipEditor *editor, QWidget *window);
     ~ClipListActions() override;
 
     void importClips();
@@ -45,9 +45,9 @@ private:
     QString chooseExportPath(ClipListFormat *format);
     bool confirmOverwrite(const QString &typed, const QString &path) const;
 
+    Document *m_document;
     ClipModel *m_model;
     ClipEditor *m_editor;
-    AudioEngine *m_engine;
     QWidget *m_window;
     QThread *m_reader = nullptr;
     ClipListFormat m_lastFormat = ClipListFormat::LabelTrack;

@@ -74,7 +74,7 @@ MainWindow::MainWindow()
     m_document = new Document(ExportSettings::remembered(), this);
     clipModel = m_document->clips();
     clipEditor = std::make_unique<ClipEditor>(clipModel);
-    clipListActions = new ClipListActions(clipModel, clipEditor.get(), audioEngine, this);
+    clipListActions = new ClipListActions(m_document, clipEditor.get(), this);
     createToolBar();
     createStatusBar();
     createCentralArea();
