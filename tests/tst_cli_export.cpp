@@ -61,6 +61,8 @@ private slots:
     void existing_skipReplaceOrKeep_data();
     void existing_skipReplaceOrKeep();
     void formatOriginal_copiesTheSourceFormat();
+    void source_isReadAsTheWindowReadsIt_data();
+    void source_isReadAsTheWindowReadsIt();
     void pipedProgress_countsFinishedClipsAndNamesRunningOnes();
 
 private:
@@ -254,6 +256,47 @@ void CliExportTest::formatOriginal_copiesTheSourceFormat()
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(filesBelow(out), QStringList{"take_clip1.flac"});
     QCOMPARE(TestSupport::probeStreamField(out + "/take_clip1.flac", "codec_name"), "flac");
+}
+
+void CliExportTest::source_isReadAsTheWindowReadsIt_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QStringList>("encoding");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("codec");
+    // Headers that only the decoder reads still give the depth a lossless clip keeps.
+    QTest::newRow("24-bit AIFF") << "deep.aiff" << QStringList{"-c:a", "pcm_s24be"} << 0
+                                 << "pcm_s24le";
+    QTest::newRow("16-bit WAV") << "plain.wav" << QStringList{} << 0 << "pcm_s16le";
+    QTest::newRow("not audio") << "notes.wav" << QStringList{} << 2 << QString();
+}
+
+void CliExportTest::source_isReadAsTheWindowReadsIt()
+{
+    QFETCH(QString, source);
+    QFETCH(QStringList, encoding);
+    QFETCH(int, status);
+    QFETCH(QString, codec);
+    const QString audio = m_dir.filePath(source);
+    if (codec.isEmpty()) {
+        QFile text(audio);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("no sound in here\n");
+    } else {
+        QVERIFY(TestSupport::makeAudio(audio, "sine=frequency=440", 2, encoding));
+    }
+    const QString project = saveProject("source.tarnwick", audio, {ClipRegion(500, 1500)});
+    const QString out = m_dir.filePath("source-" + QFileInfo(source).completeBaseName());
+    const CliRun run = runCli({"export", "-o", out, "--format", "wav", project});
+    QCOMPARE(run.exitCode, status);
+    if (codec.isEmpty()) {
+        QVERIFY2(run.err.contains("cannot read the audio file"), qPrintable(run.err));
+        QCOMPARE(filesBelow(out), QStringList());
+        return;
+    }
+    const QString clip =
+        QStringLiteral("%1/%2_clip1.wav").arg(out, QFileInfo(source).completeBaseName());
+    QCOMPARE(TestSupport::probeStreamField(clip, "codec_name"), codec);
 }
 
 void CliExportTest::pipedProgress_countsFinishedClipsAndNamesRunningOnes()

@@ -12,11 +12,13 @@
 #include "cli/CliExitStatus.h"
 #include "cli/CliInput.h"
 #include "cli/Console.h"
-#include "core/export/FfmpegInstallHint.h"
+#include "core/audio/AudioFileDecoder.h"
+#include "core/clips/ClipModel.h"
+#include "core/common/FfmpegLocator.h"
 #include "core/common/SignalWatcher.h"
 #include "core/export/ExportManager.h"
 #include "core/export/ExportScope.h"
-#include "core/common/FfmpegLocator.h"
+#include "core/export/FfmpegInstallHint.h"
 #include "core/project/ProjectFile.h"
 
 namespace {
@@ -77,14 +79,14 @@ int ExportCommand::run()
         scope.chosen.append(number - 1);
     scope.singleFile = m_options.singleFile;
     scope.existing = m_options.existing;
-    m_clipsInFile = scope.chosen.isEmpty() ? m_clips.size() : int(scope.chosen.size());
+    const ClipModel *clips = m_document.clips();
+    m_clipsInFile = scope.chosen.isEmpty() ? clips->size() : int(scope.chosen.size());
     m_total = m_options.singleFile.isEmpty() ? m_clipsInFile : 1;
     // From here on a signal stops the export cleanly instead of ending the program mid-write.
     SignalWatcher watcher({SIGINT, SIGTERM, SIGHUP});
     connect(&watcher, &SignalWatcher::received, this,
             [this, &manager](int signalNumber) { stopOnSignal(manager, signalNumber); });
-    manager.startExport(m_clips.clips().clips(), m_audioFile,
-                        QFileInfo(m_audioFile).completeBaseName(), scope);
+    manager.startExport(clips->clips().clips(), m_document.audioInfo(), scope);
     if (manager.isExporting())
         m_loop.exec();
     m_progress.finish();
@@ -119,12 +121,18 @@ bool ExportCommand::loadProject()
                                 .arg(project.clips.size()));
         return false;
     }
-    m_audioFile = project.audioFile;
-    ClipRegionStore clips;
-    for (const ClipRegion &clip : project.clips)
-        clips.append(clip);
-    // The order the window shows and numbers them in.
-    m_clips.resetClips(clips);
+    // The same reading of the file as the window's, so both plan the same files (bit depth).
+    AudioInfo info;
+    QString error;
+    if (!AudioFileDecoder::readInfo(project.audioFile, info, &error)) {
+        Console::printError(
+            tr("'%1': cannot read the audio file '%2': %3").arg(path, project.audioFile, error));
+        return false;
+    }
+    m_document.setAudioPath(project.audioFile);
+    m_document.setAudioInfo(info);
+    // In the order the window shows and numbers them in.
+    m_document.load(project);
     return true;
 }
 
@@ -132,7 +140,7 @@ bool ExportCommand::checkFfmpeg()
 {
     // The lookup answers only with a program that answered "-version"; the export runs it.
     // The source is read meanwhile: both runs are mostly the start of a program.
-    const QString input = QFileInfo(m_audioFile).absoluteFilePath();
+    const QString input = QFileInfo(m_document.audioPath()).absoluteFilePath();
     const FfmpegLocator::Outcome outcome =
         FfmpegLocator::check(FfmpegLocator::ProbeWaitMs, [this, &input](const QString &program) {
             m_source = SourceProbe::read(program, input);

@@ -6,11 +6,11 @@
 #include <QObject>
 #include <QString>
 
-#include "core/clips/ClipModel.h"
 #include "cli/ExportOptions.h"
+#include "cli/ProgressReporter.h"
 #include "core/export/ExportResult.h"
 #include "core/export/SourceProbe.h"
-#include "cli/ProgressReporter.h"
+#include "core/project/Document.h"
 
 class ExportManager;
 
@@ -43,10 +43,10 @@ private:
     void showProgress();
 
     ExportOptions m_options;
-    QString m_audioFile;
+    // The project's recording and clips, as the window holds them.
+    Document m_document;
     QString m_ffmpeg;
     SourceProbe::Details m_source;
-    ClipModel m_clips;
     ProgressReporter m_progress;
     QEventLoop m_loop;
     int m_finished = 0;

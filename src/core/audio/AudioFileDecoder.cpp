@@ -358,6 +358,12 @@ bool AudioFileDecoder::readInfo(const QString &path, AudioInfo &info, QString *e
     AudioFileDecoder decoder;
     if (!decoder.open(path, error))
         return false;
+    const QFileInfo file(path);
+    info.filePath = path;
+    info.fileName = file.fileName();
+    info.baseName = file.completeBaseName();
+    info.format = file.suffix().toLower();
+    info.fileSize = file.size();
     info.durationMs = decoder.durationMs();
     info.sampleRate = decoder.sourceRate();
     info.channelCount = decoder.sourceChannels();

@@ -50,7 +50,7 @@ public:
 
     // Sends the libraries' messages to the audio trace instead of the terminal.
     static void routeLibraryLog();
-    // The file's properties for the window, without decoding.
+    // What is known of the file without decoding it: its names and size, and its stream's.
     static bool readInfo(const QString &path, AudioInfo &info, QString *error = nullptr);
 
 private:
