@@ -15,6 +15,8 @@
 #include "gui/waveform/WaveformWidget.h"
 #include "WindowTestSupport.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -81,6 +83,9 @@ private slots:
     void settings_areRememberedBetweenLaunches();
     void rememberedFolderThatIsGone_fallsBackToTheMusicFolder();
     void projectValues_roundTripAndWinOverTheRemembered();
+    void bitrate_followsALossySource_unlessOneWasChosen_data();
+    void bitrate_followsALossySource_unlessOneWasChosen();
+    void bitrate_chosenInTheBox_winsOverTheNextSource();
     void namePreview_followsThePatternAsTyped();
     void cancelButton_stopsTheExport_andTheSummaryCountsFinishedClips();
     void longFfmpegMessage_neverWidensTheWindow();
@@ -92,6 +97,8 @@ private:
     bool loadSource(MainWindow &window);
     void addClips(MainWindow &window, int count, qint64 lengthMs);
 
+    bool openAndLoad(MainWindow &window, const QString &path);
+
     QTemporaryDir m_dir;
     QString m_source;
 };
@@ -102,6 +109,11 @@ void ExportPanelTest::initTestCase()
     QVERIFY(m_dir.isValid());
     m_source = m_dir.filePath("talk.wav");
     QVERIFY(TestSupport::makeAudio(m_source, "sine=frequency=440:sample_rate=44100", 60.0));
+    const QString noise = QStringLiteral("anoisesrc=color=pink:amplitude=0.3:sample_rate=44100");
+    QVERIFY(TestSupport::makeAudio(m_dir.filePath("talk128.mp3"), noise, 3.0,
+                                   {"-ac", "2", "-b:a", "128k"}));
+    QVERIFY(TestSupport::makeAudio(m_dir.filePath("talk100.ogg"), noise, 3.0,
+                                   {"-ac", "2", "-b:a", "100k"}));
 }
 
 void ExportPanelTest::init()
@@ -118,6 +130,18 @@ bool ExportPanelTest::loadSource(MainWindow &window)
         return false;
     actions.constFirst()->trigger();
     return !waveform.isEmpty() || waveform.wait(LoadTimeoutMs);
+}
+
+bool ExportPanelTest::openAndLoad(MainWindow &window, const QString &path)
+{
+    window.openPath(path);
+    const bool project = path.endsWith(".tarnwick");
+    const QString audio = project ? path.chopped(9) : path;
+    return TestSupport::waitUntil([&] {
+        const Document &document = *window.document();
+        return document.audioInfo().durationMs > 0 && document.audioInfo().filePath == audio &&
+               (!project || document.projectPath() == path);
+    });
 }
 
 void ExportPanelTest::addClips(MainWindow &window, int count, qint64 lengthMs)
@@ -212,6 +236,73 @@ void ExportPanelTest::projectValues_roundTripAndWinOverTheRemembered()
     window.document()->load(ProjectData());
     QCOMPARE(access.document()->exportSettings().format, "original");
     QCOMPARE(QSettings("Tarnwick", "Tarnwick").value("export/format").toString(), "original");
+}
+
+// A default, not an edit: the project stays saved, and nothing of it is stored as a choice.
+void ExportPanelTest::bitrate_followsALossySource_unlessOneWasChosen_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("inProject");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("mp3 at 128k keeps 128k") << "talk128.mp3" << 0 << 0 << 128;
+    QTest::newRow("ogg at 100k rounds up to 112k") << "talk100.ogg" << 0 << 0 << 112;
+    QTest::newRow("lossless source keeps 192k") << "talk.wav" << 0 << 0 << 192;
+    QTest::newRow("stored choice wins") << "talk128.mp3" << 256 << 0 << 256;
+    QTest::newRow("project's choice wins") << "talk128.mp3" << 256 << 320 << 320;
+    QTest::newRow("project without one follows the source") << "talk100.ogg" << 0 << -1 << 112;
+}
+
+void ExportPanelTest::bitrate_followsALossySource_unlessOneWasChosen()
+{
+    QFETCH(QString, source);
+    QFETCH(int, stored);
+    QFETCH(int, inProject);
+    QFETCH(int, expected);
+    resetSettings(stored > 0 ? QVariantMap{{"export/bitrate", stored}} : QVariantMap());
+    QString path = m_dir.filePath(source);
+    if (inProject != 0) {
+        ProjectData data;
+        data.audioFile = path;
+        ExportSettings exported;
+        exported.format = "mp3";
+        exported.bitrateChosen = inProject > 0;
+        exported.bitrate = std::max(inProject, 64);
+        data.exportSettings = exported.toJson();
+        path += ".tarnwick";
+        QString error;
+        QVERIFY2(ProjectFile::save(path, data, &error), qPrintable(error));
+    }
+    MainWindow window;
+    WindowParts access(window);
+    QVERIFY(openAndLoad(window, path));
+    QCOMPARE(access.bitrateSpin()->value(), expected);
+    QCOMPARE(access.document()->exportSettings().bitrate, expected);
+    QVERIFY(!access.isModified());
+    if (stored == 0 && inProject <= 0) {
+        QVERIFY(!QSettings("Tarnwick", "Tarnwick").contains("export/bitrate"));
+        QVERIFY(!access.document()->toProject().exportSettings.contains("bitrate"));
+    }
+}
+
+void ExportPanelTest::bitrate_chosenInTheBox_winsOverTheNextSource()
+{
+    {
+        MainWindow window;
+        WindowParts access(window);
+        QVERIFY(openAndLoad(window, m_dir.filePath("talk128.mp3")));
+        QCOMPARE(access.bitrateSpin()->value(), 128);
+        // Another recording brings its own default.
+        QVERIFY(openAndLoad(window, m_source));
+        QCOMPARE(access.bitrateSpin()->value(), 192);
+        access.bitrateSpin()->setValue(160);
+        QVERIFY(access.isModified());
+        QCOMPARE(access.document()->toProject().exportSettings.value("bitrate").toInt(), 160);
+    }
+    MainWindow window;
+    WindowParts access(window);
+    QVERIFY(openAndLoad(window, m_dir.filePath("talk100.ogg")));
+    QCOMPARE(access.bitrateSpin()->value(), 160);
 }
 
 void ExportPanelTest::namePreview_followsThePatternAsTyped()

@@ -47,6 +47,17 @@ void forwardLibraryLog(void *context, int level, const char *format, va_list arg
     qCDebug(lcAudio).noquote() << QString::fromUtf8(line).trimmed();
 }
 
+int lossyStreamKbps(const AVFormatContext *format, const AVCodecParameters *parameters)
+{
+    const AVCodecDescriptor *descriptor = avcodec_descriptor_get(parameters->codec_id);
+    if (!descriptor || !(descriptor->props & AV_CODEC_PROP_LOSSY) ||
+        (descriptor->props & AV_CODEC_PROP_LOSSLESS))
+        return 0;
+    // Opus declares none; the file's average then stands for it.
+    const qint64 bitRate = parameters->bit_rate > 0 ? parameters->bit_rate : format->bit_rate;
+    return bitRate > 0 ? int(qRound64(double(bitRate) / 1000.0)) : 0;
+}
+
 } // namespace
 
 // The libraries write to the terminal by default; their notes belong with the other traces.
@@ -107,6 +118,7 @@ bool AudioFileDecoder::open(const QString &path, QString *error)
     m_sourceRate = m_codec->sample_rate;
     m_sourceChannels = m_codec->ch_layout.nb_channels;
     m_bitsPerSample = losslessBits(stream->codecpar);
+    m_lossyBitrateKbps = lossyStreamKbps(m_format, stream->codecpar);
     m_startPts = stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time;
     if (stream->duration > 0)
         m_durationMs = av_rescale_q(stream->duration, stream->time_base, AVRational{1, 1000});
@@ -173,7 +185,7 @@ void AudioFileDecoder::close()
     avcodec_free_context(&m_codec);
     avformat_close_input(&m_format);
     m_stream = -1;
-    m_sourceRate = m_sourceChannels = m_bitsPerSample = 0;
+    m_sourceRate = m_sourceChannels = m_bitsPerSample = m_lossyBitrateKbps = 0;
     m_durationMs = 0;
     m_outRate = m_outChannels = 0;
     m_inputDone = m_finished = m_flushed = false;
@@ -368,5 +380,6 @@ bool AudioFileDecoder::readInfo(const QString &path, AudioInfo &info, QString *e
     info.sampleRate = decoder.sourceRate();
     info.channelCount = decoder.sourceChannels();
     info.bitsPerSample = decoder.bitsPerSample();
+    info.lossyBitrateKbps = decoder.lossyBitrateKbps();
     return true;
 }

@@ -33,6 +33,8 @@ public:
     int sourceRate() const { return m_sourceRate; }
     int sourceChannels() const { return m_sourceChannels; }
     int bitsPerSample() const { return m_bitsPerSample; }
+    // Of a lossy stream only: what the stream declares, else the file's average.
+    int lossyBitrateKbps() const { return m_lossyBitrateKbps; }
     qint64 durationMs() const { return m_durationMs; }
 
     // The format decodeInto() delivers.
@@ -72,6 +74,7 @@ private:
     int m_sourceRate = 0;
     int m_sourceChannels = 0;
     int m_bitsPerSample = 0;
+    int m_lossyBitrateKbps = 0;
     qint64 m_durationMs = 0;
     qint64 m_startPts = 0;
     int m_outRate = 0;

@@ -14,6 +14,8 @@ struct AudioInfo
     int sampleRate = 0;
     int channelCount = 0;
     int bitsPerSample = 0;
+    // A lossy source's own bitrate in kbit/s; 0 for a lossless one or when it is not known.
+    int lossyBitrateKbps = 0;
     qint64 fileSize = 0;
 };
 

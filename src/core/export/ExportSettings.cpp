@@ -1,6 +1,7 @@
 #include "core/export/ExportSettings.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <QFileInfo>
 #include <QJsonObject>
@@ -57,17 +58,19 @@ void clampPublishing(ExportSettings &settings, const ExportSettings &defaults)
 
 QJsonObject ExportSettings::toJson() const
 {
-    return {{kOutputDirectory, outputDirectory},
-            {kFormat, format},
-            {kBitrate, bitrate},
-            {kNamingPattern, namingPattern},
-            {kNormalizeLoudness, normalizeLoudness},
-            {kLoudnessTarget, loudnessTarget},
-            {kTruePeak, truePeakCeiling},
-            {kFadeIn, fadeInMs},
-            {kFadeOut, fadeOutMs},
-            {kSingleFile, singleFile},
-            {kKeepGaps, keepGaps}};
+    QJsonObject object = {{kOutputDirectory, outputDirectory},
+                          {kFormat, format},
+                          {kNamingPattern, namingPattern},
+                          {kNormalizeLoudness, normalizeLoudness},
+                          {kLoudnessTarget, loudnessTarget},
+                          {kTruePeak, truePeakCeiling},
+                          {kFadeIn, fadeInMs},
+                          {kFadeOut, fadeOutMs},
+                          {kSingleFile, singleFile},
+                          {kKeepGaps, keepGaps}};
+    if (bitrateChosen)
+        object.insert(kBitrate, bitrate);
+    return object;
 }
 
 ExportSettings ExportSettings::fromJson(const QJsonObject &object, const ExportSettings &defaults)
@@ -81,8 +84,10 @@ ExportSettings ExportSettings::fromJson(const QJsonObject &object, const ExportS
     settings.format = text(kFormat, defaults.format);
     settings.namingPattern = text(kNamingPattern, defaults.namingPattern);
     const QJsonValue bitrate = object.value(kBitrate);
-    if (bitrate.isDouble())
+    if (bitrate.isDouble()) {
         settings.bitrate = clampedBitrate(bitrate.toInt(), defaults.bitrate);
+        settings.bitrateChosen = true;
+    }
     const auto flag = [&object](const QString &key, bool fallback) {
         const QJsonValue value = object.value(key);
         return value.isBool() ? value.toBool() : fallback;
@@ -107,7 +112,10 @@ void ExportSettings::save(QSettings &settings) const
     settings.beginGroup(kSettingsGroup);
     settings.setValue(kOutputDirectory, outputDirectory);
     settings.setValue(kFormat, format);
-    settings.setValue(kBitrate, bitrate);
+    if (bitrateChosen)
+        settings.setValue(kBitrate, bitrate);
+    else
+        settings.remove(kBitrate);
     settings.setValue(kNamingPattern, namingPattern);
     settings.setValue(kParallelRuns, parallelRuns);
     settings.setValue(kNormalizeLoudness, normalizeLoudness);
@@ -130,6 +138,7 @@ ExportSettings ExportSettings::load(QSettings &settings, const ExportSettings &d
     bool ok = false;
     const int bitrate = settings.value(kBitrate).toInt(&ok);
     loaded.bitrate = ok ? clampedBitrate(bitrate, defaults.bitrate) : defaults.bitrate;
+    loaded.bitrateChosen = ok || defaults.bitrateChosen;
     const int runs = settings.value(kParallelRuns).toInt(&ok);
     loaded.parallelRuns = ok && runs >= 0 && runs <= MaxParallelRuns ? runs : defaults.parallelRuns;
     loaded.normalizeLoudness =
@@ -149,11 +158,12 @@ bool ExportSettings::operator==(const ExportSettings &other) const
 {
     // Every field: a change that compares equal would not reach the panel or the project.
     return outputDirectory == other.outputDirectory && format == other.format &&
-           bitrate == other.bitrate && namingPattern == other.namingPattern &&
-           parallelRuns == other.parallelRuns && normalizeLoudness == other.normalizeLoudness &&
-           loudnessTarget == other.loudnessTarget && truePeakCeiling == other.truePeakCeiling &&
-           fadeInMs == other.fadeInMs && fadeOutMs == other.fadeOutMs &&
-           singleFile == other.singleFile && keepGaps == other.keepGaps;
+           bitrate == other.bitrate && bitrateChosen == other.bitrateChosen &&
+           namingPattern == other.namingPattern && parallelRuns == other.parallelRuns &&
+           normalizeLoudness == other.normalizeLoudness && loudnessTarget == other.loudnessTarget &&
+           truePeakCeiling == other.truePeakCeiling && fadeInMs == other.fadeInMs &&
+           fadeOutMs == other.fadeOutMs && singleFile == other.singleFile &&
+           keepGaps == other.keepGaps;
 }
 
 ExportSettings ExportSettings::remembered()
@@ -179,6 +189,18 @@ QString ExportSettings::defaultOutputDirectory()
     const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
     return music.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)
                            : music;
+}
+
+int ExportSettings::defaultBitrate(int sourceKbps)
+{
+    static constexpr int steps[] = {64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
+    if (sourceKbps <= 0)
+        return DefaultBitrate;
+    for (const int step : steps) {
+        if (step >= sourceKbps)
+            return step;
+    }
+    return steps[std::size(steps) - 1];
 }
 
 int ExportSettings::effectiveParallelRuns(bool streamCopy) const

@@ -10,7 +10,10 @@ struct ExportSettings
 {
     QString outputDirectory;
     QString format = QStringLiteral("mp3");
-    int bitrate = 192;
+    int bitrate = DefaultBitrate;
+    // Chosen by the user, or read from a project or the stored settings that hold one. Until
+    // then the bitrate follows the source (defaultBitrate()) and is neither stored nor saved.
+    bool bitrateChosen = false;
     QString namingPattern = QStringLiteral("{name}_clip{num}");
     // FFmpeg processes at once, for every kind of export; 0 means automatic.
     int parallelRuns = 0;
@@ -27,6 +30,7 @@ struct ExportSettings
     bool singleFile = false;
     bool keepGaps = false;
 
+    static constexpr int DefaultBitrate = 192;
     static constexpr double MinLoudnessTarget = -70.0;
     static constexpr double MaxLoudnessTarget = -5.0;
     static constexpr double MinTruePeak = -9.0;
@@ -48,6 +52,10 @@ struct ExportSettings
 
     bool operator==(const ExportSettings &other) const;
     bool operator!=(const ExportSettings &other) const { return !(*this == other); }
+
+    // For a lossy source of sourceKbps, its own bitrate rounded up to the next standard step
+    // (no clip is worth more than its source); DefaultBitrate for a lossless or unknown one.
+    static int defaultBitrate(int sourceKbps);
 
     int effectiveParallelRuns(bool streamCopy = false) const;
     // The core count, at most 8 when encoding. Copies get every core: each one is mostly the

@@ -38,6 +38,19 @@ void Document::setAudioInfo(const AudioInfo &info)
 {
     m_audioInfo = info;
     emit audioInfoChanged(info);
+    followSourceBitrate();
+}
+
+// A default, not a change of the work: nothing to save, and a later source brings its own.
+void Document::followSourceBitrate()
+{
+    if (m_exportSettings.bitrateChosen)
+        return;
+    const int bitrate = ExportSettings::defaultBitrate(m_audioInfo.lossyBitrateKbps);
+    if (bitrate == m_exportSettings.bitrate)
+        return;
+    m_exportSettings.bitrate = bitrate;
+    emit exportSettingsChanged(m_exportSettings);
 }
 
 void Document::setLevels(const QList<float> &overview, const PeakPyramid &levels)
@@ -89,6 +102,7 @@ void Document::load(const ProjectData &project)
 {
     if (!project.exportSettings.isEmpty())
         setExportSettings(ExportSettings::fromJson(project.exportSettings, m_exportSettings));
+    followSourceBitrate();
     ClipRegionStore clips;
     for (const ClipRegion &clip : project.clips)
         clips.append(clip);

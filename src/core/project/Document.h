@@ -47,7 +47,8 @@ public:
     LoudnessLevel finestLevel() const;
 
     const ExportSettings &exportSettings() const { return m_exportSettings; }
-    // A change is saved with the project, so it counts as unsaved work.
+    // A change is saved with the project, so it counts as unsaved work. Until a bitrate is
+    // chosen it follows the recording's own (ExportSettings::defaultBitrate).
     void setExportSettings(const ExportSettings &settings);
 
     // Where Save writes; empty when the work was never saved or opened as a project.
@@ -78,6 +79,7 @@ signals:
 
 private:
     void setSettingsChanged(bool changed);
+    void followSourceBitrate();
     void dropRecording();
 
     ClipModel *m_clips;

@@ -207,7 +207,10 @@ void ExportPanel::connectControls()
     connect(browseButton, &QPushButton::clicked, this, &ExportPanel::browseOutputDirectory);
     connect(formatCombo, &QComboBox::currentIndexChanged, this, &ExportPanel::onFormatChanged);
     connect(bitrateSpin, &QSpinBox::valueChanged, this, [this](int value) {
-        changeSettings([value](ExportSettings &settings) { settings.bitrate = value; });
+        changeSettings([value](ExportSettings &settings) {
+            settings.bitrate = value;
+            settings.bitrateChosen = true;
+        });
     });
     connect(namingCombo, &QComboBox::currentIndexChanged, this, &ExportPanel::onNamingChanged);
     connect(customPatternEdit, &QLineEdit::textChanged, this, [this](const QString &text) {
