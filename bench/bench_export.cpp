@@ -3,12 +3,16 @@
 // FFmpeg runs, each decoding the file from its start), the fair reference of `xargs -P N`
 // running `ffmpeg -ss S -i in -t D` with the same N as the export, and through ExportManager's
 // default (hybrid seeking, parallel runs). Prints the times, the ratios against both references
-// and whether the decoded samples of the one-at-a-time way and the export are the same.
-// Usage: bench_export [source.mp3] [rounds] [mp3|original] [clips]
+// and whether the decoded samples of the one-at-a-time way and the export are the same, clip by
+// clip number. Then the publishing choices: the same mp3 export with loudness on against off,
+// and the clips joined into one mp3 with a chapter each against one FFmpeg run of the concat
+// filter over the same stretches.
+// Usage: bench_export [source.mp3] [rounds] [mp3|original|loudness|joined] [clips]
 #include "core/clips/ClipRegion.h"
 #include "core/export/ExportJob.h"
 #include "core/export/ExportManager.h"
 #include "core/export/ExportSettings.h"
+#include "core/export/ExportScope.h"
 #include "core/export/FfmpegCommand.h"
 
 #include <cstdio>
@@ -19,7 +23,12 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -65,18 +74,25 @@ QList<ClipRegion> benchClips()
     return clips;
 }
 
-QStringList outputs(const QString &dir)
+// The clip files of a folder by the number their name ends in, however wide it is written:
+// the export pads it to the clip count, the references here do not.
+QMap<int, QString> clipFiles(const QString &dir)
 {
-    QStringList files;
-    for (const QString &name : QDir(dir).entryList(QDir::Files, QDir::Name))
-        files << QDir(dir).filePath(name);
+    static const QRegularExpression number(QStringLiteral("(\\d+)$"));
+    QMap<int, QString> files;
+    for (const QFileInfo &file : QDir(dir).entryInfoList(QDir::Files)) {
+        const QRegularExpressionMatch match = number.match(file.completeBaseName());
+        if (match.hasMatch())
+            files.insert(match.captured(1).toInt(), file.filePath());
+    }
     return files;
 }
 
-qint64 runManager(const QString &source, const QString &outDir, const QString &format)
+qint64 runManager(const QString &source, const QString &outDir, const QString &format,
+                  const ExportSettings &publishing = {}, const QString &singleFile = {})
 {
     ExportManager manager;
-    ExportSettings settings;
+    ExportSettings settings = publishing;
     settings.outputDirectory = outDir;
     settings.format = format;
     manager.setSettings(settings);
@@ -88,9 +104,15 @@ qint64 runManager(const QString &source, const QString &outDir, const QString &f
                              failed += result.success ? 0 : 1;
                          loop.quit();
                      });
+    QObject::connect(&manager, &ExportManager::exportError, &loop, [&](const QString &error) {
+        std::fprintf(stderr, "export refused: %s\n", qPrintable(error));
+        loop.quit();
+    });
+    ExportScope scope;
+    scope.singleFile = singleFile;
     QElapsedTimer timer;
     timer.start();
-    manager.startExport(benchClips(), source, "hour");
+    manager.startExport(benchClips(), source, "hour", scope);
     loop.exec();
     if (failed > 0)
         std::fprintf(stderr, "%d clips failed\n", failed);
@@ -131,9 +153,11 @@ qint64 runXargs(const QString &program, const QString &source, const QString &ou
     QDir().mkpath(outDir);
     QByteArray lines;
     for (int i = 0; i < clips.size(); ++i) {
-        QStringList arguments = {"-hide_banner", "-loglevel", "error", "-y", "-ss",
-                                 FfmpegCommand::timeText(clips.at(i).startMs), "-i", source, "-t",
-                                 FfmpegCommand::timeText(ClipMs)};
+        QStringList arguments = {"-hide_banner", "-loglevel",
+                                 "error",        "-y",
+                                 "-ss",          FfmpegCommand::timeText(clips.at(i).startMs),
+                                 "-i",           source,
+                                 "-t",           FfmpegCommand::timeText(ClipMs)};
         arguments << (copy ? QStringList{"-codec:a", "copy"}
                            : QStringList{"-codec:a", "libmp3lame", "-b:a", "192k"})
                   << QDir(outDir).filePath(QString("hour_clip%1.mp3").arg(i + 1));
@@ -146,7 +170,8 @@ qint64 runXargs(const QString &program, const QString &source, const QString &ou
     xargs.write(lines);
     xargs.closeWriteChannel();
     if (!xargs.waitForFinished(-1) || xargs.exitCode() != 0)
-        std::fprintf(stderr, "xargs reference failed: %s\n", xargs.readAllStandardError().constData());
+        std::fprintf(stderr, "xargs reference failed: %s\n",
+                     xargs.readAllStandardError().constData());
     return total.elapsed();
 }
 
@@ -159,16 +184,70 @@ QByteArray decodedHash(const QString &program, const QString &file)
     return QCryptographicHash::hash(ffmpeg.readAllStandardOutput(), QCryptographicHash::Md5);
 }
 
+// A clip missing on either side counts as differing.
 int differingClips(const QString &program, const QString &a, const QString &b)
 {
-    const QStringList left = outputs(a);
-    const QStringList right = outputs(b);
-    if (left.size() != right.size())
-        return ClipCount;
+    const QMap<int, QString> left = clipFiles(a);
+    const QMap<int, QString> right = clipFiles(b);
     int differing = 0;
-    for (int i = 0; i < left.size(); ++i)
-        differing += decodedHash(program, left.at(i)) == decodedHash(program, right.at(i)) ? 0 : 1;
+    for (int number = 1; number <= ClipCount; ++number) {
+        const QString one = left.value(number);
+        const QString other = right.value(number);
+        differing += !one.isEmpty() && !other.isEmpty() &&
+                             decodedHash(program, one) == decodedHash(program, other)
+                         ? 0
+                         : 1;
+    }
     return differing;
+}
+
+// The same stretches as the joined export, cut and joined by one FFmpeg, without chapters.
+qint64 runConcat(const QString &program, const QString &source, const QString &output)
+{
+    QStringList arguments = {"-hide_banner", "-nostdin", "-loglevel", "error", "-y"};
+    QString graph;
+    const QList<ClipRegion> clips = benchClips();
+    for (int i = 0; i < clips.size(); ++i) {
+        arguments << "-ss" << FfmpegCommand::timeText(clips.at(i).startMs) << "-t"
+                  << FfmpegCommand::timeText(ClipMs) << "-i" << source;
+        graph += QStringLiteral("[%1:a:0]").arg(i);
+    }
+    graph += QStringLiteral("concat=n=%1:v=0:a=1[joined]").arg(clips.size());
+    arguments << "-filter_complex" << graph << "-map"
+              << "[joined]"
+              << "-codec:a"
+              << "libmp3lame"
+              << "-b:a"
+              << "192k" << output;
+    QProcess ffmpeg;
+    QElapsedTimer timer;
+    timer.start();
+    ffmpeg.start(program, arguments);
+    if (!ffmpeg.waitForFinished(-1) || ffmpeg.exitCode() != 0)
+        std::fprintf(stderr, "concat run failed: %s\n", ffmpeg.readAllStandardError().constData());
+    return timer.elapsed();
+}
+
+int chapterCount(const QString &program, const QString &file)
+{
+    QProcess ffprobe;
+    ffprobe.start(QFileInfo(program).dir().filePath("ffprobe"),
+                  {"-v", "error", "-show_chapters", "-of", "json", file});
+    ffprobe.waitForFinished(-1);
+    return int(QJsonDocument::fromJson(ffprobe.readAllStandardOutput())
+                   .object()
+                   .value("chapters")
+                   .toArray()
+                   .size());
+}
+
+double probedSeconds(const QString &program, const QString &file)
+{
+    QProcess ffprobe;
+    ffprobe.start(QFileInfo(program).dir().filePath("ffprobe"),
+                  {"-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0", file});
+    ffprobe.waitForFinished(-1);
+    return ffprobe.readAllStandardOutput().trimmed().toDouble();
 }
 
 double seconds(qint64 ms)
@@ -183,6 +262,67 @@ struct Mode
     bool copy;
 };
 
+void benchLoudness(const QString &source, const QString &dir, int rounds)
+{
+    ExportSettings loudness;
+    loudness.normalizeLoudness = true;
+    loudness.loudnessTarget = -16.0;
+    qint64 plainTotal = 0;
+    qint64 loudTotal = 0;
+    for (int round = 0; round < rounds; ++round) {
+        const QString plainDir = QDir(dir).filePath(QString("loudness-off%1").arg(round));
+        const QString loudDir = QDir(dir).filePath(QString("loudness-on%1").arg(round));
+        qint64 plain = 0;
+        qint64 loud = 0;
+        if (round % 2 == 0) {
+            plain = runManager(source, plainDir, "mp3");
+            loud = runManager(source, loudDir, "mp3", loudness);
+        } else {
+            loud = runManager(source, loudDir, "mp3", loudness);
+            plain = runManager(source, plainDir, "mp3");
+        }
+        plainTotal += plain;
+        loudTotal += loud;
+        std::printf("loudness round %d: off %.2f s, on (-16 LUFS, -1 dBTP) %.2f s; ratio %.2f "
+                    "(aim: at most 2)\n",
+                    round + 1, seconds(plain), seconds(loud),
+                    double(loud) / qMax<qint64>(plain, 1));
+    }
+    std::printf("loudness mean: off %.2f s, on %.2f s; ratio %.2f\n", seconds(plainTotal) / rounds,
+                seconds(loudTotal) / rounds, double(loudTotal) / qMax<qint64>(plainTotal, 1));
+}
+
+void benchJoined(const QString &program, const QString &source, const QString &dir, int rounds)
+{
+    qint64 concatTotal = 0;
+    qint64 joinedTotal = 0;
+    for (int round = 0; round < rounds; ++round) {
+        const QString concatFile = QDir(dir).filePath(QString("concat%1.mp3").arg(round));
+        const QString joinedDir = QDir(dir).filePath(QString("joined%1").arg(round));
+        QDir().mkpath(joinedDir);
+        const QString joinedFile = QDir(joinedDir).filePath("hour.mp3");
+        qint64 concat = 0;
+        qint64 joined = 0;
+        if (round % 2 == 0) {
+            concat = runConcat(program, source, concatFile);
+            joined = runManager(source, joinedDir, "mp3", {}, joinedFile);
+        } else {
+            joined = runManager(source, joinedDir, "mp3", {}, joinedFile);
+            concat = runConcat(program, source, concatFile);
+        }
+        concatTotal += concat;
+        joinedTotal += joined;
+        std::printf("joined round %d: one concat run %.2f s (%.1f s long); joined with chapters "
+                    "%.2f s (%.1f s long, %d chapters); ratio %.2f\n",
+                    round + 1, seconds(concat), probedSeconds(program, concatFile), seconds(joined),
+                    probedSeconds(program, joinedFile), chapterCount(program, joinedFile),
+                    double(joined) / qMax<qint64>(concat, 1));
+    }
+    std::printf("joined mean: concat %.2f s, joined with chapters %.2f s; ratio %.2f\n",
+                seconds(concatTotal) / rounds, seconds(joinedTotal) / rounds,
+                double(joinedTotal) / qMax<qint64>(concatTotal, 1));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -191,7 +331,7 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     QString source = app.arguments().value(1);
     const int rounds = qMax(1, app.arguments().value(2, "1").toInt());
-    // One mode alone, for measuring it; both by default.
+    // One mode alone, for measuring it; all of them by default.
     const QString only = app.arguments().value(3);
     ClipCount = qBound(1, app.arguments().value(4, "100").toInt(), 100);
     if (source.isEmpty()) {
@@ -258,8 +398,8 @@ int main(int argc, char **argv)
         }
         std::printf("%s mean: one at a time %.2f s, xargs -P %d %.2f s, default %.2f s; ratio "
                     "against one at a time %.2f, against xargs %.2f\n",
-                    mode.name, seconds(plainTotal) / rounds, parallel,
-                    seconds(xargsTotal) / rounds, seconds(managerTotal) / rounds,
+                    mode.name, seconds(plainTotal) / rounds, parallel, seconds(xargsTotal) / rounds,
+                    seconds(managerTotal) / rounds,
                     double(plainTotal) / qMax<qint64>(managerTotal, 1),
                     double(xargsTotal) / qMax<qint64>(managerTotal, 1));
         if (!mode.copy)
@@ -268,5 +408,9 @@ int main(int argc, char **argv)
             std::printf("Original by default against re-encoding one at a time: ratio %.1f\n",
                         reencodingOneAtATime / qMax<qint64>(managerTotal, 1));
     }
+    if (only.isEmpty() || only == QLatin1String("loudness"))
+        benchLoudness(source, dir.path(), rounds);
+    if (only.isEmpty() || only == QLatin1String("joined"))
+        benchJoined(program, source, dir.path(), rounds);
     return 0;
 }
