@@ -16,7 +16,7 @@
 #include "cli/CliInput.h"
 #include "cli/Console.h"
 #include "cli/ProgressReporter.h"
-#include "core/analysis/LoudnessLevel.h"
+#include "core/analysis/LoudnessTracks.h"
 #include "core/audio/FfmpegPeakSource.h"
 #include "core/audio/WaveformPeaks.h"
 #include "core/clips/ClipEditor.h"
@@ -58,7 +58,8 @@ int DetectCommand::run()
     ClipModel model;
     ClipEditor editor(&model);
     const ClipEditor::SilenceOutcome outcome = editor.clipsFromSilences(
-        LoudnessLevel::fromLevels(peaks.levels, peaks.durationMs()), m_options.silence);
+        LoudnessTracks::of(peaks.overview, peaks.levels, peaks.rms, peaks.durationMs()),
+        m_options.silence);
     if (!outcome.problem.isEmpty())
         Console::printMessage(outcome.problem);
     else

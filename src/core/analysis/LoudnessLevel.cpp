@@ -32,3 +32,17 @@ LoudnessLevel LoudnessLevel::fromLevels(const PeakPyramid &levels, qint64 durati
         level.values[i] = levels.storedValue(finest, i);
     return level;
 }
+
+LoudnessLevel LoudnessLevel::fromTrack(const QList<float> &values, double msPerValue,
+                                       qint64 durationMs)
+{
+    LoudnessLevel level;
+    if (values.isEmpty() || msPerValue <= 0.0 || durationMs <= 0)
+        return level;
+    level.msPerValue = msPerValue;
+    level.durationMs = durationMs;
+    const auto count =
+        std::min(values.size(), qsizetype(std::ceil(double(durationMs) / msPerValue)));
+    level.values = values.first(count);
+    return level;
+}

@@ -24,4 +24,7 @@ struct LoudnessLevel
     // The finest detail level as measured, within durationMs: what the window and the command
     // line both detect on.
     static LoudnessLevel fromLevels(const PeakPyramid &levels, qint64 durationMs);
+    // A measured track of msPerValue each (an RMS level, gain 1), within durationMs.
+    static LoudnessLevel fromTrack(const QList<float> &values, double msPerValue,
+                                   qint64 durationMs);
 };

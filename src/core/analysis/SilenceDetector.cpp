@@ -1,7 +1,10 @@
 #include "core/analysis/SilenceDetector.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
+
+#include "core/analysis/LevelStatistics.h"
 
 QList<SilentRegion> SilenceDetector::findSilences(const LoudnessLevel &level,
                                                   const SilenceSettings &settings)
@@ -10,8 +13,34 @@ QList<SilentRegion> SilenceDetector::findSilences(const LoudnessLevel &level,
         return {};
     const bool relative =
         settings.thresholdMode == SilenceSettings::ThresholdMode::RelativeToLoudest;
-    const float gain = relative ? level.gain : 1.0f;
-    const float threshold = settings.threshold;
+    return findRuns(level, relative ? level.gain : 1.0f, settings.threshold, settings.minSilenceMs);
+}
+
+QList<SilentRegion> SilenceDetector::findSilences(const LoudnessTracks &tracks,
+                                                  const SilenceSettings &settings)
+{
+    using Mode = SilenceSettings::ThresholdMode;
+    if (settings.thresholdMode == Mode::RelativeToLoudest || tracks.rmsOrPeak().isEmpty())
+        return findSilences(tracks.peak, settings);
+    const LoudnessLevel &level = tracks.rmsOrPeak();
+    if (settings.thresholdMode == Mode::FullScale)
+        return findRuns(level, 1.0f, settings.threshold, settings.minSilenceMs);
+    const LevelStatistics statistics(level);
+    if (statistics.isEmpty())
+        return {};
+    // Runs below the threshold of any length: narrowing decides whether they are pauses.
+    QList<SilentRegion> silences =
+        findRuns(level, 1.0f, LevelStatistics::fromDb(statistics.thresholdDb()), 0);
+    narrowToEdges(silences, level, LevelStatistics::fromDb(statistics.edgeDb()),
+                  settings.minSilenceMs);
+    return silences;
+}
+
+QList<SilentRegion> SilenceDetector::findRuns(const LoudnessLevel &level, float gain,
+                                              float threshold, qint64 minSilenceMs)
+{
+    if (level.isEmpty() || level.msPerValue <= 0.0)
+        return {};
     const qsizetype count = level.values.size();
     const float *values = level.values.constData();
     QList<SilentRegion> regions;
@@ -25,14 +54,50 @@ QList<SilentRegion> SilenceDetector::findSilences(const LoudnessLevel &level,
         }
         if (runStart) {
             const auto t = static_cast<qint64>(level.msPerValue * static_cast<double>(i));
-            if (t - *runStart >= settings.minSilenceMs)
+            if (t - *runStart >= minSilenceMs)
                 regions.append({*runStart, t});
             runStart.reset();
         }
     }
-    if (runStart && level.durationMs - *runStart >= settings.minSilenceMs)
+    if (runStart && level.durationMs - *runStart >= minSilenceMs)
         regions.append({*runStart, level.durationMs});
     return regions;
+}
+
+void SilenceDetector::narrowToEdges(QList<SilentRegion> &silences, const LoudnessLevel &level,
+                                    float edge, qint64 minSilenceMs)
+{
+    const double step = level.msPerValue;
+    const qsizetype count = level.values.size();
+    const auto indexOf = [&](qint64 ms) {
+        return std::clamp<qsizetype>(qsizetype(std::ceil(double(ms) / step)), 0, count);
+    };
+    const auto timeOf = [&](qsizetype i) {
+        return i >= count ? level.durationMs : static_cast<qint64>(step * double(i));
+    };
+    QList<SilentRegion> narrowed;
+    narrowed.reserve(silences.size());
+    for (const SilentRegion &silence : silences) {
+        const qsizetype from = indexOf(silence.startMs);
+        const qsizetype to = indexOf(silence.endMs);
+        qsizetype start = from;
+        // The file's own ends are no onset or tail.
+        if (silence.startMs > 0)
+            while (start < to && level.values.at(start) >= edge)
+                ++start;
+        qsizetype end = to;
+        if (silence.endMs < level.durationMs)
+            while (end > start && level.values.at(end - 1) >= edge)
+                --end;
+        SilentRegion region = silence;
+        if (start < end) {
+            region.startMs = silence.startMs > 0 ? timeOf(start) : 0;
+            region.endMs = timeOf(end);
+        }
+        if (region.endMs - region.startMs >= minSilenceMs)
+            narrowed.append(region);
+    }
+    silences = narrowed;
 }
 
 QList<SilentRegion> SilenceDetector::findSilences(const QList<float> &peaks, qint64 durationMs,
@@ -58,13 +123,13 @@ QList<SilenceDetector::Span> SilenceDetector::clipsBetween(const QList<SilentReg
     return clips;
 }
 
-SilenceDetector::Detection SilenceDetector::detect(const LoudnessLevel &level,
+SilenceDetector::Detection SilenceDetector::detect(const LoudnessTracks &tracks,
                                                    const SilenceSettings &settings)
 {
     Detection detection;
-    detection.silences = findSilences(level, settings);
+    detection.silences = findSilences(tracks, settings);
     if (!detection.silences.isEmpty())
-        detection.clips = clipsBetween(detection.silences, level.durationMs, settings);
+        detection.clips = clipsBetween(detection.silences, tracks.durationMs(), settings);
     return detection;
 }
 

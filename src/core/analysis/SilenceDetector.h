@@ -3,6 +3,7 @@
 #include <QList>
 
 #include "core/analysis/LoudnessLevel.h"
+#include "core/analysis/LoudnessTracks.h"
 #include "core/analysis/SilenceSettings.h"
 #include "core/analysis/SilentRegion.h"
 
@@ -27,16 +28,28 @@ public:
     };
 
     // Value i stands for the time trunc(msPerValue x i); a run still open closes at the end.
+    // The level is compared as it is: the threshold is the settings' own, of full scale or
+    // relative to the loudest by the level's gain (an automatic one reads as full scale).
     static QList<SilentRegion> findSilences(const LoudnessLevel &level,
                                             const SilenceSettings &settings = {});
+    // On the track the settings compare: the peaks relative to the loudest, else the RMS level,
+    // against the automatic threshold where it is set.
+    static QList<SilentRegion> findSilences(const LoudnessTracks &tracks,
+                                            const SilenceSettings &settings);
     // The overview peaks, one per equal slice of the file.
     static QList<SilentRegion> findSilences(const QList<float> &peaks, qint64 durationMs,
                                             const SilenceSettings &settings = {});
     // The sound before, between and after the pauses, in time order, padded.
     static QList<Span> clipsBetween(const QList<SilentRegion> &silences, qint64 durationMs,
                                     const SilenceSettings &settings = {});
-    static Detection detect(const LoudnessLevel &level, const SilenceSettings &settings);
+    static Detection detect(const LoudnessTracks &tracks, const SilenceSettings &settings);
 
 private:
+    static QList<SilentRegion> findRuns(const LoudnessLevel &level, float gain, float threshold,
+                                        qint64 minSilenceMs);
+    // Each pause gives its edges back to the onset and tail of the sound beside it, down to
+    // the edge level, unless the whole pause lies above it.
+    static void narrowToEdges(QList<SilentRegion> &silences, const LoudnessLevel &level, float edge,
+                              qint64 minSilenceMs);
     static void pad(QList<Span> &clips, qint64 durationMs, qint64 paddingMs);
 };

@@ -13,9 +13,13 @@ const QString kMinSilence = QStringLiteral("minSilenceMs");
 const QString kMinClip = QStringLiteral("minClipMs");
 const QString kPadding = QStringLiteral("paddingMs");
 const QString kExistingClips = QStringLiteral("existingClips");
+const QString kDetectionMode = QStringLiteral("detectionMode");
 
 const QString kFullScale = QStringLiteral("fullScale");
 const QString kRelative = QStringLiteral("relative");
+const QString kAutomatic = QStringLiteral("automatic");
+const QString kLevel = QStringLiteral("level");
+const QString kSpeech = QStringLiteral("speech");
 const QString kKeep = QStringLiteral("keep");
 const QString kReplace = QStringLiteral("replace");
 
@@ -31,6 +35,19 @@ void take(QSettings &settings, const QString &key, T &value, Check usable)
         value = before;
 }
 
+QString modeKey(SilenceSettings::ThresholdMode mode)
+{
+    switch (mode) {
+    case SilenceSettings::ThresholdMode::FullScale:
+        return kFullScale;
+    case SilenceSettings::ThresholdMode::Automatic:
+        return kAutomatic;
+    case SilenceSettings::ThresholdMode::RelativeToLoudest:
+        break;
+    }
+    return kRelative;
+}
+
 } // namespace
 
 SilenceSettings SilencePreferences::load()
@@ -39,8 +56,19 @@ SilenceSettings SilencePreferences::load()
     SilenceSettings result;
     QSettings settings = AppSettings::open();
     settings.beginGroup(kGroup);
-    if (settings.value(kThresholdMode).toString() == kFullScale)
+    // Values written before a mode existed, or by a later version, leave the default.
+    const QString mode = settings.value(kThresholdMode).toString();
+    if (mode == kFullScale)
         result.thresholdMode = SilenceSettings::ThresholdMode::FullScale;
+    else if (mode == kRelative)
+        result.thresholdMode = SilenceSettings::ThresholdMode::RelativeToLoudest;
+    else if (mode == kAutomatic)
+        result.thresholdMode = SilenceSettings::ThresholdMode::Automatic;
+    const QString detection = settings.value(kDetectionMode).toString();
+    if (detection == kSpeech)
+        result.detectionMode = SilenceSettings::DetectionMode::Speech;
+    else if (detection == kLevel)
+        result.detectionMode = SilenceSettings::DetectionMode::Level;
     if (settings.value(kExistingClips).toString() == kKeep)
         result.existingClips = SilenceSettings::ExistingClips::KeepAndFillGaps;
     double threshold = result.threshold;
@@ -61,9 +89,10 @@ void SilencePreferences::save(const SilenceSettings &values)
 {
     QSettings settings = AppSettings::open();
     settings.beginGroup(kGroup);
-    settings.setValue(
-        kThresholdMode,
-        values.thresholdMode == SilenceSettings::ThresholdMode::FullScale ? kFullScale : kRelative);
+    settings.setValue(kThresholdMode, modeKey(values.thresholdMode));
+    settings.setValue(kDetectionMode, values.detectionMode == SilenceSettings::DetectionMode::Speech
+                                          ? kSpeech
+                                          : kLevel);
     // As a double, which the settings file keeps to the last digit, so 0.05 reads back as 0.05.
     settings.setValue(kThreshold, double(values.threshold));
     settings.setValue(kMinSilence, values.minSilenceMs);

@@ -59,7 +59,8 @@ bool SilenceSettings::isValid() const
 
 bool SilenceSettings::operator==(const SilenceSettings &other) const
 {
-    return thresholdMode == other.thresholdMode && threshold == other.threshold &&
-           minSilenceMs == other.minSilenceMs && minClipMs == other.minClipMs &&
-           paddingMs == other.paddingMs && existingClips == other.existingClips;
+    return thresholdMode == other.thresholdMode && detectionMode == other.detectionMode &&
+           threshold == other.threshold && minSilenceMs == other.minSilenceMs &&
+           minClipMs == other.minClipMs && paddingMs == other.paddingMs &&
+           existingClips == other.existingClips;
 }

@@ -7,7 +7,12 @@
 // already there. The defaults are the rule Auto-Detect always had.
 struct SilenceSettings
 {
-    enum class ThresholdMode { RelativeToLoudest, FullScale };
+    // Automatic places the threshold between the recording's noise floor and its speech level;
+    // RelativeToLoudest compares the peaks with the loudest part; FullScale compares the RMS
+    // level with a fixed level, as level meters show it.
+    enum class ThresholdMode { RelativeToLoudest, FullScale, Automatic };
+    // Level: a pause is quiet. Speech: a pause is where speech stops, even under music.
+    enum class DetectionMode { Level, Speech };
     enum class ExistingClips { Replace, KeepAndFillGaps };
     enum class Field { Threshold, MinSilence, MinClip, Padding };
 
@@ -19,7 +24,9 @@ struct SilenceSettings
     static constexpr qint64 MaxPaddingMs = 10000;
 
     ThresholdMode thresholdMode = ThresholdMode::RelativeToLoudest;
-    // A value strictly below this fraction (of the loudest part, or of full scale) is quiet.
+    DetectionMode detectionMode = DetectionMode::Level;
+    // A value strictly below this fraction (of the loudest part, or of full scale) is quiet;
+    // kept but unused while the threshold is automatic.
     float threshold = 0.05f;
     // Shorter quiet runs are not pauses.
     qint64 minSilenceMs = 500;

@@ -7,6 +7,8 @@
 
 QString SilenceText::threshold(const SilenceSettings &settings)
 {
+    if (settings.thresholdMode == SilenceSettings::ThresholdMode::Automatic)
+        return tr("the automatic threshold");
     const QString db = decibels(settings.thresholdDb());
     if (settings.thresholdMode == SilenceSettings::ThresholdMode::RelativeToLoudest)
         return tr("%1 dB relative to the loudest").arg(db);

@@ -29,6 +29,8 @@ PeakAccumulator::PeakAccumulator(int sampleRate, int channels)
     , m_channels(std::max(channels, 1))
 {
     m_fineEnd = frameAt(1);
+    m_channelPower.resize(m_channels);
+    m_speechFilter = SpeechBandFilter(m_rate);
     if (m_channels == 2) {
         m_lanes.resize(2);
         m_laneOpen.resize(2);
@@ -43,16 +45,25 @@ void PeakAccumulator::addFrames(const float *frames, qsizetype count)
         m_raw.reserve(std::max(m_raw.size() + count, std::min(m_raw.capacity() * 2, ExactLimit)));
     const int channels = m_channels;
     const bool lanes = hasLanes();
+    const float mixScale = 1.0f / float(channels);
+    double *power = m_channelPower.data();
     for (qsizetype i = 0; i < count;) {
         // Up to the end of the open millisecond without a boundary test per frame.
         const qsizetype run = std::min<qsizetype>(count - i, m_fineEnd - m_total);
         const float *frame = frames + i * channels;
         float loudest = m_fineOpen.loudest;
         double sum = 0.0;
+        float speech = 0.0f;
         for (qsizetype k = 0; k < run; ++k, frame += channels) {
             float magnitude = 0.0f;
-            for (int c = 0; c < channels; ++c)
+            float mix = 0.0f;
+            for (int c = 0; c < channels; ++c) {
                 magnitude = std::max(magnitude, std::fabs(frame[c]));
+                power[c] += double(frame[c] * frame[c]);
+                mix += frame[c];
+            }
+            const float band = m_speechFilter.process(mix * mixScale);
+            speech += band * band;
             if (lanes) {
                 for (int c = 0; c < 2; ++c) {
                     const float value = std::fabs(frame[c]);
@@ -68,6 +79,8 @@ void PeakAccumulator::addFrames(const float *frames, qsizetype count)
         m_fineOpen.loudest = loudest;
         m_fineOpen.sum += sum;
         m_fineOpen.count += int(run);
+        m_speechPower += double(speech);
+        m_rmsCount += int(run);
         m_total += run;
         i += run;
         while (m_total >= m_fineEnd)
@@ -85,6 +98,22 @@ void PeakAccumulator::closeFine()
     m_fineEnd = frameAt(m_fine.size() + 1);
     if (m_fine.size() % BlockMs == 0)
         closeBlock();
+    if (m_fine.size() % RmsTracks::MsPerValue == 0)
+        closeRms();
+}
+
+void PeakAccumulator::closeRms()
+{
+    const double frames = double(std::max(m_rmsCount, 1));
+    double loudest = 0.0;
+    for (double &power : m_channelPower) {
+        loudest = std::max(loudest, power);
+        power = 0.0;
+    }
+    m_rms.fullBand.append(float(std::sqrt(loudest / frames)));
+    m_rms.speechBand.append(float(std::sqrt(m_speechPower / frames)));
+    m_speechPower = 0.0;
+    m_rmsCount = 0;
 }
 
 void PeakAccumulator::closeBlock()
@@ -151,7 +180,11 @@ void PeakAccumulator::joinFollowing(const PeakAccumulator &next)
         closeFine();
     if (m_blockOpen.count > 0)
         closeBlock();
+    if (m_rmsCount > 0)
+        closeRms();
     m_fine.append(next.m_fine);
+    m_rms.fullBand.append(next.m_rms.fullBand);
+    m_rms.speechBand.append(next.m_rms.speechBand);
     m_blockLoudest.append(next.m_blockLoudest);
     m_blockMean.append(next.m_blockMean);
     for (qsizetype c = 0; c < m_lanes.size() && c < next.m_lanes.size(); ++c) {
@@ -160,6 +193,10 @@ void PeakAccumulator::joinFollowing(const PeakAccumulator &next)
     }
     m_fineOpen = next.m_fineOpen;
     m_blockOpen = next.m_blockOpen;
+    m_channelPower = next.m_channelPower;
+    m_speechPower = next.m_speechPower;
+    m_rmsCount = next.m_rmsCount;
+    m_speechFilter = next.m_speechFilter;
     m_total += next.m_total;
     m_fineEnd = frameAt(m_fine.size() + 1);
 }
@@ -175,6 +212,8 @@ void PeakAccumulator::reserveFrames(qsizetype frames)
     m_blockMean.reserve(ms / BlockMs + 2);
     for (QList<quint16> &lane : m_lanes)
         lane.reserve(ms / LaneMs + 2);
+    m_rms.fullBand.reserve(ms / RmsTracks::MsPerValue + 2);
+    m_rms.speechBand.reserve(ms / RmsTracks::MsPerValue + 2);
 }
 
 float PeakAccumulator::loudness(const Partial &part)
@@ -241,6 +280,8 @@ WaveformPeaks PeakAccumulator::takePeaks()
         closeFine();
     if (m_blockOpen.count > 0)
         closeBlock();
+    if (m_rmsCount > 0)
+        closeRms();
     QList<float> values = unscaledOverview();
     const float loudest =
         values.isEmpty() ? 0.0f : *std::max_element(values.cbegin(), values.cend());
@@ -256,6 +297,7 @@ WaveformPeaks PeakAccumulator::takePeaks()
     peaks.levels = PeakPyramid(std::move(m_fine), 1.0, gain);
     for (QList<quint16> &lane : m_lanes)
         peaks.channelLevels.append(PeakPyramid(std::move(lane), double(LaneMs), gain));
+    peaks.rms = std::move(m_rms);
     *this = PeakAccumulator();
     return peaks;
 }

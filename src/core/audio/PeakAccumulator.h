@@ -3,13 +3,15 @@
 #include <QList>
 #include <QtGlobal>
 
+#include "core/audio/SpeechBandFilter.h"
 #include "core/audio/WaveformPeaks.h"
 
 // Reduces interleaved frames at the file's own rate to the overview list and the detail levels
 // as they arrive, so that no whole-file sample list is kept. A frame counts with its loudest
 // channel, so that no channel hides another; a stereo file also keeps each channel on its own.
 // A short file keeps its frame magnitudes and is reduced exactly as PeakReducer does; a longer
-// one is reduced from 4 ms blocks (largest value and mean each, as 16-bit fractions).
+// one is reduced from 4 ms blocks (largest value and mean each, as 16-bit fractions). The RMS
+// tracks are measured in the same pass.
 class PeakAccumulator
 {
 public:
@@ -56,6 +58,7 @@ private:
     };
 
     void closeFine();
+    void closeRms();
     void closeBlock();
     void closeLaneBlocks();
     qsizetype blockFrames(qsizetype block) const;
@@ -81,4 +84,10 @@ private:
     // Stereo only: each channel's loudness per LaneMs.
     QList<QList<quint16>> m_lanes;
     QList<Partial> m_laneOpen;
+    // The open RMS hop: each channel's sum of squares, and the speech band's of the mono mix.
+    QList<double> m_channelPower = QList<double>(1, 0.0);
+    double m_speechPower = 0.0;
+    int m_rmsCount = 0;
+    SpeechBandFilter m_speechFilter;
+    RmsTracks m_rms;
 };

@@ -50,6 +50,7 @@ public:
     const PeakPyramid &detailLevels() const { return m_waveform.levels; }
     // One per channel of a stereo file; empty otherwise.
     const QList<PeakPyramid> &channelLevels() const { return m_waveform.channelLevels; }
+    const RmsTracks &rmsTracks() const { return m_waveform.rms; }
     // The length of what was decoded, exact to the millisecond.
     qint64 decodedMs() const { return m_waveform.durationMs(); }
     // Frames collected so far by a feeding decoder.

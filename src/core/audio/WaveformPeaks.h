@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 #include "core/audio/PeakPyramid.h"
+#include "core/audio/RmsTracks.h"
 
 // One file's finished waveform: what the view draws and the silence detection reads.
 struct WaveformPeaks
@@ -14,6 +15,8 @@ struct WaveformPeaks
     PeakPyramid levels;
     // One per channel of a stereo file, coarser than levels; empty for any other layout.
     QList<PeakPyramid> channelLevels;
+    // Short-time RMS, as level meters read it, from the same decoding.
+    RmsTracks rms;
     qint64 frameCount = 0;
     int sampleRate = 0;
     int channels = 0;

@@ -9,7 +9,7 @@
 #include "core/clips/ClipModel.h"
 #include "core/clips/ClipRegionCommand.h"
 #include "core/clips/RemoveClipCommand.h"
-#include "core/analysis/LoudnessLevel.h"
+#include "core/analysis/LoudnessTracks.h"
 #include "core/analysis/SilenceDetector.h"
 #include "core/analysis/SilenceText.h"
 
@@ -120,13 +120,13 @@ void ClipEditor::clearAll()
     m_model->undoStack()->push(new ClipRegionCommand(m_model, tr("Clear all clips"), before));
 }
 
-ClipEditor::SilenceOutcome ClipEditor::clipsFromSilences(const LoudnessLevel &level,
+ClipEditor::SilenceOutcome ClipEditor::clipsFromSilences(const LoudnessTracks &tracks,
                                                          const SilenceSettings &settings)
 {
-    const SilenceDetector::Detection detection = SilenceDetector::detect(level, settings);
+    const SilenceDetector::Detection detection = SilenceDetector::detect(tracks, settings);
     SilenceOutcome outcome;
     outcome.silences = detection.silences;
-    outcome.problem = SilenceText::whyNoClips(detection, settings, level.durationMs);
+    outcome.problem = SilenceText::whyNoClips(detection, settings, tracks.durationMs());
     if (!outcome.problem.isEmpty())
         return outcome;
     const QList<SilenceDetector::Span> spans = clipsToAdd(detection.clips, settings.existingClips);

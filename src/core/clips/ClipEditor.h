@@ -9,7 +9,7 @@
 #include "core/analysis/SilenceSettings.h"
 #include "core/analysis/SilentRegion.h"
 
-struct LoudnessLevel;
+struct LoudnessTracks;
 
 class ClipModel;
 
@@ -57,7 +57,7 @@ public:
     void clearAll();
     // Makes the sound between the pauses the clips, in one undo step; nothing changes when no
     // pause or no sound is found.
-    SilenceOutcome clipsFromSilences(const LoudnessLevel &level,
+    SilenceOutcome clipsFromSilences(const LoudnessTracks &tracks,
                                      const SilenceSettings &settings = {});
     // The entries as clips, in one undo step; replace drops the clips there were. A name that is
     // only the clip's own display name stays unset, so that written and read back it is the

@@ -5,7 +5,7 @@
 
 #include <QUndoStack>
 
-#include "core/analysis/LoudnessLevel.h"
+#include "core/analysis/LoudnessTracks.h"
 #include "core/clips/ClipModel.h"
 #include "core/project/ProjectData.h"
 
@@ -53,19 +53,23 @@ void Document::followSourceBitrate()
     emit exportSettingsChanged(m_exportSettings);
 }
 
-void Document::setLevels(const QList<float> &overview, const PeakPyramid &levels)
+void Document::setLevels(const QList<float> &overview, const PeakPyramid &levels,
+                         const RmsTracks &rms)
 {
     m_overview = overview;
     m_levels = levels;
+    m_rms = rms;
     emit levelsChanged();
 }
 
 LoudnessLevel Document::finestLevel() const
 {
-    const qint64 durationMs = m_audioInfo.durationMs;
-    if (m_levels.isEmpty() || durationMs <= 0)
-        return LoudnessLevel::fromOverview(m_overview, durationMs);
-    return LoudnessLevel::fromLevels(m_levels, durationMs);
+    return loudnessTracks().peak;
+}
+
+LoudnessTracks Document::loudnessTracks() const
+{
+    return LoudnessTracks::of(m_overview, m_levels, m_rms, m_audioInfo.durationMs);
 }
 
 void Document::setExportSettings(const ExportSettings &settings)
@@ -145,5 +149,6 @@ void Document::dropRecording()
     m_audioInfo = AudioInfo();
     m_overview.clear();
     m_levels = PeakPyramid();
+    m_rms = RmsTracks();
     emit levelsChanged();
 }

@@ -6,11 +6,13 @@
 
 #include "core/audio/AudioInfo.h"
 #include "core/audio/PeakPyramid.h"
+#include "core/audio/RmsTracks.h"
 #include "core/export/ExportSettings.h"
 
 class ClipModel;
 class QUndoStack;
 struct LoudnessLevel;
+struct LoudnessTracks;
 struct ProjectData;
 
 // The open recording and the work on it: its clips with their undo history, the audio file and
@@ -42,9 +44,14 @@ public:
     // The waveform overview, one value per equal slice, and the finer levels when there are.
     const QList<float> &overview() const { return m_overview; }
     const PeakPyramid &detailLevels() const { return m_levels; }
-    void setLevels(const QList<float> &overview, const PeakPyramid &levels);
-    // The finest loudness at hand, within the file's length; what detection runs on.
+    // The short-time RMS of the same decoding; empty with the placeholders.
+    const RmsTracks &rmsTracks() const { return m_rms; }
+    void setLevels(const QList<float> &overview, const PeakPyramid &levels,
+                   const RmsTracks &rms = {});
+    // The finest peaks at hand, within the file's length, as drawn.
     LoudnessLevel finestLevel() const;
+    // Every loudness track within the file's length; what detection runs on.
+    LoudnessTracks loudnessTracks() const;
 
     const ExportSettings &exportSettings() const { return m_exportSettings; }
     // A change is saved with the project, so it counts as unsaved work. Until a bitrate is
@@ -87,6 +94,7 @@ private:
     AudioInfo m_audioInfo;
     QList<float> m_overview;
     PeakPyramid m_levels;
+    RmsTracks m_rms;
     ExportSettings m_exportSettings;
     QString m_projectPath;
     bool m_settingsChanged = false;

@@ -7,15 +7,17 @@
 #include "gui/playback/AudioEngine.h"
 #include "core/clips/ClipEditor.h"
 #include "core/clips/ClipModel.h"
-#include "core/analysis/LoudnessLevel.h"
+#include "core/analysis/LoudnessTracks.h"
 #include "core/analysis/SilencePreferences.h"
+#include "core/project/Document.h"
 #include "core/clips/TimeFormat.h"
 #include "gui/waveform/WaveformWidget.h"
 
-EditController::EditController(ClipModel *model, ClipEditor *editor, AudioEngine *engine,
+EditController::EditController(Document *document, ClipEditor *editor, AudioEngine *engine,
                                WaveformWidget *view, QObject *parent)
     : QObject(parent)
-    , m_model(model)
+    , m_document(document)
+    , m_model(document->clips())
     , m_editor(editor)
     , m_engine(engine)
     , m_view(view)
@@ -148,7 +150,12 @@ void EditController::createClipFromMarks()
 void EditController::detectSilence()
 {
     showSilenceOutcome(
-        m_editor->clipsFromSilences(m_view->finestLevel(), SilencePreferences::load()));
+        m_editor->clipsFromSilences(loudnessTracks(), SilencePreferences::load()));
+}
+
+LoudnessTracks EditController::loudnessTracks() const
+{
+    return m_document->loudnessTracks();
 }
 
 void EditController::showSilenceOutcome(const ClipEditor::SilenceOutcome &outcome)

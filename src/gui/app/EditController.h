@@ -7,6 +7,8 @@
 
 class AudioEngine;
 class ClipModel;
+class Document;
+struct LoudnessTracks;
 class WaveformWidget;
 
 // The clip edits a user starts from the view, the list, the menus or the keys, each with the
@@ -17,8 +19,8 @@ class EditController : public QObject
     Q_DISABLE_COPY_MOVE(EditController)
 
 public:
-    EditController(ClipModel *model, ClipEditor *editor, AudioEngine *engine, WaveformWidget *view,
-                   QObject *parent = nullptr);
+    EditController(Document *document, ClipEditor *editor, AudioEngine *engine,
+                   WaveformWidget *view, QObject *parent = nullptr);
 
     void createClip(qint64 startMs, qint64 endMs);
     void selectClip(const QString &id);
@@ -34,8 +36,10 @@ public:
     void markIn();
     void markOut();
     void createClipFromMarks();
-    // With the saved detection settings, on the finest loudness the view has.
+    // With the saved detection settings, on the document's loudness tracks.
     void detectSilence();
+    // What detection reads, here and in the settings dialog alike.
+    LoudnessTracks loudnessTracks() const;
     // What a detection did, run here or from the settings dialog.
     void showSilenceOutcome(const ClipEditor::SilenceOutcome &outcome);
     void jumpToNextClip() { jumpAcrossClips(true); }
@@ -55,6 +59,7 @@ private:
     void jumpAcrossClips(bool forward);
     void jumpToClip(int index);
 
+    Document *m_document;
     ClipModel *m_model;
     ClipEditor *m_editor;
     AudioEngine *m_engine;

@@ -79,7 +79,7 @@ MainWindow::MainWindow()
     createStatusBar();
     createCentralArea();
     transport = new TransportController(audioEngine, waveformWidget, this);
-    edits = new EditController(clipModel, clipEditor.get(), audioEngine, waveformWidget, this);
+    edits = new EditController(m_document, clipEditor.get(), audioEngine, waveformWidget, this);
     session = new ProjectSession(ProjectState(m_document, audioEngine, waveformWidget), m_document,
                                  audioEngine, this);
     opener = new FileOpener(session, this);
@@ -571,7 +571,7 @@ void MainWindow::onLoadError(const QString &error)
 void MainWindow::onWaveformReady(const QList<float> &data)
 {
     qCDebug(lcApp) << "MainWindow::onWaveformReady called with" << data.size() << "samples";
-    m_document->setLevels(data, audioEngine->detailLevels());
+    m_document->setLevels(data, audioEngine->detailLevels(), audioEngine->rmsTracks());
     waveformWidget->setDetailLevels(audioEngine->detailLevels());
     waveformWidget->setChannelLevels(audioEngine->channelLevels());
     waveformWidget->setWaveformData(data);

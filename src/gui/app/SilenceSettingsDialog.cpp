@@ -43,7 +43,7 @@ SilenceSettingsDialog::SilenceSettingsDialog(WaveformWidget *view, ClipEditor *e
 
 SilenceSettingsDialog::~SilenceSettingsDialog() = default;
 
-void SilenceSettingsDialog::setLevel(const LoudnessLevel &level)
+void SilenceSettingsDialog::setLevel(const LoudnessTracks &level)
 {
     m_level = level;
     onEdited();
@@ -149,7 +149,7 @@ void SilenceSettingsDialog::onUnitChosen()
     const SilenceSettings::ThresholdMode mode = chosenThresholdMode();
     SilenceSettings current = m_settings;
     if (mode != current.thresholdMode && readThreshold(&current)) {
-        const float loudest = m_level.gain > 0.0f ? 1.0f / m_level.gain : 1.0f;
+        const float loudest = m_level.peak.gain > 0.0f ? 1.0f / m_level.peak.gain : 1.0f;
         const float threshold = mode == SilenceSettings::ThresholdMode::FullScale
                                     ? current.threshold * loudest
                                     : current.threshold / loudest;
@@ -246,7 +246,7 @@ void SilenceSettingsDialog::showAdded()
     const QList<SilenceDetector::Span> added =
         m_editor->clipsToAdd(m_detection->clips, m_settings.existingClips);
     m_view->setSilencePreview({m_detection->silences, added});
-    m_summary->setText(SilenceText::summary(*m_detection, added, m_settings, m_level.durationMs));
+    m_summary->setText(SilenceText::summary(*m_detection, added, m_settings, m_level.durationMs()));
     m_createButton->setEnabled(!m_detection->clips.isEmpty());
 }
 

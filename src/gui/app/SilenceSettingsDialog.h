@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "core/clips/ClipEditor.h"
-#include "core/analysis/LoudnessLevel.h"
+#include "core/analysis/LoudnessTracks.h"
 #include "core/analysis/SilenceSettings.h"
 
 class QComboBox;
@@ -29,8 +29,8 @@ public:
     SilenceSettingsDialog(WaveformWidget *view, ClipEditor *editor, QWidget *parent = nullptr);
     ~SilenceSettingsDialog() override;
 
-    // Detection reads the view's finest level; a caller with a finer one hands it in here.
-    void setLevel(const LoudnessLevel &level);
+    // Detection reads the view's finest peaks; the window hands in every track here.
+    void setLevel(const LoudnessTracks &level);
     // The values as last valid in the fields.
     const SilenceSettings &settings() const { return m_settings; }
     // Set once "Create Clips" ran.
@@ -68,7 +68,7 @@ private:
     // The window may take the view down before its child dialogs.
     QPointer<WaveformWidget> m_view;
     ClipEditor *m_editor;
-    LoudnessLevel m_level;
+    LoudnessTracks m_level;
     SilenceSettings m_settings;
     std::optional<SilenceDetector::Detection> m_detection;
     // Clip edits come in bursts (a drag, a detection, Clear All): one count after the burst.

@@ -4,7 +4,7 @@
 #include <QStatusBar>
 #include <QWidget>
 
-#include "core/analysis/LoudnessLevel.h"
+#include "core/analysis/LoudnessTracks.h"
 #include "core/project/Document.h"
 #include "gui/app/EditController.h"
 #include "gui/app/SilenceSettingsDialog.h"
@@ -27,9 +27,9 @@ void SilenceSettingsOpener::openSettings()
     if (!m_dialog) {
         m_dialog = new SilenceSettingsDialog(m_view, m_editor, m_window);
         m_dialog->setAttribute(Qt::WA_DeleteOnClose);
-        m_dialog->setLevel(m_document->finestLevel());
+        m_dialog->setLevel(m_document->loudnessTracks());
         // A waveform that finishes loading, or another file, while the dialog is open.
-        const auto follow = [this] { m_dialog->setLevel(m_document->finestLevel()); };
+        const auto follow = [this] { m_dialog->setLevel(m_document->loudnessTracks()); };
         connect(m_document, &Document::levelsChanged, m_dialog, follow);
         connect(m_document, &Document::audioInfoChanged, m_dialog, follow);
         connect(m_dialog, &QDialog::finished, this, &SilenceSettingsOpener::onFinished);

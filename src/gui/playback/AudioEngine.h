@@ -66,6 +66,8 @@ public:
     const PeakPyramid &detailLevels() const { return waveform->detailLevels(); }
     // One per channel of a stereo file; empty otherwise.
     const QList<PeakPyramid> &channelLevels() const { return waveform->channelLevels(); }
+    // The short-time RMS of the same decoding; empty while decoding.
+    const RmsTracks &rmsTracks() const { return waveform->rmsTracks(); }
     // True from loadFile until the waveform of the file is final (or a placeholder for good).
     bool isWaveformPending() const { return waveformPending; }
 

@@ -1,0 +1,74 @@
+#include "core/analysis/LevelStatistics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/analysis/LoudnessLevel.h"
+
+namespace {
+
+// The floor is where the quietest tenth ends: pauses and the gaps between words.
+constexpr double kFloorFraction = 0.10;
+// Speech is what stands this far above the floor.
+constexpr double kSpeechAboveFloorDb = 10.0;
+// The threshold lies this far up from the floor towards the speech level, within the limits:
+// high enough that noise never reaches it, low enough to keep the soft parts of words.
+constexpr double kThresholdShare = 0.3;
+constexpr double kMinThresholdAboveFloorDb = 6.0;
+constexpr double kMaxThresholdAboveFloorDb = 15.0;
+// Onsets and tails count from this far above the floor.
+constexpr double kEdgeAboveFloorDb = 4.0;
+
+int binOf(double db)
+{
+    const int bin = int(std::floor((db - LevelStatistics::LowestDb) / LevelStatistics::BinDb));
+    return std::clamp(bin, 0, LevelStatistics::BinCount - 1);
+}
+
+} // namespace
+
+LevelStatistics::LevelStatistics(const LoudnessLevel &rmsLevel)
+{
+    const int silentBins = binOf(DigitalSilenceDb);
+    for (const float value : rmsLevel.values)
+        ++m_histogram[binOf(toDb(value))];
+    for (int bin = silentBins; bin < BinCount; ++bin)
+        m_counted += m_histogram.at(bin);
+    if (m_counted == 0)
+        return;
+    m_noiseFloorDb = percentileDb(kFloorFraction, silentBins);
+    m_speechLevelDb =
+        std::max(m_noiseFloorDb, percentileDb(0.5, binOf(m_noiseFloorDb + kSpeechAboveFloorDb)));
+    const double above = std::clamp(kThresholdShare * (m_speechLevelDb - m_noiseFloorDb),
+                                    kMinThresholdAboveFloorDb, kMaxThresholdAboveFloorDb);
+    m_thresholdDb = std::min(m_noiseFloorDb + above, -1.0);
+    m_edgeDb = std::min(m_noiseFloorDb + kEdgeAboveFloorDb, m_thresholdDb);
+}
+
+double LevelStatistics::percentileDb(double fraction, int fromBin) const
+{
+    qsizetype total = 0;
+    for (int bin = fromBin; bin < BinCount; ++bin)
+        total += m_histogram.at(bin);
+    if (total == 0)
+        return LowestDb;
+    const double wanted = fraction * double(total);
+    double seen = 0.0;
+    for (int bin = fromBin; bin < BinCount; ++bin) {
+        const double count = m_histogram.at(bin);
+        if (seen + count >= wanted && count > 0)
+            return binStartDb(bin) + BinDb * (wanted - seen) / count;
+        seen += count;
+    }
+    return binStartDb(BinCount);
+}
+
+double LevelStatistics::toDb(float value)
+{
+    return value > 0.0f ? 20.0 * std::log10(double(value)) : LowestDb;
+}
+
+float LevelStatistics::fromDb(double db)
+{
+    return float(std::pow(10.0, db / 20.0));
+}
