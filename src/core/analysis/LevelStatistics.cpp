@@ -7,17 +7,20 @@
 
 namespace {
 
-// The floor is where the quietest tenth ends: pauses and the gaps between words.
-constexpr double kFloorFraction = 0.10;
+// Noise gathers in a narrow peak of the histogram, speech spreads over tens of dB: the floor is
+// the densest few dB in the quieter half.
+constexpr int kFloorWindowBins = 3;
+constexpr double kFloorHalf = 0.5;
 // Speech is what stands this far above the floor.
 constexpr double kSpeechAboveFloorDb = 10.0;
 // The threshold lies this far up from the floor towards the speech level, within the limits:
-// high enough that noise never reaches it, low enough to keep the soft parts of words.
+// high enough that noise never reaches it (10 ms of noise reaches about 7 dB over its median
+// once a minute), low enough to keep the soft parts of words.
 constexpr double kThresholdShare = 0.3;
-constexpr double kMinThresholdAboveFloorDb = 6.0;
+constexpr double kMinThresholdAboveFloorDb = 9.0;
 constexpr double kMaxThresholdAboveFloorDb = 15.0;
-// Onsets and tails count from this far above the floor.
-constexpr double kEdgeAboveFloorDb = 4.0;
+// Onsets and tails count from where the noise stays under all but a hundredth of the time.
+constexpr double kEdgeAboveFloorDb = 6.0;
 
 int binOf(double db)
 {
@@ -36,13 +39,33 @@ LevelStatistics::LevelStatistics(const LoudnessLevel &rmsLevel)
         m_counted += m_histogram.at(bin);
     if (m_counted == 0)
         return;
-    m_noiseFloorDb = percentileDb(kFloorFraction, silentBins);
+    m_noiseFloorDb = densestDb(silentBins, binOf(percentileDb(kFloorHalf, silentBins)) + 1);
     m_speechLevelDb =
         std::max(m_noiseFloorDb, percentileDb(0.5, binOf(m_noiseFloorDb + kSpeechAboveFloorDb)));
     const double above = std::clamp(kThresholdShare * (m_speechLevelDb - m_noiseFloorDb),
                                     kMinThresholdAboveFloorDb, kMaxThresholdAboveFloorDb);
     m_thresholdDb = std::min(m_noiseFloorDb + above, -1.0);
     m_edgeDb = std::min(m_noiseFloorDb + kEdgeAboveFloorDb, m_thresholdDb);
+}
+
+double LevelStatistics::densestDb(int fromBin, int toBin) const
+{
+    toBin = std::clamp(toBin, fromBin + 1, BinCount);
+    qsizetype best = -1;
+    double bestDb = binStartDb(fromBin);
+    for (int bin = fromBin; bin < toBin; ++bin) {
+        qsizetype count = 0;
+        double weighted = 0.0;
+        for (int k = bin; k < std::min(bin + kFloorWindowBins, BinCount); ++k) {
+            count += m_histogram.at(k);
+            weighted += double(m_histogram.at(k)) * (binStartDb(k) + BinDb / 2.0);
+        }
+        if (count > best) {
+            best = count;
+            bestDb = count > 0 ? weighted / double(count) : binStartDb(bin);
+        }
+    }
+    return bestDb;
 }
 
 double LevelStatistics::percentileDb(double fraction, int fromBin) const

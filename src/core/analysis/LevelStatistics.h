@@ -22,7 +22,7 @@ public:
     explicit LevelStatistics(const LoudnessLevel &rmsLevel);
 
     bool isEmpty() const { return m_counted == 0; }
-    // The level most pauses stay under (a low percentile of the level).
+    // The level of the noise in the pauses (where the quieter half of the level crowds).
     double noiseFloorDb() const { return m_noiseFloorDb; }
     // The typical level of the sound well above the floor (the median of it).
     double speechLevelDb() const { return m_speechLevelDb; }
@@ -38,6 +38,8 @@ public:
     static float fromDb(double db);
 
 private:
+    // The middle of the most crowded few bins in [fromBin, toBin).
+    double densestDb(int fromBin, int toBin) const;
     // The level below which that fraction of the values from fromBin up lie, interpolated
     // within its bin; LowestDb when there are none.
     double percentileDb(double fraction, int fromBin) const;
