@@ -2331,6 +2331,10 @@ Aufruf: tarnwick-cli %1 %3
         <translation>Raster &amp;und Bereiche</translation>
     </message>
     <message>
+        <source>Snap Edges to &amp;Zero Crossings</source>
+        <translation>Kanten an &amp;Nulldurchgängen</translation>
+    </message>
+    <message>
         <source>Color &amp;Theme</source>
         <translation>&amp;Farbschema</translation>
     </message>

@@ -2330,6 +2330,10 @@ Uso: tarnwick-cli %1 %3
         <translation>A &amp;ambas</translation>
     </message>
     <message>
+        <source>Snap Edges to &amp;Zero Crossings</source>
+        <translation>Bordes a los &amp;pasos por cero</translation>
+    </message>
+    <message>
         <source>Color &amp;Theme</source>
         <translation>&amp;Tema de color</translation>
     </message>

@@ -2330,6 +2330,10 @@ Usage : tarnwick-cli %1 %3
         <translation>Grille &amp;et régions</translation>
     </message>
     <message>
+        <source>Snap Edges to &amp;Zero Crossings</source>
+        <translation>Bords aux &amp;passages par zéro</translation>
+    </message>
+    <message>
         <source>Color &amp;Theme</source>
         <translation>&amp;Thème de couleurs</translation>
     </message>

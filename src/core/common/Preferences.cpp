@@ -12,6 +12,7 @@ const QString kRecentProjects = QStringLiteral("recentProjects");
 const QString kCompactClipList = QStringLiteral("compactClipList");
 const QString kFollowsPlayhead = QStringLiteral("clipListFollowsPlayhead");
 const QString kShowChannels = QStringLiteral("showChannels");
+const QString kSnapToZeroCrossings = QStringLiteral("snapToZeroCrossings");
 const QString kPlaybackSpeed = QStringLiteral("playback/speed");
 const QString kLoopPreview = QStringLiteral("playback/loopPreview");
 const QString kColourTheme = QStringLiteral("colorTheme");
@@ -84,6 +85,16 @@ bool Preferences::showChannels()
 void Preferences::setShowChannels(bool show)
 {
     setValue(kShowChannels, show);
+}
+
+bool Preferences::snapToZeroCrossings()
+{
+    return value(kSnapToZeroCrossings, false).toBool();
+}
+
+void Preferences::setSnapToZeroCrossings(bool snap)
+{
+    setValue(kSnapToZeroCrossings, snap);
 }
 
 double Preferences::playbackSpeed()

@@ -25,6 +25,9 @@ public:
     // One waveform lane per channel.
     static bool showChannels();
     static void setShowChannels(bool show);
+    // Dragged clip edges land where the audio crosses zero.
+    static bool snapToZeroCrossings();
+    static void setSnapToZeroCrossings(bool snap);
     static double playbackSpeed();
     static void setPlaybackSpeed(double speed);
     static bool loopPreview();

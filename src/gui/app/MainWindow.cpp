@@ -1,5 +1,6 @@
 #include "gui/app/MainWindow.h"
 
+#include "core/audio/ZeroCrossingFinder.h"
 #include "core/common/AppSettings.h"
 #include "core/common/Preferences.h"
 #include "core/export/ExportSettings.h"
@@ -483,6 +484,8 @@ void MainWindow::connectSignals()
     connect(clipListWidget, &ClipListWidget::deleteAllRequested, this, &MainWindow::deleteAllClips);
 
     connect(viewMenu, &ViewMenu::statusMessage, statusLabel, &QLabel::setText);
+    connect(m_document, &Document::audioPathChanged, waveformWidget,
+            [this](const QString &path) { waveformWidget->zeroCrossings().setAudioPath(path); });
 
     // Connected after the stack's own slots, so the step has been taken when these run.
     connect(undoAction, &QAction::triggered, edits, &EditController::reportUndone);

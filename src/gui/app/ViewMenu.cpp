@@ -94,6 +94,19 @@ void ViewMenu::addSnapMenu()
     connect(m_snapGroup, &QActionGroup::triggered, this, [this](QAction *action) {
         m_view->setSnapMode(static_cast<WaveformWidget::SnapMode>(action->data().toInt()));
     });
+    snapMenu->addSeparator();
+    // Beside the others but not one of them: a grid line or a neighbour's edge is where an
+    // edge lands first, the crossing nearest to it then.
+    QAction *crossings = snapMenu->addAction(tr("Snap Edges to &Zero Crossings"));
+    crossings->setObjectName(QStringLiteral("snapZeroCrossingsAction"));
+    crossings->setCheckable(true);
+    const bool stored = Preferences::snapToZeroCrossings();
+    crossings->setChecked(stored);
+    m_view->setSnapToZeroCrossings(stored);
+    connect(crossings, &QAction::toggled, m_view, [view = m_view](bool snap) {
+        view->setSnapToZeroCrossings(snap);
+        Preferences::setSnapToZeroCrossings(snap);
+    });
 }
 
 void ViewMenu::addAppearanceMenu()

@@ -37,7 +37,7 @@ ClipSnapper ClipInteraction::snapper(const ViewState &state)
 {
     const SnapMode mode = state.snap;
     return ClipSnapper(state.view, state.clips, mode == SnapMode::Grid || mode == SnapMode::Both,
-                       mode == SnapMode::Regions || mode == SnapMode::Both);
+                       mode == SnapMode::Regions || mode == SnapMode::Both, state.zeroCrossings);
 }
 
 std::optional<ClipInteraction::CreationPreview>
@@ -232,14 +232,14 @@ void ClipInteraction::moveDraggedClip(const ViewState &state, int x)
     case DragMode::ResizeStart: {
         const qint64 wanted = view.atViewEnd(x)
                                   ? view.dragTimeAt(x)
-                                  : snap.snapped(add(m_dragOrigStartMs, delta), m_dragRegionId);
+                                  : snap.snappedEdge(add(m_dragOrigStartMs, delta), m_dragRegionId);
         newStartMs = std::max(std::min(wanted, sub(end, kMinResizeMs)), qint64(0));
         break;
     }
     case DragMode::ResizeEnd: {
         const qint64 wanted = view.atViewEnd(x)
                                   ? view.dragTimeAt(x)
-                                  : snap.snapped(add(m_dragOrigEndMs, delta), m_dragRegionId);
+                                  : snap.snappedEdge(add(m_dragOrigEndMs, delta), m_dragRegionId);
         qint64 newEnd = std::min(wanted, view.durationMs);
         newEnd = std::max(newEnd, add(start, kMinResizeMs));
         newEndMs = std::max(newEnd, add(start, 1));

@@ -12,6 +12,7 @@
 
 class ClipModel;
 class ClipSnapper;
+class ZeroCrossingFinder;
 class QMouseEvent;
 class QWheelEvent;
 class QWidget;
@@ -43,6 +44,8 @@ public:
         ClipModel *clips = nullptr;
         SnapMode snap = SnapMode::Off;
         qint64 playheadMs = 0;
+        // Set while dragged edges land on the audio's zero crossings.
+        ZeroCrossingFinder *zeroCrossings = nullptr;
     };
 
     // The surface is repainted and shows the cursor; it also parents the interaction.

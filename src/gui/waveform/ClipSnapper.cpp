@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/audio/ZeroCrossingFinder.h"
 #include "core/clips/ClipModel.h"
 #include "gui/waveform/SaturatingTime.h"
 
@@ -14,11 +15,12 @@ constexpr double kSnapEdgePx = 8.0;
 } // namespace
 
 ClipSnapper::ClipSnapper(const WaveformViewport &view, const ClipModel *model, bool toGrid,
-                         bool toClipEdges)
+                         bool toClipEdges, ZeroCrossingFinder *zeroCrossings)
     : m_view(view)
     , m_model(model)
     , m_toGrid(toGrid)
     , m_toClipEdges(toClipEdges)
+    , m_zeroCrossings(zeroCrossings)
 {
 }
 
@@ -68,6 +70,15 @@ std::optional<qint64> ClipSnapper::nearestClipEdge(qint64 ms, const QString &exc
 qint64 ClipSnapper::snapped(qint64 ms, const QString &excludeId) const
 {
     return target(ms, excludeId).value_or(ms);
+}
+
+qint64 ClipSnapper::snappedEdge(qint64 ms, const QString &excludeId) const
+{
+    const qint64 time = snapped(ms, excludeId);
+    if (!m_zeroCrossings || time < 0 || time > m_view.durationMs)
+        return time;
+    // Last, so that a grid line or a neighbour's edge is only the place to look from.
+    return m_zeroCrossings->nearest(time).value_or(time);
 }
 
 qint64 ClipSnapper::moveShift(qint64 start, qint64 end, const QString &excludeId) const

@@ -9,6 +9,7 @@
 #include <QWheelEvent>
 
 #include "core/analysis/LoudnessLevel.h"
+#include "core/audio/ZeroCrossingFinder.h"
 #include "core/clips/ClipModel.h"
 #include "gui/waveform/ClipInteraction.h"
 #include "gui/waveform/WaveformOverlay.h"
@@ -24,6 +25,7 @@ constexpr double kPrecisionZoom = 15.0;
 WaveformWidget::WaveformWidget(QWidget *parent)
     : QWidget(parent)
     , m_interaction(new ClipInteraction(this))
+    , m_zeroCrossings(std::make_unique<ZeroCrossingFinder>())
 {
     setColorTheme(0);
     setMinimumHeight(180);
@@ -55,7 +57,8 @@ WaveformViewport WaveformWidget::viewport() const
 
 ClipInteraction::ViewState WaveformWidget::interactionState() const
 {
-    return {viewport(), m_model, m_snapMode, m_playheadMs};
+    return {viewport(), m_model, m_snapMode, m_playheadMs,
+            m_snapToZeroCrossings ? m_zeroCrossings.get() : nullptr};
 }
 
 void WaveformWidget::setClipModel(ClipModel *model)
@@ -304,6 +307,11 @@ void WaveformWidget::setSnapMode(SnapMode mode)
 {
     m_snapMode = mode;
     update();
+}
+
+void WaveformWidget::setSnapToZeroCrossings(bool snap)
+{
+    m_snapToZeroCrossings = snap;
 }
 
 void WaveformWidget::setColorTheme(int index)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -20,6 +21,7 @@
 #include "gui/waveform/WaveformViewport.h"
 
 struct LoudnessLevel;
+class ZeroCrossingFinder;
 class ClipModel;
 
 // The waveform view: shows the peaks, clips, marks and playhead, and edits clips with the mouse.
@@ -64,6 +66,11 @@ public:
     void setShowPeakIndicators(bool show);
     void setShowSilentRegions(bool show);
     void setSnapMode(SnapMode mode);
+    // Dragged clip edges land on the nearest zero crossing of the recording's audio.
+    void setSnapToZeroCrossings(bool snap);
+    bool snapsToZeroCrossings() const { return m_snapToZeroCrossings; }
+    // Where the recording crosses zero; its file is the document's.
+    ZeroCrossingFinder &zeroCrossings() { return *m_zeroCrossings; }
     void setColorTheme(int index);
     QList<SilentRegion> detectSilentRegions(float threshold);
     void setSilentRegions(const QList<SilentRegion> &regions);
@@ -150,6 +157,8 @@ private:
     double m_savedZoom = 1.0;
     double m_savedScrollOffset = 0.0;
     SnapMode m_snapMode = SnapMode::Off;
+    bool m_snapToZeroCrossings = false;
+    std::unique_ptr<ZeroCrossingFinder> m_zeroCrossings;
     bool m_showPeakIndicators = true;
     bool m_showSilentRegions = false;
     QList<SilentRegion> m_silentRegions;
