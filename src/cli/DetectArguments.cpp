@@ -62,6 +62,24 @@ bool readDuration(const SubcommandParser &parser, const DurationOption &duration
     return true;
 }
 
+bool readMode(const SubcommandParser &parser, const QCommandLineOption &option,
+              SilenceSettings *settings, int *status)
+{
+    const QString text = parser.value(option).toLower();
+    if (text == QLatin1String("level")) {
+        settings->detectionMode = SilenceSettings::DetectionMode::Level;
+        return true;
+    }
+    if (text == QLatin1String("speech")) {
+        settings->detectionMode = SilenceSettings::DetectionMode::Speech;
+        return true;
+    }
+    *status = parser.usageError(
+        QCoreApplication::translate("DetectArguments", "--mode: '%1' is neither level nor speech.")
+            .arg(parser.value(option)));
+    return false;
+}
+
 } // namespace
 
 bool DetectArguments::parse(const QStringList &arguments, DetectOptions *options, int *status)
@@ -107,6 +125,13 @@ bool DetectArguments::parse(const QStringList &arguments, DetectOptions *options
                             QStringLiteral("MS")),
          SilenceSettings::Field::Padding, &SilenceSettings::paddingMs}};
     parser.addOption(threshold);
+    const QCommandLineOption mode(
+        QStringLiteral("mode"),
+        tr("level: a pause is quieter than the threshold (the default); speech: a pause is where "
+           "speech stops, also under music or steady noise, found from the recording's own "
+           "levels (no threshold)."),
+        QStringLiteral("level|speech"), QStringLiteral("level"));
+    parser.addOption(mode);
     for (const DurationOption &duration : durations)
         parser.addOption(duration.option);
     parser.addPositionalArgument(QStringLiteral("AUDIO"),
@@ -130,8 +155,16 @@ bool DetectArguments::parse(const QStringList &arguments, DetectOptions *options
             QStringLiteral("--format prints the clips; -o writes a project instead."));
         return false;
     }
-    if (!readThreshold(parser, threshold, &options->silence, status))
+    if (!readMode(parser, mode, &options->silence, status) ||
+        !readThreshold(parser, threshold, &options->silence, status))
         return false;
+    // Silently ignored, a threshold would read as if it had shaped the clips.
+    if (options->silence.detectionMode == SilenceSettings::DetectionMode::Speech &&
+        parser.isSet(threshold)) {
+        *status = parser.usageError(
+            tr("--threshold: --mode speech finds its pauses without a threshold."));
+        return false;
+    }
     for (const DurationOption &duration : durations)
         if (!readDuration(parser, duration, &options->silence, status))
             return false;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/analysis/LevelStatistics.h"
+#include "core/analysis/SpeechPauseFinder.h"
 
 QList<SilentRegion> SilenceDetector::findSilences(const LoudnessLevel &level,
                                                   const SilenceSettings &settings)
@@ -20,6 +21,9 @@ QList<SilentRegion> SilenceDetector::findSilences(const LoudnessTracks &tracks,
                                                   const SilenceSettings &settings)
 {
     using Mode = SilenceSettings::ThresholdMode;
+    if (settings.detectionMode == SilenceSettings::DetectionMode::Speech &&
+        !tracks.speechBand.isEmpty())
+        return SpeechPauseFinder::findPauses(tracks.speechBand, settings);
     if (settings.thresholdMode == Mode::RelativeToLoudest || tracks.rmsOrPeak().isEmpty())
         return findSilences(tracks.peak, settings);
     const LoudnessLevel &level = tracks.rmsOrPeak();

@@ -33,7 +33,8 @@ public:
     static QList<SilentRegion> findSilences(const LoudnessLevel &level,
                                             const SilenceSettings &settings = {});
     // On the track the settings compare: the peaks relative to the loudest, else the RMS level,
-    // against the automatic threshold where it is set.
+    // against the automatic threshold where it is set. In Speech mode the speech band's pauses
+    // whatever goes on underneath (the level's rule without a speech band).
     static QList<SilentRegion> findSilences(const LoudnessTracks &tracks,
                                             const SilenceSettings &settings);
     // The overview peaks, one per equal slice of the file.
