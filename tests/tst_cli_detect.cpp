@@ -141,6 +141,11 @@ void CliDetectTest::detect_refusesValuesOutOfRange_data()
     QTest::newRow("negative padding") << QStringList{"--pad", "-5"} << "--pad: '-5' is no time";
     QTest::newRow("a fraction of a millisecond")
         << QStringList{"--min-clip", "0.5ms"} << "--min-clip: '0.5ms' is no time";
+    QTest::newRow("a mode of no such name")
+        << QStringList{"--mode", "music"} << "--mode: 'music' is neither level nor speech.";
+    QTest::newRow("a threshold in speech mode")
+        << QStringList{"--mode", "speech", "--threshold", "-40dB"}
+        << "--threshold: --mode speech finds its pauses without a threshold.";
 }
 
 void CliDetectTest::detect_refusesValuesOutOfRange()
