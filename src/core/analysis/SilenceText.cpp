@@ -46,6 +46,8 @@ QString SilenceText::summary(const SilenceDetector::Detection &detection,
 
 QString SilenceText::noSilence(const SilenceSettings &settings)
 {
+    if (settings.detectionMode == SilenceSettings::DetectionMode::Speech)
+        return tr("No pause between sentences found");
     return tr("No silence below %1 found").arg(threshold(settings));
 }
 
@@ -57,8 +59,12 @@ QString SilenceText::whyNoClips(const SilenceDetector::Detection &detection,
     if (!detection.clips.isEmpty())
         return {};
     const SilentRegion &only = detection.silences.constFirst();
-    if (detection.silences.size() == 1 && only.startMs == 0 && only.endMs >= durationMs)
+    if (detection.silences.size() == 1 && only.startMs == 0 && only.endMs >= durationMs) {
+        // A level that never changes, as a bed or noise alone gives.
+        if (settings.detectionMode == SilenceSettings::DetectionMode::Speech)
+            return tr("No speech found: no clips");
         return tr("No sound above %1 found: no clips").arg(threshold(settings));
+    }
     return tr("No sound longer than %1 ms between the silences: no clips").arg(settings.minClipMs);
 }
 
