@@ -3,7 +3,9 @@
 #include "gui/playback/AudioEngine.h"
 #include "gui/cliplist/ClipItemWidget.h"
 #include "gui/cliplist/ClipListWidget.h"
+#include "gui/app/LevelHistogram.h"
 #include "gui/app/SilenceSettingsDialog.h"
+#include "SpeechRecording.h"
 #include "TestSupport.h"
 #include "gui/waveform/WaveformWidget.h"
 #include "WindowTestSupport.h"
@@ -11,6 +13,8 @@
 #include <memory>
 
 #include <QAction>
+#include <QComboBox>
+#include <QRegularExpression>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +54,7 @@ private slots:
     void autoDetect_onALongFile_findsEdgesWithinTenMs();
     void settingsDialog_fromMenuAndStatus_createsClips();
     void settingsDialog_leavesTheViewZoomableAndScrollable();
+    void settingsDialog_showsTheRecordingsLevels();
 
 private:
     // A shown window with AUDIO opened from the recent list and its final waveform in the view.
@@ -399,6 +404,75 @@ void MainWindowSilenceTest::settingsDialog_leavesTheViewZoomableAndScrollable()
     QCOMPARE(access.store().size(), 0);
     clickButton(dialog, QStringLiteral("Cancel"));
     QVERIFY(!view->silencePreview());
+}
+
+// On a spoken recording over pink noise at -50 dBFS, decoded by the window: the dialog names
+// the noise floor and the speech level, marks them and the threshold in use on the histogram,
+// and the mark follows a threshold typed in dBFS; Speech mode sets no threshold.
+void MainWindowSilenceTest::settingsDialog_showsTheRecordingsLevels()
+{
+    SpeechRecording::Options options;
+    options.sentences = 10;
+    options.bedFrom = options.bedTo = 1.0;
+    const SpeechRecording recording =
+        SpeechRecording::generate(m_dir.filePath(QStringLiteral("speech.wav")), options);
+    QVERIFY(!recording.isEmpty());
+    auto window = windowWithAudio(recording.path());
+    QVERIFY(window);
+    findAction(window.get(), "Silence Detection Settings...")->trigger();
+    SilenceSettingsDialog *dialog = shownDialog(*window);
+    QVERIFY(dialog);
+    auto *histogram = WindowTestSupport::part<LevelHistogram>(dialog, "levelHistogram");
+    const QString levels = WindowTestSupport::part<QLabel>(dialog, "levelSummary")->text();
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("^Noise floor (-?[0-9.]+) dBFS, speech (-?[0-9.]+) dBFS"))
+            .match(levels);
+    QVERIFY2(match.hasMatch(), qPrintable(levels));
+    const double floorDb = match.captured(1).toDouble();
+    const double speechDb = match.captured(2).toDouble();
+    QVERIFY2(std::abs(floorDb + 50.0) <= 4.0 && speechDb > floorDb + 15.0, qPrintable(levels));
+    QVERIFY(WindowTestSupport::part<QLabel>(dialog, "levelNote")
+                ->text()
+                .startsWith(QStringLiteral("Levels are short-time RMS over 10 ms")));
+
+    // A mark is a line of its own colour at its level's column.
+    const auto markAt = [histogram](double db, const QColor &color) {
+        const QImage image = histogram->grab().toImage();
+        const int x = histogram->columnOf(db);
+        for (int dx : {-1, 0, 1}) {
+            const QColor seen = image.pixelColor(x + dx, histogram->height() * 2 / 3);
+            if (std::abs(seen.red() - color.red()) + std::abs(seen.green() - color.green()) +
+                    std::abs(seen.blue() - color.blue()) <
+                40)
+                return true;
+        }
+        return false;
+    };
+    const QColor red(240, 70, 70);
+    QVERIFY(markAt(floorDb, QColor(90, 150, 255)));
+    QVERIFY(markAt(speechDb, QColor(60, 190, 110)));
+    QVERIFY(histogram->thresholdDb());
+    QVERIFY(markAt(*histogram->thresholdDb(), red));
+
+    auto *unit = WindowTestSupport::part<QComboBox>(dialog, "thresholdMode");
+    const int fullScale = unit->findData(int(SilenceSettings::ThresholdMode::FullScale));
+    unit->setCurrentIndex(fullScale);
+    emit unit->activated(fullScale);
+    auto *threshold = WindowTestSupport::part<QLineEdit>(dialog, "threshold");
+    threshold->selectAll();
+    QTest::keyClicks(threshold, QStringLiteral("-30"));
+    QCOMPARE(qRound(histogram->thresholdDb().value_or(0.0) * 10), -300);
+    QVERIFY(markAt(-30.0, red));
+
+    auto *mode = WindowTestSupport::part<QComboBox>(dialog, "detectionMode");
+    const int speech = mode->findData(int(SilenceSettings::DetectionMode::Speech));
+    mode->setCurrentIndex(speech);
+    emit mode->activated(speech);
+    QVERIFY(!threshold->isEnabled());
+    QVERIFY(!unit->isEnabled());
+    QVERIFY(!histogram->thresholdDb());
+    QVERIFY(!markAt(-30.0, red));
+    clickButton(dialog, QStringLiteral("Cancel"));
 }
 
 QTEST_MAIN(MainWindowSilenceTest)

@@ -10,7 +10,9 @@
 
 #include "core/clips/ClipEditor.h"
 #include "core/clips/ClipModel.h"
+#include "core/analysis/LevelStatistics.h"
 #include "core/analysis/SilencePreferences.h"
+#include "core/analysis/SilenceText.h"
 #include "gui/app/SilenceSettingsDialog.h"
 #include "gui/waveform/WaveformWidget.h"
 #include "WindowTestSupport.h"
@@ -94,11 +96,25 @@ QString spans(const QList<SilentRegion> &regions)
     return text.join(QLatin1Char(' '));
 }
 
-void chooseUnit(const QDialog &dialog, int index)
+using Unit = SilenceSettings::ThresholdMode;
+
+void choose(const QDialog &dialog, const char *name, int value)
 {
-    auto *mode = part<QComboBox>(&dialog, "thresholdMode");
-    mode->setCurrentIndex(index);
-    emit mode->activated(index);
+    auto *box = part<QComboBox>(&dialog, name);
+    const int index = box->findData(value);
+    QVERIFY(index >= 0);
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
+void chooseUnit(const QDialog &dialog, Unit unit)
+{
+    choose(dialog, "thresholdMode", int(unit));
+}
+
+Unit shownUnit(const QDialog &dialog)
+{
+    return Unit(part<QComboBox>(&dialog, "thresholdMode")->currentData().toInt());
 }
 
 // How far apart two colours read, as the web's accessibility guidelines measure it (1 to 21).
@@ -130,7 +146,8 @@ double markContrast(const QImage &before, const QImage &after, const QRect &area
 
 void SilenceSettingsDialogTest::init()
 {
-    WindowTestSupport::resetSettings();
+    // The tests of the values typed start from a threshold relative to the loudest.
+    WindowTestSupport::resetSettings({{"silenceDetection/thresholdMode", "relative"}});
 }
 
 void SilenceSettingsDialogTest::preview_followsTheValues_data()
@@ -194,7 +211,7 @@ void SilenceSettingsDialogTest::preview_followsTheValues()
     SilenceSettingsDialog dialog(&fixture.view, &fixture.editor);
     dialog.show();
     if (fullScale)
-        chooseUnit(dialog, 1);
+        chooseUnit(dialog, Unit::FullScale);
     if (!field.isEmpty())
         type(part<QLineEdit>(&dialog, qPrintable(field)), text);
 
@@ -318,44 +335,65 @@ void SilenceSettingsDialogTest::preview_followsTheClips()
     QTRY_COMPARE(fixture.view.silencePreview()->clips.size(), 4);
 }
 
-// Switching the unit keeps the level, so the preview keeps its pauses. The loudest part of
-// this level is at -6 dBFS (gain 2).
+// Switching the unit keeps the level, so the preview keeps its pauses. On this level 1 s of
+// sound at -8 dBFS and 1.5 s of noise at -46 dBFS take turns; the loudest part is at -6 dBFS
+// (gain 2).
 void SilenceSettingsDialogTest::unitSwitch_convertsTheValue_data()
 {
-    QTest::addColumn<int>("fromUnit");
+    QTest::addColumn<Unit>("from");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("toUnit");
+    QTest::addColumn<Unit>("to");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<bool>("samePauses");
-    QTest::newRow("relative to full scale") << 0 << "-26" << 1 << "-32" << true;
-    QTest::newRow("full scale to relative") << 1 << "-40" << 0 << "-34" << true;
-    QTest::newRow("a decimal") << 0 << "-30.5" << 1 << "-36.5" << true;
-    QTest::newRow("kept within the range") << 0 << "-88" << 1 << "-90" << false;
-    QTest::newRow("a value that is no level stays") << 0 << "low" << 1 << "low" << false;
-    QTest::newRow("the same unit again") << 1 << "-40" << 1 << "-40" << true;
+    const Unit relative = Unit::RelativeToLoudest;
+    const Unit fullScale = Unit::FullScale;
+    const Unit automatic = Unit::Automatic;
+    QTest::newRow("relative to full scale") << relative << "-26" << fullScale << "-32" << true;
+    QTest::newRow("full scale to relative") << fullScale << "-40" << relative << "-34" << true;
+    QTest::newRow("a decimal") << relative << "-30.5" << fullScale << "-36.5" << true;
+    QTest::newRow("kept within the range") << relative << "-88" << fullScale << "-90" << false;
+    QTest::newRow("a value that is no level stays")
+        << relative << "low" << fullScale << "low" << false;
+    QTest::newRow("the same unit again") << fullScale << "-40" << fullScale << "-40" << true;
+    // The automatic threshold shows in the field; the statistics place it.
+    QTest::newRow("automatic to full scale") << automatic << "" << fullScale << "auto" << true;
+    QTest::newRow("automatic to relative") << automatic << "" << relative << "auto+6" << true;
 }
 
 void SilenceSettingsDialogTest::unitSwitch_convertsTheValue()
 {
-    QFETCH(int, fromUnit);
+    QFETCH(Unit, from);
     QFETCH(QString, typed);
-    QFETCH(int, toUnit);
+    QFETCH(Unit, to);
     QFETCH(QString, shown);
     QFETCH(bool, samePauses);
     Fixture fixture;
-    LoudnessLevel level = fixture.view.finestLevel();
-    for (float &value : level.values)
-        value /= 2.0f;
+    LoudnessLevel level;
+    level.msPerValue = 1.0;
+    level.durationMs = 20000;
     level.gain = 2.0f;
+    for (int i = 0; i < 20000; ++i)
+        level.values.append(i % 2500 < 1000 ? 0.4f : 0.005f);
     SilenceSettingsDialog dialog(&fixture.view, &fixture.editor);
     dialog.setLevel(level);
     dialog.show();
-    chooseUnit(dialog, fromUnit);
-    type(part<QLineEdit>(&dialog, "threshold"), typed);
+    auto *field = part<QLineEdit>(&dialog, "threshold");
+    chooseUnit(dialog, from);
+    if (from == Unit::Automatic) {
+        const double automaticDb = LevelStatistics(level).thresholdDb();
+        QVERIFY(!field->isEnabled());
+        QCOMPARE(field->text(), SilenceText::decibels(automaticDb));
+        shown = SilenceText::decibels(shown == "auto" ? automaticDb
+                                                      : automaticDb + 20.0 * std::log10(2.0));
+        typed = field->text();
+    } else {
+        type(field, typed);
+    }
     const auto pausesBefore = fixture.view.silencePreview();
-    chooseUnit(dialog, toUnit);
+    chooseUnit(dialog, to);
 
-    QCOMPARE(part<QLineEdit>(&dialog, "threshold")->text(), shown);
+    QCOMPARE(field->text(), shown);
+    QVERIFY(field->isEnabled());
     if (samePauses) {
         QVERIFY(pausesBefore);
         QVERIFY(fixture.view.silencePreview());
@@ -363,9 +401,9 @@ void SilenceSettingsDialogTest::unitSwitch_convertsTheValue()
         QCOMPARE(part<QLabel>(&dialog, "thresholdProblem")->text(), QString());
     }
     // Back again gives the number typed.
-    if (pausesBefore && toUnit != fromUnit) {
-        chooseUnit(dialog, fromUnit);
-        QCOMPARE(part<QLineEdit>(&dialog, "threshold")->text(), typed == "-88" ? "-84" : typed);
+    if (pausesBefore && to != from) {
+        chooseUnit(dialog, from);
+        QCOMPARE(field->text(), typed == "-88" ? "-84" : typed);
     }
 }
 
@@ -417,7 +455,7 @@ void SilenceSettingsDialogTest::settings_surviveARestart()
     {
         SilenceSettingsDialog dialog(&fixture.view, &fixture.editor);
         dialog.show();
-        chooseUnit(dialog, 1);
+        chooseUnit(dialog, Unit::FullScale);
         type(part<QLineEdit>(&dialog, "threshold"), QStringLiteral("-45.5"));
         type(part<QLineEdit>(&dialog, "minSilence"), QStringLiteral("300"));
         type(part<QLineEdit>(&dialog, "minClip"), QStringLiteral("250"));
@@ -439,7 +477,7 @@ void SilenceSettingsDialogTest::settings_surviveARestart()
 
     SilenceSettingsDialog again(&fixture.view, &fixture.editor);
     QCOMPARE(part<QLineEdit>(&again, "threshold")->text(), QStringLiteral("-45.5"));
-    QCOMPARE(part<QComboBox>(&again, "thresholdMode")->currentIndex(), 1);
+    QCOMPARE(shownUnit(again), Unit::FullScale);
     QCOMPARE(part<QLineEdit>(&again, "minSilence")->text(), QStringLiteral("300"));
     QCOMPARE(part<QComboBox>(&again, "existingClips")->currentIndex(), 1);
     QVERIFY(again.settings() == loaded);
@@ -450,24 +488,28 @@ void SilenceSettingsDialogTest::resetToDefaults_givesTheExactRule()
     WindowTestSupport::resetSettings({{"silenceDetection/thresholdMode", "fullScale"},
                                       {"silenceDetection/threshold", 0.001},
                                       {"silenceDetection/minSilenceMs", 250},
-                                      {"silenceDetection/paddingMs", 40}});
+                                      {"silenceDetection/paddingMs", 40},
+                                      {"silenceDetection/detectionMode", "speech"}});
     Fixture fixture;
     SilenceSettingsDialog dialog(&fixture.view, &fixture.editor);
     QCOMPARE(part<QLineEdit>(&dialog, "threshold")->text(), QStringLiteral("-60"));
+    // Typing the default's shown value gives the exact default, not its rounding.
+    choose(dialog, "detectionMode", int(SilenceSettings::DetectionMode::Level));
+    chooseUnit(dialog, Unit::RelativeToLoudest);
+    type(part<QLineEdit>(&dialog, "threshold"), QStringLiteral("-26"));
+    QCOMPARE(dialog.settings().threshold, 0.05f);
     button(dialog, "Reset to defaults")->click();
 
     QVERIFY(dialog.settings() == SilenceSettings());
     QCOMPARE(dialog.settings().threshold, 0.05f);
-    QCOMPARE(part<QLineEdit>(&dialog, "threshold")->text(), QStringLiteral("-26"));
-    QCOMPARE(part<QComboBox>(&dialog, "thresholdMode")->currentIndex(), 0);
+    QCOMPARE(shownUnit(dialog), SilenceSettings().thresholdMode);
+    QCOMPARE(part<QComboBox>(&dialog, "detectionMode")->currentData().toInt(),
+             int(SilenceSettings().detectionMode));
     QCOMPARE(part<QLineEdit>(&dialog, "minSilence")->text(), QStringLiteral("500"));
-    QCOMPARE(part<QLineEdit>(&dialog, "minClip")->text(), QStringLiteral("100"));
-    QCOMPARE(part<QLineEdit>(&dialog, "padding")->text(), QStringLiteral("0"));
-    QCOMPARE(summary(dialog), QStringLiteral("4 clips, shortest 3.4 s, longest 5.0 s"));
-    // Typing the shown default back in gives the exact default too.
-    type(part<QLineEdit>(&dialog, "threshold"), QStringLiteral("-30"));
-    type(part<QLineEdit>(&dialog, "threshold"), QStringLiteral("-26"));
-    QCOMPARE(dialog.settings().threshold, 0.05f);
+    QCOMPARE(part<QLineEdit>(&dialog, "minClip")->text(),
+             QString::number(SilenceSettings().minClipMs));
+    QCOMPARE(part<QLineEdit>(&dialog, "padding")->text(),
+             QString::number(SilenceSettings().paddingMs));
 }
 
 void SilenceSettingsDialogTest::silentFile_givesNoClips()

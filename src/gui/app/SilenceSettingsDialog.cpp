@@ -1,6 +1,7 @@
 #include "gui/app/SilenceSettingsDialog.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -14,7 +15,9 @@
 #include "core/analysis/SilenceDetector.h"
 #include "core/analysis/SilencePreferences.h"
 #include "core/analysis/SilenceText.h"
+#include "core/audio/RmsTracks.h"
 #include "core/clips/ClipModel.h"
+#include "gui/app/LevelHistogram.h"
 #include "gui/waveform/WaveformWidget.h"
 
 SilenceSettingsDialog::SilenceSettingsDialog(WaveformWidget *view, ClipEditor *editor,
@@ -38,7 +41,7 @@ SilenceSettingsDialog::SilenceSettingsDialog(WaveformWidget *view, ClipEditor *e
         connect(model, &ClipModel::reset, this, later);
     }
     showSettings(m_settings);
-    m_threshold.edit->setFocus();
+    (m_threshold.edit->isEnabled() ? m_threshold.edit : m_minSilence.edit)->setFocus();
 }
 
 SilenceSettingsDialog::~SilenceSettingsDialog() = default;
@@ -46,17 +49,36 @@ SilenceSettingsDialog::~SilenceSettingsDialog() = default;
 void SilenceSettingsDialog::setLevel(const LoudnessTracks &level)
 {
     m_level = level;
+    m_statistics = LevelStatistics(level.rmsOrPeak());
+    m_histogram->setStatistics(m_statistics);
+    showThresholdState();
     onEdited();
 }
 
 void SilenceSettingsDialog::buildForm()
 {
+    using Threshold = SilenceSettings::ThresholdMode;
+    using Detection = SilenceSettings::DetectionMode;
+    m_detectionMode = new QComboBox(this);
+    m_detectionMode->setObjectName(QStringLiteral("detectionMode"));
+    m_detectionMode->addItem(tr("Level"), int(Detection::Level));
+    m_detectionMode->setItemData(0, tr("A pause is where the recording is quiet"), Qt::ToolTipRole);
+    m_detectionMode->addItem(tr("Speech"), int(Detection::Speech));
+    m_detectionMode->setItemData(
+        1, tr("A pause is where speech stops, also while music or noise goes on"), Qt::ToolTipRole);
+    m_detectionMode->setAccessibleName(tr("Find pauses by"));
     m_thresholdMode = new QComboBox(this);
     m_thresholdMode->setObjectName(QStringLiteral("thresholdMode"));
-    m_thresholdMode->addItem(tr("dB relative to the loudest"));
-    m_thresholdMode->addItem(tr("dBFS"));
+    m_thresholdMode->addItem(tr("Automatic"), int(Threshold::Automatic));
+    m_thresholdMode->setItemData(0, tr("Between the recording's noise floor and its speech level"),
+                                 Qt::ToolTipRole);
+    m_thresholdMode->addItem(tr("Relative to loudest"), int(Threshold::RelativeToLoudest));
+    m_thresholdMode->setItemData(1, tr("dB below the loudest peak"), Qt::ToolTipRole);
+    m_thresholdMode->addItem(tr("dBFS"), int(Threshold::FullScale));
+    m_thresholdMode->setItemData(2, tr("dB of full scale, as level meters show it"),
+                                 Qt::ToolTipRole);
     m_thresholdMode->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_thresholdMode->setMinimumContentsLength(24);
+    m_thresholdMode->setMinimumContentsLength(20);
     m_thresholdMode->setAccessibleName(tr("Threshold unit"));
     m_threshold = makeRow(tr("Threshold:"), "threshold", m_thresholdMode);
     m_minSilence = makeRow(tr("Minimum silence:"), "minSilence", new QLabel(tr("ms"), this));
@@ -71,6 +93,7 @@ void SilenceSettingsDialog::buildForm()
     m_existingClips->addItem(tr("Keep them, add clips only where there is none"));
 
     auto *fields = new QFormLayout;
+    fields->addRow(tr("Find pauses by:"), m_detectionMode);
     for (const Row *row : {&m_threshold, &m_minSilence, &m_minClip, &m_padding}) {
         auto *line = new QHBoxLayout;
         line->addWidget(row->edit);
@@ -80,6 +103,15 @@ void SilenceSettingsDialog::buildForm()
     }
     fields->addRow(tr("Existing clips:"), m_existingClips);
 
+    m_histogram = new LevelHistogram(this);
+    m_levelSummary = new QLabel(this);
+    m_levelSummary->setObjectName(QStringLiteral("levelSummary"));
+    m_levelNote = new QLabel(this);
+    m_levelNote->setObjectName(QStringLiteral("levelNote"));
+    m_levelNote->setWordWrap(true);
+    QFont small = m_levelNote->font();
+    small.setPointSizeF(small.pointSizeF() * 0.9);
+    m_levelNote->setFont(small);
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("previewSummary"));
 
@@ -96,6 +128,9 @@ void SilenceSettingsDialog::buildForm()
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(fields);
+    layout->addWidget(m_histogram);
+    layout->addWidget(m_levelSummary);
+    layout->addWidget(m_levelNote);
     layout->addWidget(m_summary);
     layout->addWidget(buttons);
 
@@ -103,6 +138,10 @@ void SilenceSettingsDialog::buildForm()
         connect(row->edit, &QLineEdit::textEdited, this, &SilenceSettingsDialog::onEdited);
     connect(m_thresholdMode, &QComboBox::activated, this, &SilenceSettingsDialog::onUnitChosen);
     connect(m_existingClips, &QComboBox::activated, this, &SilenceSettingsDialog::onEdited);
+    connect(m_detectionMode, &QComboBox::activated, this, [this] {
+        showThresholdState();
+        onEdited();
+    });
 }
 
 SilenceSettingsDialog::Row SilenceSettingsDialog::makeRow(const QString &label, const char *name,
@@ -124,52 +163,94 @@ SilenceSettingsDialog::Row SilenceSettingsDialog::makeRow(const QString &label, 
 
 void SilenceSettingsDialog::showSettings(const SilenceSettings &settings)
 {
+    m_settings = settings;
     m_threshold.edit->setText(SilenceText::decibels(settings.thresholdDb()));
-    m_thresholdMode->setCurrentIndex(
-        settings.thresholdMode == SilenceSettings::ThresholdMode::FullScale ? 1 : 0);
+    m_thresholdMode->setCurrentIndex(m_thresholdMode->findData(int(settings.thresholdMode)));
+    m_detectionMode->setCurrentIndex(m_detectionMode->findData(int(settings.detectionMode)));
     m_minSilence.edit->setText(QString::number(settings.minSilenceMs));
     m_minClip.edit->setText(QString::number(settings.minClipMs));
     m_padding.edit->setText(QString::number(settings.paddingMs));
     m_existingClips->setCurrentIndex(
         settings.existingClips == SilenceSettings::ExistingClips::KeepAndFillGaps ? 1 : 0);
-    m_settings = settings;
+    showThresholdState();
     onEdited();
 }
 
 SilenceSettings::ThresholdMode SilenceSettingsDialog::chosenThresholdMode() const
 {
-    return m_thresholdMode->currentIndex() == 1 ? SilenceSettings::ThresholdMode::FullScale
-                                                : SilenceSettings::ThresholdMode::RelativeToLoudest;
+    return SilenceSettings::ThresholdMode(m_thresholdMode->currentData().toInt());
 }
 
-// The same level in the other unit, so that the pauses found stay where they are. The loudest
-// part is 1 / gain of full scale.
+SilenceSettings::DetectionMode SilenceSettingsDialog::chosenDetectionMode() const
+{
+    return SilenceSettings::DetectionMode(m_detectionMode->currentData().toInt());
+}
+
+// The loudest peak is 1 / gain of full scale.
+double SilenceSettingsDialog::loudestDb() const
+{
+    const float gain = m_level.peak.gain;
+    return gain > 0.0f ? -20.0 * std::log10(double(gain)) : 0.0;
+}
+
+// The threshold in dB of full scale: of the peaks when relative to the loudest, else of the
+// level that dBFS and the automatic threshold compare.
+double SilenceSettingsDialog::thresholdLevelDb(const SilenceSettings &settings) const
+{
+    switch (settings.thresholdMode) {
+    case SilenceSettings::ThresholdMode::Automatic:
+        return m_statistics.thresholdDb();
+    case SilenceSettings::ThresholdMode::RelativeToLoudest:
+        return settings.thresholdDb() + loudestDb();
+    case SilenceSettings::ThresholdMode::FullScale:
+        break;
+    }
+    return settings.thresholdDb();
+}
+
+// The same level in the other unit, so that the pauses found stay where they are.
 void SilenceSettingsDialog::onUnitChosen()
 {
-    const SilenceSettings::ThresholdMode mode = chosenThresholdMode();
+    using Mode = SilenceSettings::ThresholdMode;
+    const Mode mode = chosenThresholdMode();
     SilenceSettings current = m_settings;
-    if (mode != current.thresholdMode && readThreshold(&current)) {
-        const float loudest = m_level.peak.gain > 0.0f ? 1.0f / m_level.peak.gain : 1.0f;
-        const float threshold = mode == SilenceSettings::ThresholdMode::FullScale
-                                    ? current.threshold * loudest
-                                    : current.threshold / loudest;
-        current.thresholdMode = mode;
-        current.threshold = threshold;
-        const double db = current.thresholdDb();
-        if (db < SilenceSettings::MinThresholdDb || db > SilenceSettings::MaxThresholdDb)
-            current.setThresholdDb(
+    if (mode != current.thresholdMode) {
+        const bool known = current.thresholdMode == Mode::Automatic ? !m_statistics.isEmpty()
+                                                                    : readThreshold(&current);
+        if (known && mode != Mode::Automatic) {
+            const double levelDb = thresholdLevelDb(current);
+            const double db = mode == Mode::RelativeToLoudest ? levelDb - loudestDb() : levelDb;
+            m_settings.setThresholdDb(
                 std::clamp(db, SilenceSettings::MinThresholdDb, SilenceSettings::MaxThresholdDb));
+            m_threshold.edit->setText(SilenceText::decibels(m_settings.thresholdDb()));
+        }
         m_settings.thresholdMode = mode;
-        m_settings.threshold = current.threshold;
-        m_threshold.edit->setText(SilenceText::decibels(m_settings.thresholdDb()));
     }
+    showThresholdState();
     onEdited();
+}
+
+// An automatic threshold is shown, not typed; Speech mode finds its own.
+void SilenceSettingsDialog::showThresholdState()
+{
+    const bool speech = chosenDetectionMode() == SilenceSettings::DetectionMode::Speech;
+    const bool automatic = chosenThresholdMode() == SilenceSettings::ThresholdMode::Automatic;
+    m_thresholdMode->setEnabled(!speech);
+    m_threshold.edit->setEnabled(!speech && !automatic);
+    if (automatic)
+        m_threshold.edit->setText(
+            m_statistics.isEmpty() ? QString() : SilenceText::decibels(m_statistics.thresholdDb()));
+    const QString why =
+        speech ? tr("Speech mode finds each pause from how the speech around it falls") : QString();
+    m_threshold.edit->setToolTip(why);
+    m_thresholdMode->setToolTip(why);
 }
 
 void SilenceSettingsDialog::onEdited()
 {
     SilenceSettings candidate = m_settings;
     candidate.thresholdMode = chosenThresholdMode();
+    candidate.detectionMode = chosenDetectionMode();
     candidate.existingClips = m_existingClips->currentIndex() == 1
                                   ? SilenceSettings::ExistingClips::KeepAndFillGaps
                                   : SilenceSettings::ExistingClips::Replace;
@@ -190,11 +271,40 @@ void SilenceSettingsDialog::onEdited()
         return;
     }
     m_settings = candidate;
+    showLevels();
     preview();
+}
+
+// What the threshold stands against: the recording's own levels, and which level is compared.
+void SilenceSettingsDialog::showLevels()
+{
+    const bool speech = m_settings.detectionMode == SilenceSettings::DetectionMode::Speech;
+    m_histogram->setThresholdDb(speech || m_statistics.isEmpty()
+                                    ? std::nullopt
+                                    : std::optional<double>(thresholdLevelDb(m_settings)));
+    if (m_statistics.isEmpty()) {
+        m_levelSummary->setText(tr("No levels measured yet"));
+    } else {
+        m_levelSummary->setText(tr("Noise floor %1 dBFS, speech %2 dBFS, automatic threshold "
+                                   "%3 dBFS")
+                                    .arg(SilenceText::decibels(m_statistics.noiseFloorDb()),
+                                         SilenceText::decibels(m_statistics.speechLevelDb()),
+                                         SilenceText::decibels(m_statistics.thresholdDb())));
+    }
+    if (m_level.rms.isEmpty())
+        m_levelNote->setText(tr("Levels are peaks until the waveform has been measured."));
+    else
+        m_levelNote->setText(tr("Levels are short-time RMS over %1 ms, as level meters show "
+                                "them; \"Relative to loudest\" compares the peaks.")
+                                 .arg(RmsTracks::MsPerValue));
 }
 
 bool SilenceSettingsDialog::readThreshold(SilenceSettings *candidate)
 {
+    if (candidate->thresholdMode == SilenceSettings::ThresholdMode::Automatic) {
+        m_threshold.problem->clear();
+        return true;
+    }
     const QString text = m_threshold.edit->text().trimmed();
     double db = 0.0;
     QString problem;

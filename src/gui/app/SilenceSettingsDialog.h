@@ -7,9 +7,11 @@
 #include <optional>
 
 #include "core/clips/ClipEditor.h"
+#include "core/analysis/LevelStatistics.h"
 #include "core/analysis/LoudnessTracks.h"
 #include "core/analysis/SilenceSettings.h"
 
+class LevelHistogram;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -56,6 +58,11 @@ private:
     void onEdited();
     void onUnitChosen();
     SilenceSettings::ThresholdMode chosenThresholdMode() const;
+    SilenceSettings::DetectionMode chosenDetectionMode() const;
+    double loudestDb() const;
+    double thresholdLevelDb(const SilenceSettings &settings) const;
+    void showThresholdState();
+    void showLevels();
     bool readThreshold(SilenceSettings *candidate);
     bool readDuration(const Row &row, SilenceSettings::Field field, qint64 *target,
                       SilenceSettings *candidate);
@@ -69,6 +76,8 @@ private:
     QPointer<WaveformWidget> m_view;
     ClipEditor *m_editor;
     LoudnessTracks m_level;
+    // Of the level that the automatic threshold and dBFS compare.
+    LevelStatistics m_statistics;
     SilenceSettings m_settings;
     std::optional<SilenceDetector::Detection> m_detection;
     // Clip edits come in bursts (a drag, a detection, Clear All): one count after the burst.
@@ -79,7 +88,11 @@ private:
     Row m_minClip;
     Row m_padding;
     QComboBox *m_thresholdMode = nullptr;
+    QComboBox *m_detectionMode = nullptr;
     QComboBox *m_existingClips = nullptr;
+    LevelHistogram *m_histogram = nullptr;
+    QLabel *m_levelSummary = nullptr;
+    QLabel *m_levelNote = nullptr;
     QLabel *m_summary = nullptr;
     QPushButton *m_createButton = nullptr;
     QPushButton *m_saveButton = nullptr;
