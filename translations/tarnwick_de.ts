@@ -747,6 +747,18 @@ und gibt sie als Tabelle aus oder schreibt sie in eine Projektdatei.</translatio
         <source>--output: no file given.</source>
         <translation>--output: keine Datei angegeben.</translation>
     </message>
+    <message>
+        <source>level: a pause is quieter than the threshold (the default); speech: a pause is where speech stops, also under music or steady noise, found from the recording&apos;s own levels (no threshold).</source>
+        <translation>level: eine Pause ist leiser als die Schwelle (der Standard); speech: eine Pause ist, wo die Sprache aufhört, auch unter Musik oder gleichmäßigem Rauschen, gefunden aus den eigenen Pegeln der Aufnahme (ohne Schwelle).</translation>
+    </message>
+    <message>
+        <source>--mode: &apos;%1&apos; is neither level nor speech.</source>
+        <translation>--mode: &apos;%1&apos; ist weder level noch speech.</translation>
+    </message>
+    <message>
+        <source>--threshold: --mode speech finds its pauses without a threshold.</source>
+        <translation>--threshold: --mode speech findet seine Pausen ohne Schwelle.</translation>
+    </message>
 </context>
 <context>
     <name>DetectCommand</name>
@@ -2224,6 +2236,14 @@ Möchten Sie sie suchen?</translation>
     <message>
         <source>No sound longer than %1 ms between the silences: no clips</source>
         <translation>Kein Ton länger als %1 ms zwischen den Pausen: keine Clips</translation>
+    </message>
+    <message>
+        <source>No pause between sentences found</source>
+        <translation>Keine Pause zwischen Sätzen gefunden</translation>
+    </message>
+    <message>
+        <source>No speech found: no clips</source>
+        <translation>Keine Sprache gefunden: keine Clips</translation>
     </message>
 </context>
 <context>

@@ -746,6 +746,18 @@ y los muestra en una tabla o los escribe en un archivo de proyecto.</translation
         <source>--output: no file given.</source>
         <translation>--output: no se indicó ningún archivo.</translation>
     </message>
+    <message>
+        <source>level: a pause is quieter than the threshold (the default); speech: a pause is where speech stops, also under music or steady noise, found from the recording&apos;s own levels (no threshold).</source>
+        <translation>level: una pausa es más baja que el umbral (por defecto); speech: una pausa es donde el habla se detiene, también bajo música o ruido constante, hallada a partir de los propios niveles de la grabación (sin umbral).</translation>
+    </message>
+    <message>
+        <source>--mode: &apos;%1&apos; is neither level nor speech.</source>
+        <translation>--mode: &apos;%1&apos; no es level ni speech.</translation>
+    </message>
+    <message>
+        <source>--threshold: --mode speech finds its pauses without a threshold.</source>
+        <translation>--threshold: --mode speech encuentra sus pausas sin umbral.</translation>
+    </message>
 </context>
 <context>
     <name>DetectCommand</name>
@@ -2223,6 +2235,14 @@ Would you like to locate it?</source>
     <message>
         <source>No sound longer than %1 ms between the silences: no clips</source>
         <translation>No hay sonido de más de %1 ms entre los silencios: no hay clips</translation>
+    </message>
+    <message>
+        <source>No pause between sentences found</source>
+        <translation>No se encontró ninguna pausa entre frases</translation>
+    </message>
+    <message>
+        <source>No speech found: no clips</source>
+        <translation>No se encontró habla: no hay clips</translation>
     </message>
 </context>
 <context>

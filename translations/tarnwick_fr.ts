@@ -746,6 +746,18 @@ et les affiche en tableau ou les écrit dans un fichier de projet.</translation>
         <source>--output: no file given.</source>
         <translation>--output : aucun fichier donné.</translation>
     </message>
+    <message>
+        <source>level: a pause is quieter than the threshold (the default); speech: a pause is where speech stops, also under music or steady noise, found from the recording&apos;s own levels (no threshold).</source>
+        <translation>level : une pause est plus faible que le seuil (par défaut) ; speech : une pause est là où la parole s&apos;arrête, même sous une musique ou un bruit constant, trouvée d&apos;après les niveaux de l&apos;enregistrement lui-même (sans seuil).</translation>
+    </message>
+    <message>
+        <source>--mode: &apos;%1&apos; is neither level nor speech.</source>
+        <translation>--mode : &apos;%1&apos; n&apos;est ni level ni speech.</translation>
+    </message>
+    <message>
+        <source>--threshold: --mode speech finds its pauses without a threshold.</source>
+        <translation>--threshold : --mode speech trouve ses pauses sans seuil.</translation>
+    </message>
 </context>
 <context>
     <name>DetectCommand</name>
@@ -2223,6 +2235,14 @@ Voulez-vous le chercher ?</translation>
     <message>
         <source>No sound longer than %1 ms between the silences: no clips</source>
         <translation>Aucun son de plus de %1 ms entre les silences : aucun clip</translation>
+    </message>
+    <message>
+        <source>No pause between sentences found</source>
+        <translation>Aucune pause entre les phrases trouvée</translation>
+    </message>
+    <message>
+        <source>No speech found: no clips</source>
+        <translation>Aucune parole trouvée : aucun clip</translation>
     </message>
 </context>
 <context>
