@@ -390,7 +390,7 @@ void MainWindow::createCentralArea()
     clipListWidget->setObjectName(QStringLiteral("clipList"));
     rightLayout->addWidget(clipListWidget, 1);
     clipListWidget->setModel(clipModel);
-    exportPanel = new ExportPanel(m_document, statusLabel, exportProgress, clipsPanel);
+    exportPanel = new ExportPanel(m_document, statusLabel, clipsPanel);
     rightLayout->addWidget(exportPanel, 0);
 
     mainSplitter->addWidget(leftPane);
@@ -432,6 +432,8 @@ void MainWindow::connectSignals()
         else
             importProgress->hide();
     });
+    connect(exportPanel, &ExportPanel::progressChanged, exportProgress, &StatusJob::showProgress);
+    connect(exportPanel, &ExportPanel::progressEnded, exportProgress, &StatusJob::hide);
     connect(edits, &EditController::statusMessage, statusLabel, &QLabel::setText);
     connect(edits, &EditController::silenceDetected, silenceSettings,
             &SilenceSettingsOpener::showLink);

@@ -26,7 +26,6 @@
 #include "core/export/FfmpegProbe.h"
 #include "core/export/FileNamePattern.h"
 #include "core/project/Document.h"
-#include "gui/app/StatusJob.h"
 #include "gui/export/ExportOptionsDialog.h"
 
 namespace {
@@ -52,12 +51,10 @@ const QStringList &namingPresets()
 
 } // namespace
 
-ExportPanel::ExportPanel(Document *document, QLabel *statusLabel, StatusJob *progress,
-                         QWidget *parent)
+ExportPanel::ExportPanel(Document *document, QLabel *statusLabel, QWidget *parent)
     : QGroupBox(tr("Export Settings"), parent)
     , m_document(document)
     , m_statusLabel(statusLabel)
-    , m_progress(progress)
     , m_manager(new ExportManager(this))
     , m_probe(new FfmpegProbe(this))
 {
@@ -527,7 +524,7 @@ void ExportPanel::onExportStarted(int totalClips)
     m_total = totalClips;
     m_failures.clear();
     m_cancelRequested = false;
-    m_progress->showProgress(0, totalClips);
+    emit progressChanged(0, totalClips);
     exportButton->setText(tr("Cancel Export"));
     exportButton->setEnabled(true);
     exportSelectedButton->setEnabled(false);
@@ -536,7 +533,7 @@ void ExportPanel::onExportStarted(int totalClips)
 
 void ExportPanel::onClipExportFinished(int, const ExportResult &result)
 {
-    m_progress->showProgress(m_manager->finishedCount(), m_total);
+    emit progressChanged(m_manager->finishedCount(), m_total);
     if (result.success) {
         m_statusLabel->setText(tr("Exported: %1").arg(QFileInfo(result.outputFile).fileName()));
         return;
@@ -597,7 +594,7 @@ void ExportPanel::onExportError(const QString &error)
 
 void ExportPanel::showIdle()
 {
-    m_progress->hide();
+    emit progressEnded();
     exportButton->setText(tr(" Export All Clips"));
     updateExportButton();
 }

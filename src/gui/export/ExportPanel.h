@@ -15,7 +15,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
-class StatusJob;
 struct ClipRegion;
 struct ExportSettings;
 
@@ -29,15 +28,18 @@ class ExportPanel : public QGroupBox
     Q_DISABLE_COPY_MOVE(ExportPanel)
 
 public:
-    // progress: the export's own bar in the status bar.
-    ExportPanel(Document *document, QLabel *statusLabel, StatusJob *progress,
-                QWidget *parent = nullptr);
+    ExportPanel(Document *document, QLabel *statusLabel, QWidget *parent = nullptr);
     ~ExportPanel() override;
 
     ExportManager *manager() const { return m_manager; }
     bool isExporting() const;
     // Ends an export without a summary, as closing the window does.
     void cancelExport();
+
+signals:
+    // For the export's own bar: clips finished of all, and the end of the export.
+    void progressChanged(int finished, int total);
+    void progressEnded();
 
 public slots:
     void exportClips();
@@ -82,7 +84,6 @@ private:
 
     Document *m_document;
     QLabel *m_statusLabel;
-    StatusJob *m_progress;
     ExportManager *m_manager;
     FfmpegProbe *m_probe;
     QLabel *outputDirLabel = nullptr;
