@@ -14,6 +14,7 @@
 
 #include "core/clips/ClipModel.h"
 #include "core/audio/PeakAccumulator.h"
+#include "core/project/Document.h"
 #include "gui/waveform/WaveformWidget.h"
 
 namespace {
@@ -91,13 +92,14 @@ int runBenchmark()
             model.setSelectedClip(clip.id);
     }
 
+    Document document;
+    document.setLevels(syntheticPeaks(), syntheticLevels(durationMs));
     WaveformWidget widget;
     widget.resize(kWidth, kHeight);
     widget.setClipModel(&model);
-    widget.setWaveformData(syntheticPeaks());
+    widget.setDocument(&document);
     widget.setDuration(durationMs);
     model.setMarks(181000, 186000);
-    widget.setDetailLevels(syntheticLevels(durationMs));
     QImage target(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
 
     std::printf("waveform repaint, %dx%d, %d peaks and 1 ms detail levels, %d clips, median of %d "
@@ -139,8 +141,8 @@ void spreadClips(ClipModel &model, int count, qint64 durationMs)
 int runClipCountBenchmark()
 {
     const qint64 durationMs = 600000;
-    const QList<float> peaks = syntheticPeaks();
-    const PeakPyramid levels = syntheticLevels(durationMs);
+    Document document;
+    document.setLevels(syntheticPeaks(), syntheticLevels(durationMs));
     QImage target(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     std::printf("full repaint at zoom 1, %dx%d, clips spread over %lld s, median of %d renders\n",
                 kWidth, kHeight, static_cast<long long>(durationMs / 1000), kRounds);
@@ -151,9 +153,8 @@ int runClipCountBenchmark()
         WaveformWidget widget;
         widget.resize(kWidth, kHeight);
         widget.setClipModel(&model);
-        widget.setWaveformData(peaks);
+        widget.setDocument(&document);
         widget.setDuration(durationMs);
-        widget.setDetailLevels(levels);
         widget.setPlayheadPosition(durationMs / 3);
         widget.render(&target);
         const double full =
@@ -222,10 +223,12 @@ int renderPicture(const QString &audioPath, const QString &pngPath)
     model.addClip(second);
     model.setSelectedClip(second.id);
 
+    Document document;
+    document.setLevels(reduceToPeaks(raw), PeakPyramid());
     WaveformWidget widget;
     widget.resize(1400, 360);
     widget.setClipModel(&model);
-    widget.setWaveformData(reduceToPeaks(raw));
+    widget.setDocument(&document);
     widget.setDuration(durationMs);
     widget.setZoom(2.5);
     widget.setScrollOffset(0.15);

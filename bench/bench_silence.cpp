@@ -16,6 +16,7 @@
 #include "core/analysis/LoudnessLevel.h"
 #include "core/analysis/SilenceDetector.h"
 #include "gui/app/SilenceSettingsDialog.h"
+#include "core/project/Document.h"
 #include "gui/waveform/WaveformWidget.h"
 
 namespace {
@@ -162,12 +163,14 @@ int main(int argc, char **argv)
     std::printf("recording: %.1f min, %d pauses of 0.3-2 s\n",
                 double(recording.durationMs) / 60000.0, Pauses);
 
+    Document document;
+    document.setLevels(overview.values, PeakPyramid());
     ClipModel model;
     ClipEditor editor(&model);
     WaveformWidget view;
     view.resize(1200, 300);
     view.setClipModel(&model);
-    view.setWaveformData(overview.values);
+    view.setDocument(&document);
     view.setDuration(overview.durationMs);
     view.show();
     QCoreApplication::processEvents();

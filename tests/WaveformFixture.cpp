@@ -11,10 +11,12 @@
 namespace WaveformFixture {
 
 LoadedView::LoadedView()
+    : model(*document.clips())
 {
     widget.resize(kWidth, kHeight);
     widget.setClipModel(&model);
-    widget.setWaveformData(QList<float>(4000, 0.5f));
+    document.setLevels(QList<float>(4000, 0.5f), PeakPyramid());
+    widget.setDocument(&document);
     widget.setDuration(kDuration);
     widget.setPlayheadPosition(95000);
 }
@@ -60,14 +62,14 @@ LoadedPeaks loadThroughEngine(const QString &path)
     return loaded;
 }
 
-void showInView(WaveformWidget &view, const LoadedPeaks &loaded)
+void showInView(WaveformWidget &view, Document &document, const LoadedPeaks &loaded)
 {
     view.resize(kViewWidth, kViewHeight);
     // Their triangles at the top would read as wave.
     view.setShowPeakIndicators(false);
     view.setDuration(loaded.durationMs);
-    view.setDetailLevels(loaded.levels);
-    view.setWaveformData(loaded.peaks);
+    document.setLevels(loaded.peaks, loaded.levels);
+    view.setDocument(&document);
 }
 
 } // namespace WaveformFixture

@@ -8,6 +8,7 @@
 
 #include "core/audio/PeakPyramid.h"
 #include "core/clips/ClipModel.h"
+#include "core/project/Document.h"
 #include "gui/waveform/WaveformWidget.h"
 
 // The real view the waveform tests drive and paint.
@@ -24,7 +25,8 @@ struct LoadedView
 {
     LoadedView();
 
-    ClipModel model; // declared first, so it outlives the widget
+    Document document; // declared first, so it outlives the widget
+    ClipModel &model;
     WaveformWidget widget;
 };
 
@@ -40,8 +42,9 @@ constexpr int kViewWidth = 1000;
 constexpr int kViewHeight = 300;
 
 LoadedPeaks loadThroughEngine(const QString &path);
-// The peaks in a kViewWidth by kViewHeight view, without the peak triangles.
-void showInView(WaveformWidget &view, const LoadedPeaks &loaded);
+// The peaks, held by the document, in a kViewWidth by kViewHeight view, without the peak
+// triangles.
+void showInView(WaveformWidget &view, Document &document, const LoadedPeaks &loaded);
 // Column heights of the wave layer, as drawn: wave-coloured rows above the centre line.
 QList<int> columnHeights(WaveformWidget &view);
 

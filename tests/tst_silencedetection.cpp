@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "core/analysis/SilenceDetector.h"
+#include "core/project/Document.h"
 #include "gui/waveform/WaveformWidget.h"
 
 // Scanning the peaks list for quiet stretches of at least half a second, and the clips of
@@ -116,8 +117,10 @@ void SilenceDetectionTest::clipsBetween_keepsSoundLongerThanTheMinimum()
 
 void SilenceDetectionTest::detectSilentRegions_keepsLastResult_withoutFile()
 {
+    Document document;
+    document.setLevels(peaksOf({{600, 0.0f}, {400, 0.5f}}), PeakPyramid());
     WaveformWidget widget;
-    widget.setWaveformData(peaksOf({{600, 0.0f}, {400, 0.5f}}));
+    widget.setDocument(&document);
     widget.setDuration(1000);
     widget.detectSilentRegions(0.05f);
 
@@ -125,6 +128,7 @@ void SilenceDetectionTest::detectSilentRegions_keepsLastResult_withoutFile()
     QVERIFY(widget.detectSilentRegions(0.05f).isEmpty());
     QCOMPARE(flatten(widget.silentRegions()), (Runs{0, 600}));
 
+    document.clear();
     widget.clearWaveform();
     QVERIFY(widget.detectSilentRegions(0.05f).isEmpty());
     QCOMPARE(flatten(widget.silentRegions()), (Runs{0, 600}));
@@ -132,8 +136,10 @@ void SilenceDetectionTest::detectSilentRegions_keepsLastResult_withoutFile()
 
 void SilenceDetectionTest::setShowSilentRegions_detectsWhenSwitchedOn()
 {
+    Document document;
+    document.setLevels(peaksOf({{400, 0.5f}, {600, 0.0f}}), PeakPyramid());
     WaveformWidget widget;
-    widget.setWaveformData(peaksOf({{400, 0.5f}, {600, 0.0f}}));
+    widget.setDocument(&document);
     widget.setDuration(1000);
     QVERIFY(widget.silentRegions().isEmpty()); // nothing runs before the switch
 
@@ -141,7 +147,7 @@ void SilenceDetectionTest::setShowSilentRegions_detectsWhenSwitchedOn()
     QVERIFY(widget.showSilentRegions());
     QCOMPARE(flatten(widget.silentRegions()), (Runs{400, 1000}));
 
-    widget.setWaveformData(peaksOf({{1000, 0.5f}}));
+    document.setLevels(peaksOf({{1000, 0.5f}}), PeakPyramid());
     widget.setShowSilentRegions(false);
     QVERIFY(!widget.showSilentRegions());
     QCOMPARE(flatten(widget.silentRegions()), (Runs{400, 1000})); // switching off only hides
@@ -153,10 +159,12 @@ void SilenceDetectionTest::setShowSilentRegions_detectsWhenSwitchedOn()
 void SilenceDetectionTest::setShowSilentRegions_shadesQuietStretches()
 {
     // 1000 px for 1000 ms: sound, 600 ms of silence from x 200, sound.
+    Document document;
+    document.setLevels(peaksOf({{200, 0.5f}, {600, 0.0f}, {200, 0.5f}}), PeakPyramid());
     WaveformWidget widget;
     widget.resize(1000, 300);
     widget.setShowMiniMap(false);
-    widget.setWaveformData(peaksOf({{200, 0.5f}, {600, 0.0f}, {200, 0.5f}}));
+    widget.setDocument(&document);
     widget.setDuration(1000);
     widget.setPlayheadPosition(1000);
     const QColor background = widget.backgroundColor();

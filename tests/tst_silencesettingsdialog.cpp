@@ -14,6 +14,7 @@
 #include "core/analysis/SilencePreferences.h"
 #include "core/analysis/SilenceText.h"
 #include "gui/app/SilenceSettingsDialog.h"
+#include "core/project/Document.h"
 #include "gui/waveform/WaveformWidget.h"
 #include "WindowTestSupport.h"
 
@@ -58,12 +59,14 @@ struct Fixture
         view.resize(1000, 300);
         view.setShowMiniMap(false);
         view.setClipModel(&model);
-        view.setWaveformData(peaks);
+        document.setLevels(peaks, PeakPyramid());
+        view.setDocument(&document);
         view.setDuration(20000);
         view.setPlayheadPosition(20000);
     }
 
-    ClipModel model;
+    Document document;
+    ClipModel &model = *document.clips();
     WaveformWidget view;
     ClipEditor editor{&model};
 };
@@ -515,7 +518,7 @@ void SilenceSettingsDialogTest::resetToDefaults_givesTheExactRule()
 void SilenceSettingsDialogTest::silentFile_givesNoClips()
 {
     Fixture fixture;
-    fixture.view.setWaveformData(QList<float>(20000, 0.0f));
+    fixture.document.setLevels(QList<float>(20000, 0.0f), PeakPyramid());
     SilenceSettingsDialog dialog(&fixture.view, &fixture.editor);
     QCOMPARE(summary(dialog),
              QStringLiteral("No sound above -26 dB relative to the loudest found: no clips"));

@@ -140,8 +140,9 @@ void WaveformChannelsTest::fullBand_drawnTallAndCutAlikeByWindowAndCli()
 
     const LoadedPeaks loaded = loadThroughEngine(path);
     QVERIFY(!loaded.levels.isEmpty());
+    Document document;
     WaveformWidget view;
-    showInView(view, loaded);
+    showInView(view, document, loaded);
     const QList<int> heights = columnHeights(view);
     const int tone = *std::min_element(heights.cbegin() + 10, heights.cbegin() + 240);
     const int part = *std::min_element(heights.cbegin() + 260, heights.cbegin() + 740);
@@ -205,8 +206,9 @@ void WaveformChannelsTest::view_pauseIsFlatColumns_atEveryZoom()
     if (loaded.durationMs == 0)
         loaded = loadThroughEngine(path);
     QVERIFY(!loaded.levels.isEmpty());
+    Document document;
     WaveformWidget view;
-    showInView(view, loaded);
+    showInView(view, document, loaded);
     view.setZoom(zoom > 0.0 ? zoom : 1e9);
     const double msPerColumn = double(loaded.durationMs) / view.zoomLevel() / kViewWidth;
     view.setScrollOffset((double(pauseMs) - 200 * msPerColumn) / double(loaded.durationMs));
@@ -247,6 +249,7 @@ void WaveformChannelsTest::view_showChannels_drawsALanePerChannel_andIsRemembere
 
     WindowTestSupport::resetSettings();
     QMainWindow window;
+    Document document;
     WaveformWidget shown;
     WaveformWidget *view = &shown;
     Keymap keymap(&window);
@@ -258,9 +261,8 @@ void WaveformChannelsTest::view_showChannels_drawsALanePerChannel_andIsRemembere
         view->setShowPeakIndicators(false);
         view->setShowMiniMap(true);
         view->setDuration(engine.audioInfo().durationMs);
-        view->setDetailLevels(engine.detailLevels());
-        view->setChannelLevels(engine.channelLevels());
-        view->setWaveformData(peaks);
+        document.setLevels(peaks, engine.detailLevels(), engine.channelLevels());
+        view->setDocument(&document);
         QAction *action = menu->findChild<QAction *>("showChannelsAction");
         QVERIFY(action);
         QVERIFY(!action->isChecked());

@@ -544,10 +544,12 @@ void WaveformPeaksTest::engine_hugeClaimedLength_loadsWithoutReservingIt()
     QVERIFY(*std::max_element(finalPeaks.cbegin(), finalPeaks.cend()) > 0.5f);
 
     // The window draws that length without drowning in ruler ticks.
+    Document document;
+    document.setLevels(finalPeaks, PeakPyramid());
     WaveformWidget view;
     view.resize(kViewWidth, kViewHeight);
     view.setDuration(engine.audioInfo().durationMs);
-    view.setWaveformData(finalPeaks);
+    view.setDocument(&document);
     QElapsedTimer timer;
     timer.start();
     view.grab();
@@ -621,8 +623,9 @@ void WaveformPeaksTest::view_burstLeftEdge_atFinestZoom()
         fine.cbegin());
 
     const LoadedPeaks loaded = loadThroughEngine(path);
+    Document document;
     WaveformWidget view;
-    showInView(view, loaded);
+    showInView(view, document, loaded);
     view.setZoom(1e9);
     QCOMPARE(view.zoomLevel(), view.maxZoom());
     const double msPerColumn = double(loaded.durationMs) / view.zoomLevel() / kViewWidth;
@@ -716,13 +719,14 @@ void WaveformPeaksTest::view_zoomLimit_followsDuration()
 
 void WaveformPeaksTest::view_ruler_costsTheSame_forAnyDuration()
 {
-    const QList<float> peaks(4000, 0.5f);
+    Document document;
+    document.setLevels(QList<float>(4000, 0.5f), PeakPyramid());
     QList<qint64> costs;
     for (const qint64 duration : {qint64(10000), qint64(112195063000)}) {
         WaveformWidget view;
         view.resize(kViewWidth, kViewHeight);
         view.setDuration(duration);
-        view.setWaveformData(peaks);
+        view.setDocument(&document);
         view.grab();
         QElapsedTimer timer;
         timer.start();
@@ -736,10 +740,12 @@ void WaveformPeaksTest::view_ruler_costsTheSame_forAnyDuration()
 
 void WaveformPeaksTest::view_pendingWaveform_drawsNeutralBand()
 {
+    Document document;
+    document.setLevels(AudioEngine::loadingPlaceholder(), PeakPyramid());
     WaveformWidget view;
     view.resize(kViewWidth, kViewHeight);
     view.setDuration(60000);
-    view.setWaveformData(AudioEngine::loadingPlaceholder());
+    view.setDocument(&document);
     view.setWaveformPending(true);
     const QList<int> pending = columnHeights(view);
     // Past the playhead at the left edge.

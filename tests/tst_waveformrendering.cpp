@@ -1,6 +1,7 @@
 #include "core/clips/ClipRegionStore.h"
 #include "gui/waveform/WaveShape.h"
 #include "WaveformFixture.h"
+#include "core/project/Document.h"
 #include "gui/waveform/WaveformWidget.h"
 
 #include <algorithm>
@@ -290,11 +291,13 @@ void WaveformRenderingTest::emptyState_showsOnlyTheHint()
         return textPixels > 100;
     };
 
+    Document document;
     WaveformWidget widget;
     widget.resize(kWidth, kHeight);
     QVERIFY(checkEmptyState(widget));
 
-    widget.setWaveformData(QList<float>(4000, 0.5f)); // peaks without a duration
+    document.setLevels(QList<float>(4000, 0.5f), PeakPyramid());
+    widget.setDocument(&document); // peaks without a duration
     QVERIFY(checkEmptyState(widget));
 
     widget.setDuration(kDuration);
@@ -320,9 +323,11 @@ void WaveformRenderingTest::ruler_ticksAtStepForVisibleSpan()
     QFETCH(qint64, duration);
     QFETCH(double, zoom);
     QFETCH(int, stepPixels);
+    Document document;
+    document.setLevels(QList<float>(4000, 0.5f), PeakPyramid());
     WaveformWidget widget;
     widget.resize(1200, kHeight);
-    widget.setWaveformData(QList<float>(4000, 0.5f));
+    widget.setDocument(&document);
     widget.setDuration(duration);
     widget.setZoom(zoom);
     widget.setPlayheadPosition(duration); // out of the way
@@ -351,9 +356,11 @@ void WaveformRenderingTest::ruler_labelsOfALongFileKeepApart()
 {
     QFETCH(qint64, duration);
     QFETCH(int, width);
+    Document document;
+    document.setLevels(QList<float>(4000, 0.5f), PeakPyramid());
     WaveformWidget widget;
     widget.resize(width, kHeight);
-    widget.setWaveformData(QList<float>(4000, 0.5f));
+    widget.setDocument(&document);
     widget.setDuration(duration);
     widget.setPlayheadPosition(duration); // out of the way
     const QImage image = widget.grab().toImage();

@@ -83,9 +83,9 @@ struct DetailedView
     {
         widget.resize(kWidth, kHeight);
         widget.setClipModel(&model);
-        widget.setWaveformData(QList<float>(4000, 0.5f));
+        document.setLevels(QList<float>(4000, 0.5f), levels);
+        widget.setDocument(&document);
         widget.setDuration(kDurationMs);
-        widget.setDetailLevels(levels);
         widget.setFollowPlayhead(follow);
         // Both scroll in from the right while the playhead is followed.
         addClip(11760, 11790);
@@ -101,7 +101,8 @@ struct DetailedView
     }
 
     static constexpr qint64 kDurationMs = 30000;
-    ClipModel model;
+    Document document;
+    ClipModel &model = *document.clips();
     WaveformWidget widget;
 };
 
@@ -181,7 +182,7 @@ void WaveformRepaintTest::miniMap_redrawsForNewPeaksThemeAndWidth()
 
     QList<float> peaks(4000, 0.5f);
     std::fill(peaks.begin(), peaks.begin() + 2000, 0.0f);
-    view.widget.setWaveformData(peaks);
+    view.document.setLevels(peaks, PeakPyramid());
     QVERIFY(sameColor(lineAt(100, 5), quiet));
     QVERIFY(!sameColor(lineAt(900, 5), quiet));
 

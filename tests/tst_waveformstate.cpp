@@ -1,3 +1,4 @@
+#include "core/project/Document.h"
 #include "gui/waveform/WaveformWidget.h"
 
 #include <cstdlib>
@@ -38,10 +39,12 @@ namespace {
 constexpr int kWidth = 1024;
 constexpr qint64 kDuration = 102400;
 
-void loadFile(WaveformWidget &widget, qint64 durationMs = kDuration)
+// The document holds the file's peaks; the view draws them.
+void loadFile(WaveformWidget &widget, Document &document, qint64 durationMs = kDuration)
 {
     widget.resize(kWidth, 300);
-    widget.setWaveformData(QList<float>(4000, 0.5f));
+    document.setLevels(QList<float>(4000, 0.5f), PeakPyramid());
+    widget.setDocument(&document);
     widget.setDuration(durationMs);
 }
 
@@ -92,8 +95,9 @@ void WaveformStateTest::pixelToMs()
     QFETCH(double, offset);
     QFETCH(int, x);
     QFETCH(qint64, ms);
+    Document document;
     WaveformWidget widget;
-    loadFile(widget);
+    loadFile(widget, document);
     widget.setZoom(zoom);
     widget.setScrollOffset(offset);
     QCOMPARE(widget.pixelToMs(x), ms);
@@ -121,8 +125,9 @@ void WaveformStateTest::msToPixel()
     QFETCH(double, offset);
     QFETCH(qint64, ms);
     QFETCH(int, x);
+    Document document;
     WaveformWidget widget;
-    loadFile(widget);
+    loadFile(widget, document);
     widget.setZoom(zoom);
     widget.setScrollOffset(offset);
     QCOMPARE(widget.msToPixel(ms), x);
@@ -162,8 +167,9 @@ void WaveformStateTest::setZoom_clampsZoomAndOffset()
     QFETCH(double, zoom);
     QFETCH(double, expectedZoom);
     QFETCH(double, expectedOffset);
+    Document document;
     WaveformWidget widget;
-    loadFile(widget);
+    loadFile(widget, document);
     widget.setZoom(startZoom);
     widget.setScrollOffset(startOffset);
     QSignalSpy zoomSpy(&widget, &WaveformWidget::zoomChanged);
@@ -191,8 +197,9 @@ void WaveformStateTest::setScrollOffset_clamps()
     QFETCH(double, zoom);
     QFETCH(double, offset);
     QFETCH(double, expected);
+    Document document;
     WaveformWidget widget;
-    loadFile(widget);
+    loadFile(widget, document);
     widget.setZoom(zoom);
     widget.setScrollOffset(offset);
     QCOMPARE(widget.scrollOffset(), expected);
@@ -227,8 +234,9 @@ void WaveformStateTest::followedPlayhead_keepsMiddleEightyPercentInView()
     QFETCH(double, offset);
     QFETCH(qint64, playhead);
     QFETCH(double, expectedOffset);
+    Document document;
     WaveformWidget widget;
-    loadFile(widget, 60000);
+    loadFile(widget, document, 60000);
     widget.setPlaybackActive(playing);
     widget.setZoom(zoom);
     widget.setScrollOffset(offset);
@@ -246,8 +254,9 @@ void WaveformStateTest::followedPlayhead_keepsMiddleEightyPercentInView()
 
 void WaveformStateTest::togglePrecisionZoom_centresPlayheadAndRestoresExactly()
 {
+    Document document;
     WaveformWidget widget;
-    loadFile(widget);
+    loadFile(widget, document);
     widget.setZoom(3.7);
     widget.setScrollOffset(0.4123);
     widget.setPlayheadPosition(51200);
@@ -288,6 +297,7 @@ void WaveformStateTest::togglePrecisionZoom_changesNothing_withoutFile()
 
 void WaveformStateTest::operations_emitNoSignals()
 {
+    Document document;
     WaveformWidget widget;
     QSignalSpy positionSpy(&widget, &WaveformWidget::positionClicked);
     QSignalSpy createdSpy(&widget, &WaveformWidget::regionCreated);
@@ -296,7 +306,7 @@ void WaveformStateTest::operations_emitNoSignals()
     QSignalSpy splitSpy(&widget, &WaveformWidget::regionSplit);
     QSignalSpy zoomSpy(&widget, &WaveformWidget::zoomChanged);
     QSignalSpy scrollSpy(&widget, &WaveformWidget::scrollChanged);
-    loadFile(widget);
+    loadFile(widget, document);
     widget.setScrollOffset(0.3);
     widget.setPlayheadPosition(80000);
     widget.ensurePositionVisible(1000);
@@ -319,10 +329,12 @@ void WaveformStateTest::operations_emitNoSignals()
 
 void WaveformStateTest::clearWaveform_resetsFileState()
 {
+    Document document;
     WaveformWidget widget;
-    loadFile(widget);
+    loadFile(widget, document);
     widget.setPlayheadPosition(5000);
     widget.grab();
+    document.clear();
     widget.clearWaveform();
     QVERIFY(widget.peaks().isEmpty());
     QCOMPARE(widget.durationMs(), 0);

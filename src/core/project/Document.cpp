@@ -54,10 +54,11 @@ void Document::followSourceBitrate()
 }
 
 void Document::setLevels(const QList<float> &overview, const PeakPyramid &levels,
-                         const RmsTracks &rms)
+                         const QList<PeakPyramid> &channelLevels, const RmsTracks &rms)
 {
     m_overview = overview;
     m_levels = levels;
+    m_channelLevels = channelLevels;
     m_rms = rms;
     emit levelsChanged();
 }
@@ -149,6 +150,7 @@ void Document::dropRecording()
     m_audioInfo = AudioInfo();
     m_overview.clear();
     m_levels = PeakPyramid();
+    m_channelLevels.clear();
     m_rms = RmsTracks();
     emit levelsChanged();
 }

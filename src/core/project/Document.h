@@ -44,10 +44,12 @@ public:
     // The waveform overview, one value per equal slice, and the finer levels when there are.
     const QList<float> &overview() const { return m_overview; }
     const PeakPyramid &detailLevels() const { return m_levels; }
+    // One per channel of a stereo file; empty otherwise.
+    const QList<PeakPyramid> &channelLevels() const { return m_channelLevels; }
     // The short-time RMS of the same decoding; empty with the placeholders.
     const RmsTracks &rmsTracks() const { return m_rms; }
     void setLevels(const QList<float> &overview, const PeakPyramid &levels,
-                   const RmsTracks &rms = {});
+                   const QList<PeakPyramid> &channelLevels = {}, const RmsTracks &rms = {});
     // The finest peaks at hand, within the file's length, as drawn.
     LoudnessLevel finestLevel() const;
     // Every loudness track within the file's length; what detection runs on.
@@ -94,6 +96,7 @@ private:
     AudioInfo m_audioInfo;
     QList<float> m_overview;
     PeakPyramid m_levels;
+    QList<PeakPyramid> m_channelLevels;
     RmsTracks m_rms;
     ExportSettings m_exportSettings;
     QString m_projectPath;

@@ -374,6 +374,7 @@ void MainWindow::createCentralArea()
     leftLayout->setContentsMargins(0, 0, 0, 0);
     waveformWidget = new WaveformWidget(leftPane);
     waveformWidget->setClipModel(clipModel);
+    waveformWidget->setDocument(m_document);
     leftLayout->addWidget(waveformWidget);
     // Its text comes from the keymap.
     shortcutHint = new QLabel(leftPane);
@@ -576,10 +577,8 @@ void MainWindow::onLoadError(const QString &error)
 void MainWindow::onWaveformReady(const QList<float> &data)
 {
     qCDebug(lcApp) << "MainWindow::onWaveformReady called with" << data.size() << "samples";
-    m_document->setLevels(data, audioEngine->detailLevels(), audioEngine->rmsTracks());
-    waveformWidget->setDetailLevels(audioEngine->detailLevels());
-    waveformWidget->setChannelLevels(audioEngine->channelLevels());
-    waveformWidget->setWaveformData(data);
+    m_document->setLevels(data, audioEngine->detailLevels(), audioEngine->channelLevels(),
+                          audioEngine->rmsTracks());
     waveformWidget->setWaveformPending(audioEngine->isWaveformPending());
 }
 

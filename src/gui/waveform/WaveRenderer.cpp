@@ -7,6 +7,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include "core/project/Document.h"
 #include "gui/waveform/WavePaint.h"
 #include "gui/waveform/WaveShape.h"
 
@@ -25,22 +26,28 @@ QSize cachePixelSize(const WaveformViewport &view, qreal ratio)
 
 } // namespace
 
-void WaveRenderer::setPeaks(const QList<float> &peaks)
+void WaveRenderer::setDocument(const Document *document)
 {
-    m_peaks = peaks;
+    m_document = document;
     m_dirty = true;
 }
 
-void WaveRenderer::setLevels(const PeakPyramid &levels)
+const QList<float> &WaveRenderer::peaks() const
 {
-    m_levels = levels;
-    m_dirty = true;
+    static const QList<float> none;
+    return m_document ? m_document->overview() : none;
 }
 
-void WaveRenderer::setChannelLevels(const QList<PeakPyramid> &levels)
+const PeakPyramid &WaveRenderer::levels() const
 {
-    m_channelLevels = levels;
-    m_dirty = true;
+    static const PeakPyramid none;
+    return m_document ? m_document->detailLevels() : none;
+}
+
+const QList<PeakPyramid> &WaveRenderer::channelLevels() const
+{
+    static const QList<PeakPyramid> none;
+    return m_document ? m_document->channelLevels() : none;
 }
 
 void WaveRenderer::setShowChannels(bool show)
@@ -53,14 +60,14 @@ void WaveRenderer::setShowChannels(bool show)
 
 bool WaveRenderer::drawsLanes() const
 {
-    return m_showChannels && m_channelLevels.size() == 2 && !m_levels.isEmpty();
+    return m_showChannels && channelLevels().size() == 2 && !levels().isEmpty();
 }
 
 // The wave area whole, or halved into a lane a channel, each with its own centre line.
 QList<WaveRenderer::Lane> WaveRenderer::lanes() const
 {
     const int area = m_view.waveAreaHeight();
-    const int count = drawsLanes() ? int(m_channelLevels.size()) : 1;
+    const int count = drawsLanes() ? int(channelLevels().size()) : 1;
     QList<Lane> result;
     for (int k = 0; k < count; ++k) {
         Lane lane;
@@ -75,7 +82,7 @@ QList<WaveRenderer::Lane> WaveRenderer::lanes() const
 
 const PeakPyramid &WaveRenderer::laneLevels(qsizetype lane) const
 {
-    return drawsLanes() ? m_channelLevels.at(lane) : m_levels;
+    return drawsLanes() ? channelLevels().at(lane) : levels();
 }
 
 bool WaveRenderer::setPending(bool pending)
@@ -89,9 +96,6 @@ bool WaveRenderer::setPending(bool pending)
 
 void WaveRenderer::clear()
 {
-    m_peaks.clear();
-    m_levels = PeakPyramid();
-    m_channelLevels.clear();
     m_cache = QImage();
     m_dirty = true;
 }
@@ -125,7 +129,7 @@ void WaveRenderer::rebuild()
     m_cacheHeights.clear();
 
     const int w = m_view.width;
-    const WaveformViewport::PeakRange range = m_view.peakRange(m_peaks.size());
+    const WaveformViewport::PeakRange range = m_view.peakRange(peaks().size());
     if (range.last - range.first <= 0 || w <= 0) {
         store(std::move(image));
         m_dirty = true;
@@ -158,7 +162,7 @@ void WaveRenderer::store(QImage image)
 
 bool WaveRenderer::drawsDetailLevels() const
 {
-    return !m_levels.isEmpty();
+    return !levels().isEmpty();
 }
 
 // A scroll by whole columns, as playback's follow steps are, moves the cached columns and
@@ -266,7 +270,8 @@ QList<int> WaveRenderer::columnHeights(const WaveformViewport::PeakRange &range,
                                        int maxHeight) const
 {
     const int w = m_view.width;
-    const auto count = static_cast<int>(m_peaks.size());
+    const QList<float> &peaks = this->peaks();
+    const auto count = static_cast<int>(peaks.size());
     QList<int> heights(w);
     for (int x = 0; x < w; ++x) {
         const int from = std::max(range.first + static_cast<int>(x * range.perPixel), 0);
@@ -274,7 +279,7 @@ QList<int> WaveRenderer::columnHeights(const WaveformViewport::PeakRange &range,
             std::min({range.first + static_cast<int>((x + 1) * range.perPixel), range.last, count});
         float loudest = 0.0f;
         for (int i = from; i < to; ++i)
-            loudest = std::max(loudest, std::abs(m_peaks.at(i)));
+            loudest = std::max(loudest, std::abs(peaks.at(i)));
         heights[x] = std::max(static_cast<int>(maxHeight * loudest), 1);
     }
     return heights;

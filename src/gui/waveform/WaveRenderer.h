@@ -7,6 +7,8 @@
 #include "gui/waveform/WaveformTheme.h"
 #include "gui/waveform/WaveformViewport.h"
 
+class Document;
+
 // The wave layer and the loudness it is drawn from: each column a bar of its own, from a level
 // fine enough that a pause shows as flat columns, in one lane or one lane per channel. The layer is
 // the one costly, position-free picture of the view, so it is kept and redrawn only when the view's
@@ -15,12 +17,10 @@
 class WaveRenderer
 {
 public:
-    void setPeaks(const QList<float> &peaks);
-    // Finer loudness, read at least PeakPyramid::ColumnValues values a column; empty to draw
-    // from the peaks alone.
-    void setLevels(const PeakPyramid &levels);
-    // One per channel of a stereo file; drawn as a lane each while channels are shown.
-    void setChannelLevels(const QList<PeakPyramid> &levels);
+    // Whose loudness is drawn: the overview peaks, the finer levels (read at least
+    // PeakPyramid::ColumnValues values a column) when there are, and a lane per channel of a
+    // stereo file while channels are shown. Null draws nothing.
+    void setDocument(const Document *document);
     void setShowChannels(bool show);
     bool showsChannels() const { return m_showChannels; }
     // Lanes are drawn: shown, and the file has them.
@@ -31,9 +31,9 @@ public:
     // The next layer is drawn anew.
     void invalidate() { m_dirty = true; }
 
-    const QList<float> &peaks() const { return m_peaks; }
-    const PeakPyramid &levels() const { return m_levels; }
-    const QList<PeakPyramid> &channelLevels() const { return m_channelLevels; }
+    const QList<float> &peaks() const;
+    const PeakPyramid &levels() const;
+    const QList<PeakPyramid> &channelLevels() const;
     bool isPending() const { return m_pending; }
 
     const QImage &layer(const WaveformViewport &view, qreal ratio, const WaveformTheme &theme);
@@ -62,9 +62,7 @@ private:
     QList<int> detailColumnHeights(const PeakPyramid &levels, int maxHeight, int from,
                                    int to) const;
 
-    QList<float> m_peaks;
-    PeakPyramid m_levels;
-    QList<PeakPyramid> m_channelLevels;
+    const Document *m_document = nullptr;
     bool m_showChannels = false;
     bool m_pending = false;
     QImage m_cache;

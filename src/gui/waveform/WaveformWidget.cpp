@@ -11,6 +11,7 @@
 #include "core/analysis/LoudnessLevel.h"
 #include "core/audio/ZeroCrossingFinder.h"
 #include "core/clips/ClipModel.h"
+#include "core/project/Document.h"
 #include "gui/waveform/ClipInteraction.h"
 #include "gui/waveform/WaveformOverlay.h"
 #include "gui/waveform/WaveformRuler.h"
@@ -134,22 +135,19 @@ void WaveformWidget::invalidateLayers()
     m_renderer.invalidate();
 }
 
-void WaveformWidget::setWaveformData(const QList<float> &peaks)
+void WaveformWidget::setDocument(const Document *document)
 {
-    m_miniMap.invalidate();
-    m_renderer.setPeaks(peaks);
-    update();
-}
-
-void WaveformWidget::setDetailLevels(const PeakPyramid &levels)
-{
-    m_renderer.setLevels(levels);
-    update();
-}
-
-void WaveformWidget::setChannelLevels(const QList<PeakPyramid> &levels)
-{
-    m_renderer.setChannelLevels(levels);
+    if (m_document)
+        disconnect(m_document, nullptr, this, nullptr);
+    m_document = document;
+    m_renderer.setDocument(document);
+    if (document) {
+        connect(document, &Document::levelsChanged, this, [this] {
+            invalidateLayers();
+            update();
+        });
+    }
+    invalidateLayers();
     update();
 }
 

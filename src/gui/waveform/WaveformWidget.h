@@ -23,6 +23,7 @@
 struct LoudnessLevel;
 class ZeroCrossingFinder;
 class ClipModel;
+class Document;
 
 // The waveform view: shows the peaks, clips, marks and playhead, and edits clips with the mouse.
 // It owns where the view stands; the wave layer, the mini-map, the ruler, the live overlays and
@@ -40,11 +41,9 @@ public:
     // Clips, selection and marks are drawn from the model and follow its signals.
     void setClipModel(ClipModel *model);
     ClipModel *clipModel() const { return m_model; }
-    void setWaveformData(const QList<float> &peaks);
-    // Finer loudness for deep zoom; empty to draw from the peaks alone.
-    void setDetailLevels(const PeakPyramid &levels);
-    // One per channel of a stereo file, for the lanes that setShowChannels shows.
-    void setChannelLevels(const QList<PeakPyramid> &levels);
+    // The wave is drawn from the document's loudness and follows its changes: the overview
+    // peaks, the finer levels for deep zoom and a lane per channel that setShowChannels shows.
+    void setDocument(const Document *document);
     void setShowChannels(bool show);
     bool showsChannels() const { return m_renderer.showsChannels(); }
     // While true the wave layer is a neutral band: the peaks are only a stand-in.
@@ -147,6 +146,7 @@ private:
     WaveformTheme m_theme;
     qint64 m_playheadMs = 0;
     ClipModel *m_model = nullptr;
+    const Document *m_document = nullptr;
     // The times each clip had when the view last heard of it, by id.
     QHash<QString, std::pair<qint64, qint64>> m_knownTimes;
     // Rebuilt on the first paint after any change of the clips.
