@@ -1476,6 +1476,41 @@ Format: %3</translation>
     </message>
 </context>
 <context>
+    <name>LevelHistogram</name>
+    <message>
+        <source>Levels of the recording</source>
+        <translation>Pegel der Aufnahme</translation>
+    </message>
+    <message>
+        <source>Noise floor</source>
+        <translation>Grundrauschen</translation>
+    </message>
+    <message>
+        <source>Speech</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Schwelle</translation>
+    </message>
+    <message>
+        <source>0 dBFS</source>
+        <translation>0 dBFS</translation>
+    </message>
+    <message>
+        <source>No levels measured</source>
+        <translation>Keine Pegel gemessen</translation>
+    </message>
+    <message>
+        <source>Noise floor %1 dBFS, speech %2 dBFS</source>
+        <translation>Grundrauschen %1 dBFS, Sprache %2 dBFS</translation>
+    </message>
+    <message>
+        <source>%1, threshold %2 dBFS</source>
+        <translation>%1, Schwelle %2 dBFS</translation>
+    </message>
+</context>
+<context>
     <name>LoudnessAdjustment</name>
     <message>
         <source>off</source>
@@ -2116,10 +2151,6 @@ Möchten Sie sie suchen?</translation>
         <translation>Einstellungen der Stilleerkennung</translation>
     </message>
     <message>
-        <source>dB relative to the loudest</source>
-        <translation>dB relativ zum Lautesten</translation>
-    </message>
-    <message>
         <source>dBFS</source>
         <translation>dBFS</translation>
     </message>
@@ -2194,6 +2225,70 @@ Möchten Sie sie suchen?</translation>
     <message>
         <source>Threshold unit</source>
         <translation>Einheit der Schwelle</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Pegel</translation>
+    </message>
+    <message>
+        <source>A pause is where the recording is quiet</source>
+        <translation>Eine Pause ist, wo die Aufnahme leise ist</translation>
+    </message>
+    <message>
+        <source>Speech</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>A pause is where speech stops, also while music or noise goes on</source>
+        <translation>Eine Pause ist, wo die Sprache aussetzt, auch wenn Musik oder Rauschen weiterläuft</translation>
+    </message>
+    <message>
+        <source>Find pauses by</source>
+        <translation>Pausen finden nach</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Between the recording&apos;s noise floor and its speech level</source>
+        <translation>Zwischen dem Grundrauschen der Aufnahme und ihrem Sprachpegel</translation>
+    </message>
+    <message>
+        <source>Relative to loudest</source>
+        <translation>Relativ zum Lautesten</translation>
+    </message>
+    <message>
+        <source>dB below the loudest peak</source>
+        <translation>dB unter der lautesten Spitze</translation>
+    </message>
+    <message>
+        <source>dB of full scale, as level meters show it</source>
+        <translation>dB der Vollaussteuerung, wie Pegelmesser es zeigen</translation>
+    </message>
+    <message>
+        <source>Find pauses by:</source>
+        <translation>Pausen finden nach:</translation>
+    </message>
+    <message>
+        <source>Speech mode finds each pause from how the speech around it falls</source>
+        <translation>Der Sprachmodus findet jede Pause daran, wie die Sprache um sie herum abfällt</translation>
+    </message>
+    <message>
+        <source>No levels measured yet</source>
+        <translation>Noch keine Pegel gemessen</translation>
+    </message>
+    <message>
+        <source>Noise floor %1 dBFS, speech %2 dBFS, automatic threshold %3 dBFS</source>
+        <translation>Grundrauschen %1 dBFS, Sprache %2 dBFS, automatische Schwelle %3 dBFS</translation>
+    </message>
+    <message>
+        <source>Levels are peaks until the waveform has been measured.</source>
+        <translation>Bis die Wellenform gemessen ist, sind die Pegel Spitzenwerte.</translation>
+    </message>
+    <message>
+        <source>Levels are short-time RMS over %1 ms, as level meters show them; &quot;Relative to loudest&quot; compares the peaks.</source>
+        <translation>Pegel sind Kurzzeit-RMS über %1 ms, wie Pegelmesser sie zeigen; „Relativ zum Lautesten“ vergleicht die Spitzen.</translation>
     </message>
 </context>
 <context>

@@ -1475,6 +1475,41 @@ Formato: %3</translation>
     </message>
 </context>
 <context>
+    <name>LevelHistogram</name>
+    <message>
+        <source>Levels of the recording</source>
+        <translation>Niveles de la grabación</translation>
+    </message>
+    <message>
+        <source>Noise floor</source>
+        <translation>Ruido de fondo</translation>
+    </message>
+    <message>
+        <source>Speech</source>
+        <translation>Voz</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Umbral</translation>
+    </message>
+    <message>
+        <source>0 dBFS</source>
+        <translation>0 dBFS</translation>
+    </message>
+    <message>
+        <source>No levels measured</source>
+        <translation>No se han medido niveles</translation>
+    </message>
+    <message>
+        <source>Noise floor %1 dBFS, speech %2 dBFS</source>
+        <translation>Ruido de fondo %1 dBFS, voz %2 dBFS</translation>
+    </message>
+    <message>
+        <source>%1, threshold %2 dBFS</source>
+        <translation>%1, umbral %2 dBFS</translation>
+    </message>
+</context>
+<context>
     <name>LoudnessAdjustment</name>
     <message>
         <source>off</source>
@@ -2115,10 +2150,6 @@ Would you like to locate it?</source>
         <translation>Ajustes de detección de silencio</translation>
     </message>
     <message>
-        <source>dB relative to the loudest</source>
-        <translation>dB respecto al más fuerte</translation>
-    </message>
-    <message>
         <source>dBFS</source>
         <translation>dBFS</translation>
     </message>
@@ -2193,6 +2224,70 @@ Would you like to locate it?</source>
     <message>
         <source>Threshold unit</source>
         <translation>Unidad del umbral</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>A pause is where the recording is quiet</source>
+        <translation>Una pausa es donde la grabación está en silencio</translation>
+    </message>
+    <message>
+        <source>Speech</source>
+        <translation>Voz</translation>
+    </message>
+    <message>
+        <source>A pause is where speech stops, also while music or noise goes on</source>
+        <translation>Una pausa es donde se detiene la voz, aunque sigan la música o el ruido</translation>
+    </message>
+    <message>
+        <source>Find pauses by</source>
+        <translation>Buscar pausas por</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Between the recording&apos;s noise floor and its speech level</source>
+        <translation>Entre el ruido de fondo de la grabación y su nivel de voz</translation>
+    </message>
+    <message>
+        <source>Relative to loudest</source>
+        <translation>Respecto al más fuerte</translation>
+    </message>
+    <message>
+        <source>dB below the loudest peak</source>
+        <translation>dB por debajo del pico más fuerte</translation>
+    </message>
+    <message>
+        <source>dB of full scale, as level meters show it</source>
+        <translation>dB de escala completa, como lo muestran los medidores de nivel</translation>
+    </message>
+    <message>
+        <source>Find pauses by:</source>
+        <translation>Buscar pausas por:</translation>
+    </message>
+    <message>
+        <source>Speech mode finds each pause from how the speech around it falls</source>
+        <translation>El modo Voz encuentra cada pausa según cómo baja la voz a su alrededor</translation>
+    </message>
+    <message>
+        <source>No levels measured yet</source>
+        <translation>Aún no se han medido niveles</translation>
+    </message>
+    <message>
+        <source>Noise floor %1 dBFS, speech %2 dBFS, automatic threshold %3 dBFS</source>
+        <translation>Ruido de fondo %1 dBFS, voz %2 dBFS, umbral automático %3 dBFS</translation>
+    </message>
+    <message>
+        <source>Levels are peaks until the waveform has been measured.</source>
+        <translation>Los niveles son picos hasta que se haya medido la forma de onda.</translation>
+    </message>
+    <message>
+        <source>Levels are short-time RMS over %1 ms, as level meters show them; &quot;Relative to loudest&quot; compares the peaks.</source>
+        <translation>Los niveles son RMS de corto plazo sobre %1 ms, como los muestran los medidores de nivel; «Respecto al más fuerte» compara los picos.</translation>
     </message>
 </context>
 <context>

@@ -1475,6 +1475,41 @@ Format : %3</translation>
     </message>
 </context>
 <context>
+    <name>LevelHistogram</name>
+    <message>
+        <source>Levels of the recording</source>
+        <translation>Niveaux de l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Noise floor</source>
+        <translation>Bruit de fond</translation>
+    </message>
+    <message>
+        <source>Speech</source>
+        <translation>Parole</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Seuil</translation>
+    </message>
+    <message>
+        <source>0 dBFS</source>
+        <translation>0 dBFS</translation>
+    </message>
+    <message>
+        <source>No levels measured</source>
+        <translation>Aucun niveau mesuré</translation>
+    </message>
+    <message>
+        <source>Noise floor %1 dBFS, speech %2 dBFS</source>
+        <translation>Bruit de fond %1 dBFS, parole %2 dBFS</translation>
+    </message>
+    <message>
+        <source>%1, threshold %2 dBFS</source>
+        <translation>%1, seuil %2 dBFS</translation>
+    </message>
+</context>
+<context>
     <name>LoudnessAdjustment</name>
     <message>
         <source>off</source>
@@ -2115,10 +2150,6 @@ Voulez-vous le chercher ?</translation>
         <translation>Réglages de la détection de silence</translation>
     </message>
     <message>
-        <source>dB relative to the loudest</source>
-        <translation>dB par rapport au plus fort</translation>
-    </message>
-    <message>
         <source>dBFS</source>
         <translation>dBFS</translation>
     </message>
@@ -2193,6 +2224,70 @@ Voulez-vous le chercher ?</translation>
     <message>
         <source>Threshold unit</source>
         <translation>Unité du seuil</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>A pause is where the recording is quiet</source>
+        <translation>Une pause est un passage où l&apos;enregistrement est calme</translation>
+    </message>
+    <message>
+        <source>Speech</source>
+        <translation>Parole</translation>
+    </message>
+    <message>
+        <source>A pause is where speech stops, also while music or noise goes on</source>
+        <translation>Une pause est un passage où la parole s&apos;arrête, même si la musique ou le bruit continue</translation>
+    </message>
+    <message>
+        <source>Find pauses by</source>
+        <translation>Trouver les pauses par</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Between the recording&apos;s noise floor and its speech level</source>
+        <translation>Entre le bruit de fond de l&apos;enregistrement et son niveau de parole</translation>
+    </message>
+    <message>
+        <source>Relative to loudest</source>
+        <translation>Par rapport au plus fort</translation>
+    </message>
+    <message>
+        <source>dB below the loudest peak</source>
+        <translation>dB sous la crête la plus forte</translation>
+    </message>
+    <message>
+        <source>dB of full scale, as level meters show it</source>
+        <translation>dB de la pleine échelle, comme l&apos;affichent les VU-mètres</translation>
+    </message>
+    <message>
+        <source>Find pauses by:</source>
+        <translation>Trouver les pauses par :</translation>
+    </message>
+    <message>
+        <source>Speech mode finds each pause from how the speech around it falls</source>
+        <translation>Le mode Parole trouve chaque pause d&apos;après la baisse de la parole autour d&apos;elle</translation>
+    </message>
+    <message>
+        <source>No levels measured yet</source>
+        <translation>Aucun niveau mesuré pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>Noise floor %1 dBFS, speech %2 dBFS, automatic threshold %3 dBFS</source>
+        <translation>Bruit de fond %1 dBFS, parole %2 dBFS, seuil automatique %3 dBFS</translation>
+    </message>
+    <message>
+        <source>Levels are peaks until the waveform has been measured.</source>
+        <translation>Les niveaux sont des crêtes tant que la forme d&apos;onde n&apos;est pas mesurée.</translation>
+    </message>
+    <message>
+        <source>Levels are short-time RMS over %1 ms, as level meters show them; &quot;Relative to loudest&quot; compares the peaks.</source>
+        <translation>Les niveaux sont des RMS à court terme sur %1 ms, comme les affichent les VU-mètres ; « Par rapport au plus fort » compare les crêtes.</translation>
     </message>
 </context>
 <context>
