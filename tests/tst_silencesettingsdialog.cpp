@@ -466,6 +466,7 @@ void SilenceSettingsDialogTest::settings_surviveARestart()
         auto *existing = part<QComboBox>(&dialog, "existingClips");
         existing->setCurrentIndex(1);
         emit existing->activated(1);
+        choose(dialog, "detectionMode", int(SilenceSettings::DetectionMode::Speech));
         button(dialog, "Save")->click();
         QVERIFY(fixture.model.isEmpty()); // Save only keeps the values
     }
@@ -477,12 +478,16 @@ void SilenceSettingsDialogTest::settings_surviveARestart()
     QCOMPARE(loaded.minClipMs, qint64(250));
     QCOMPARE(loaded.paddingMs, qint64(80));
     QCOMPARE(loaded.existingClips, SilenceSettings::ExistingClips::KeepAndFillGaps);
+    QCOMPARE(loaded.detectionMode, SilenceSettings::DetectionMode::Speech);
 
     SilenceSettingsDialog again(&fixture.view, &fixture.editor);
     QCOMPARE(part<QLineEdit>(&again, "threshold")->text(), QStringLiteral("-45.5"));
     QCOMPARE(shownUnit(again), Unit::FullScale);
     QCOMPARE(part<QLineEdit>(&again, "minSilence")->text(), QStringLiteral("300"));
     QCOMPARE(part<QComboBox>(&again, "existingClips")->currentIndex(), 1);
+    QCOMPARE(part<QComboBox>(&again, "detectionMode")->currentData().toInt(),
+             int(SilenceSettings::DetectionMode::Speech));
+    QVERIFY(!part<QLineEdit>(&again, "threshold")->isEnabled());
     QVERIFY(again.settings() == loaded);
 }
 
