@@ -117,7 +117,6 @@ bool AudioEngine::loadFile(const QString &path)
 void AudioEngine::resetLoadState()
 {
     info = AudioInfo();
-    peaks.clear();
     ffmpegProgram.clear();
     waveformPending = false;
     fileLoadedSent = false;
@@ -164,8 +163,7 @@ void AudioEngine::openLoadedFile(unsigned load)
     if (info.durationMs < 1)
         return;
     // The window becomes usable at once; the finished waveform replaces the placeholder.
-    peaks = loadingPlaceholder();
-    emit waveformReady(peaks);
+    emit waveformReady(loadingPlaceholder());
     emitFileLoadedOnce();
 }
 
@@ -174,10 +172,9 @@ void AudioEngine::failLoad()
 {
     waveformPending = false;
     reportLoadError(tr("Invalid or unsupported audio format"));
-    peaks = fallbackWave();
     lastProgress = 100;
     emit waveformProgress(100);
-    emit waveformReady(peaks);
+    emit waveformReady(fallbackWave());
 }
 
 void AudioEngine::onWaveformProgress(int percent)
@@ -200,7 +197,6 @@ void AudioEngine::onWaveformFinished()
     if (!waveformPending)
         return;
     waveformPending = false;
-    peaks = waveform->peaks();
     // Raw ADTS files may not know their duration; the decoded length is exact.
     if (info.durationMs < 1)
         info.durationMs = waveform->decodedMs();
@@ -210,7 +206,7 @@ void AudioEngine::onWaveformFinished()
     }
     lastProgress = 100;
     emit waveformProgress(100);
-    emit waveformReady(peaks);
+    emit waveformReady(waveform->peaks());
     emitFileLoadedOnce();
 }
 

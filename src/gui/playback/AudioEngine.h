@@ -140,7 +140,6 @@ private:
     QElapsedTimer silentClock;
 
     AudioInfo info;
-    QList<float> peaks;
     QString ffmpegProgram;
     bool waveformPending = false;
     bool fileLoadedSent = false;
