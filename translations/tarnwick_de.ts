@@ -990,6 +990,10 @@ benannt und kodiert wie bei &quot;Alle Clips exportieren&quot; im Fenster.</tran
         <translation>&apos;%1&apos;: Die Audiodatei wurde nicht unter &apos;%2&apos; gefunden.</translation>
     </message>
     <message>
+        <source>&apos;%1&apos;: cannot read the audio file &apos;%2&apos;: %3</source>
+        <translation>&apos;%1&apos;: Die Audiodatei &apos;%2&apos; lässt sich nicht lesen: %3</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos;: the project has no clips to export.</source>
         <translation>&apos;%1&apos;: Das Projekt hat keine Clips zum Exportieren.</translation>
     </message>

@@ -989,6 +989,10 @@ nombrado y codificado como lo hace «Exportar todos los clips» en la ventana.</
         <translation>&apos;%1&apos;: no se encontró el archivo de audio en &apos;%2&apos;.</translation>
     </message>
     <message>
+        <source>&apos;%1&apos;: cannot read the audio file &apos;%2&apos;: %3</source>
+        <translation>&apos;%1&apos;: no se puede leer el archivo de audio &apos;%2&apos;: %3</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos;: the project has no clips to export.</source>
         <translation>&apos;%1&apos;: el proyecto no tiene clips que exportar.</translation>
     </message>

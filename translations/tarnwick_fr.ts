@@ -989,6 +989,10 @@ nommé et encodé comme le fait « Exporter tous les clips » dans la fenêtre.<
         <translation>&apos;%1&apos; : le fichier audio est introuvable à &apos;%2&apos;.</translation>
     </message>
     <message>
+        <source>&apos;%1&apos;: cannot read the audio file &apos;%2&apos;: %3</source>
+        <translation>&apos;%1&apos; : impossible de lire le fichier audio &apos;%2&apos; : %3</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos;: the project has no clips to export.</source>
         <translation>&apos;%1&apos; : le projet n&apos;a aucun clip à exporter.</translation>
     </message>
