@@ -1,6 +1,8 @@
 // Drags one clip's end edge over 60 mouse moves in the real window (offscreen) with 10, 50 and
 // 200 clips, and prints the time per move against the same drag with every clip row rebuilt
-// on each move, which is what the list did before it followed the model.
+// on each move, which is what the list did before it followed the model. Then the same drag on
+// a ten-minute stereo mp3 with Snap Edges to Zero Crossings on against off, each move a column
+// of 0.4 s away from the last, so that every one reads the audio around the edge anew.
 #include <cstdio>
 
 #include <QApplication>
@@ -19,11 +21,11 @@ namespace {
 constexpr int Moves = 60;
 constexpr qint64 DurationMs = 600000;
 
-bool makeSource(const QString &path)
+bool makeSource(const QString &path, const QString &lavfi = "sine=frequency=440:sample_rate=8000")
 {
     QProcess ffmpeg;
-    ffmpeg.start("ffmpeg", {"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                            "sine=frequency=440:sample_rate=8000", "-t", "600", path});
+    ffmpeg.start("ffmpeg", {"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i", lavfi,
+                            "-t", "600", path});
     return ffmpeg.waitForFinished(-1) && ffmpeg.exitCode() == 0;
 }
 
@@ -95,6 +97,28 @@ int main(int argc, char **argv)
         else
             std::printf("%6d %12.2f %16s %8s\n", count, updated, "-", "-");
     }
+
+    const QString mp3 = dir.filePath("ten-minutes.mp3");
+    if (!makeSource(mp3, "sine=frequency=440:sample_rate=44100,aformat=channel_layouts=stereo")) {
+        std::fprintf(stderr, "could not make the mp3 with ffmpeg\n");
+        return 1;
+    }
+    window.openPath(mp3);
+    if (!QTest::qWaitFor([&] { return view->durationMs() > 0 && !view->isWaveformPending(); },
+                         20000)) {
+        std::fprintf(stderr, "the mp3 did not load\n");
+        return 1;
+    }
+    fillClips(*model, 50);
+    QCoreApplication::processEvents();
+    view->setSnapToZeroCrossings(false);
+    const double plain = dragOnce(view, *model, false);
+    view->setSnapToZeroCrossings(true);
+    const double snapping = dragOnce(view, *model, false);
+    view->setSnapToZeroCrossings(false);
+    std::printf("mp3, 50 clips: %.2f ms per move snapping to zero crossings, %.2f ms without; "
+                "ratio %.1f\n",
+                snapping, plain, snapping / plain);
 
     for (const int count : {1000, 10000}) {
         QElapsedTimer timer;
