@@ -118,13 +118,22 @@ void MainWindowZeroCrossingsTest::edgeDrag_landsOnTheNearestZeroCrossing_data()
     QTest::addColumn<qint64>("offsetMs");
     // Crossings every this many ms; 0 when there are none.
     QTest::addColumn<qint64>("halfPeriodMs");
-    QTest::newRow("end edge, wav") << "hum50.wav" << true << false << qint64(33) << qint64(10);
-    QTest::newRow("start edge, wav") << "hum50.wav" << true << true << qint64(-47) << qint64(10);
-    QTest::newRow("end edge, mp3") << "hum50.mp3" << true << false << qint64(-23) << qint64(10);
+    // Not 0: another clip starts here, and edges snap to clip edges too.
+    QTest::addColumn<qint64>("neighbourMs");
+    QTest::newRow("end edge, wav")
+        << "hum50.wav" << true << false << qint64(33) << qint64(10) << qint64(0);
+    QTest::newRow("start edge, wav")
+        << "hum50.wav" << true << true << qint64(-47) << qint64(10) << qint64(0);
+    QTest::newRow("end edge, mp3")
+        << "hum50.mp3" << true << false << qint64(-23) << qint64(10) << qint64(0);
     QTest::newRow("nearest crossing too far: stays")
-        << "hum20.wav" << true << false << qint64(12) << qint64(25);
-    QTest::newRow("silence: stays") << "silence.wav" << true << true << qint64(33) << qint64(0);
-    QTest::newRow("option off: stays") << "hum50.wav" << false << false << qint64(33) << qint64(0);
+        << "hum20.wav" << true << false << qint64(12) << qint64(25) << qint64(0);
+    QTest::newRow("silence: stays")
+        << "silence.wav" << true << true << qint64(33) << qint64(0) << qint64(0);
+    QTest::newRow("option off: stays")
+        << "hum50.wav" << false << false << qint64(33) << qint64(0) << qint64(0);
+    QTest::newRow("another clip's edge wins")
+        << "hum50.wav" << true << false << qint64(34) << qint64(0) << qint64(3034);
 }
 
 void MainWindowZeroCrossingsTest::edgeDrag_landsOnTheNearestZeroCrossing()
@@ -134,17 +143,23 @@ void MainWindowZeroCrossingsTest::edgeDrag_landsOnTheNearestZeroCrossing()
     QFETCH(bool, startEdge);
     QFETCH(qint64, offsetMs);
     QFETCH(qint64, halfPeriodMs);
+    QFETCH(qint64, neighbourMs);
     open(file);
     QVERIFY(!option()->isChecked());
     if (snapping)
         option()->trigger();
     QCOMPARE(m_access->waveform()->snapsToZeroCrossings(), snapping);
     emit m_access->waveform()->regionCreated(kClipStartMs, kClipEndMs);
-    QCOMPARE(m_access->store().size(), 1);
+    if (neighbourMs > 0) {
+        emit m_access->waveform()->regionCreated(neighbourMs, neighbourMs + 1000);
+        WindowTestSupport::findAction(m_window.get(), "Snap to &Regions")->trigger();
+        QCOMPARE(m_access->waveform()->snapMode(), SnapMode::Regions);
+    }
+    QCOMPARE(m_access->store().size(), neighbourMs > 0 ? 2 : 1);
     const int steps = m_access->undoStack()->count();
 
     const qint64 pointerMs = dragEdge(startEdge, offsetMs);
-    qint64 expected = pointerMs;
+    qint64 expected = neighbourMs > 0 ? neighbourMs : pointerMs;
     if (halfPeriodMs > 0) {
         const qint64 crossing = qRound64(double(pointerMs) / halfPeriodMs) * halfPeriodMs;
         if (std::abs(crossing - pointerMs) <= ZeroCrossingFinder::DefaultWindowMs)

@@ -74,10 +74,14 @@ qint64 ClipSnapper::snapped(qint64 ms, const QString &excludeId) const
 
 qint64 ClipSnapper::snappedEdge(qint64 ms, const QString &excludeId) const
 {
-    const qint64 time = snapped(ms, excludeId);
+    const std::optional<qint64> snap = target(ms, excludeId);
+    // Another clip's edge is kept, so that the two clips meet: it is a cut already.
+    if (snap && m_toClipEdges && snap == nearestClipEdge(ms, excludeId))
+        return *snap;
+    const qint64 time = snap.value_or(ms);
     if (!m_zeroCrossings || time < 0 || time > m_view.durationMs)
         return time;
-    // Last, so that a grid line or a neighbour's edge is only the place to look from.
+    // Last, so that a grid line is only the place to look from.
     return m_zeroCrossings->nearest(time).value_or(time);
 }
 

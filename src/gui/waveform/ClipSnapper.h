@@ -12,8 +12,8 @@ class ClipModel;
 class ZeroCrossingFinder;
 
 // Where a dragged time lands: on the nearest whole second, on another clip's edge within a few
-// columns, or on whichever of the two is closer; a dragged edge then also on the audio's
-// nearest zero crossing when there is one within a few ms.
+// columns, or on whichever of the two is closer; a dragged edge not on another clip's edge then
+// also on the audio's nearest zero crossing when there is one within a few ms.
 class ClipSnapper
 {
 public:
