@@ -189,10 +189,10 @@ double rmsOf(const std::vector<float> &samples, std::size_t from, std::size_t to
     return to > from ? std::sqrt(sum / double(to - from)) : 0.0;
 }
 
-// Where the 10 ms RMS of the sentence alone first and last reaches the edge level, in ms.
-SilenceDetector::Span trueEdges(const std::vector<float> &samples, int rate)
+// Where the 10 ms RMS of the sentence alone first and last reaches the level, in ms.
+SilenceDetector::Span edgesAt(const std::vector<float> &samples, int rate, double db)
 {
-    const double edge = dbToGain(SpeechRecording::EdgeDb);
+    const double edge = dbToGain(db);
     const auto frame = [rate](qint64 ms) { return std::size_t(ms * rate / 1000); };
     const qint64 lengthMs = qint64(samples.size()) * 1000 / rate;
     SilenceDetector::Span span{-1, -1};
@@ -297,6 +297,7 @@ SpeechRecording SpeechRecording::generate(const QString &path, const Options &op
         std::vector<float> samples;
         qint64 atMs = 0;
         Span edges;
+        Span faint;
     };
     std::vector<Placed> placed;
     const auto between = [&](qint64 lowest, qint64 highest) {
@@ -312,7 +313,8 @@ SpeechRecording SpeechRecording::generate(const QString &path, const Options &op
             dbToGain(level) / std::max(rmsOf(sentence.samples, 0, sentence.samples.size()), 1e-12);
         for (float &value : sentence.samples)
             value = float(value * gain);
-        sentence.edges = trueEdges(sentence.samples, rate);
+        sentence.edges = edgesAt(sentence.samples, rate, EdgeDb);
+        sentence.faint = edgesAt(sentence.samples, rate, FaintDb);
         if (sentence.edges.startMs < 0)
             continue;
         const bool longBreak = options.breakEvery > 0 && i > 0 && i % options.breakEvery == 0;
@@ -332,6 +334,8 @@ SpeechRecording SpeechRecording::generate(const QString &path, const Options &op
             mix[at + k] += sentence.samples[k];
         recording.m_sentences.append(
             {sentence.atMs + sentence.edges.startMs, sentence.atMs + sentence.edges.endMs});
+        recording.m_faint.append(
+            {sentence.atMs + sentence.faint.startMs, sentence.atMs + sentence.faint.endMs});
     }
     addPinkNoise(mix, random, options.noiseDb);
     recording.m_bed = {qint64(options.bedFrom * double(recording.m_durationMs)),
@@ -386,6 +390,9 @@ SpeechRecording::Score SpeechRecording::score(const QList<Span> &clips,
             ++score.trimmed;
         if (clip.endMs < m_sentences.at(last).endMs - TrimMs)
             ++score.trimmed;
+        constexpr qint64 faintSlackMs = 10;
+        score.faintCut += clip.startMs > m_faint.at(first).startMs + faintSlackMs ? 1 : 0;
+        score.faintCut += clip.endMs < m_faint.at(last).endMs - faintSlackMs ? 1 : 0;
         score.clipEdgeMeanMs += double(std::abs(clip.startMs - m_sentences.at(first).startMs)) +
                                 double(std::abs(clip.endMs - m_sentences.at(last).endMs));
     }

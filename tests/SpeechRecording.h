@@ -18,6 +18,8 @@ public:
     using Span = SilenceDetector::Span;
 
     static constexpr double EdgeDb = -45.0;
+    // Breaths, soft consonants and fading tails reach down to here, under the noise.
+    static constexpr double FaintDb = -60.0;
     // An edge this far inside speech cuts it.
     static constexpr qint64 TrimMs = 50;
     // Pauses at least this long are to be found (the shortest pause that splits by default).
@@ -60,6 +62,8 @@ public:
         double edgeMaxMs = 0.0;
         double clipEdgeMeanMs = 0.0;
         int trimmed = 0;
+        // Edges that leave out more than 10 ms of the faint sound around a sentence.
+        int faintCut = 0;
 
         static QString header();
         QString row(const QString &name) const;
@@ -73,6 +77,8 @@ public:
     QString path() const { return m_path; }
     qint64 durationMs() const { return m_durationMs; }
     const QList<Span> &sentences() const { return m_sentences; }
+    // The same sentences from where their faint sound starts to where it ends.
+    const QList<Span> &faintSentences() const { return m_faint; }
     Span bed() const { return m_bed; }
     bool isEmpty() const { return m_sentences.isEmpty(); }
     bool isUnderBed(qint64 ms) const { return ms >= m_bed.startMs && ms < m_bed.endMs; }
@@ -91,5 +97,6 @@ private:
     QString m_path;
     qint64 m_durationMs = 0;
     QList<Span> m_sentences;
+    QList<Span> m_faint;
     Span m_bed;
 };

@@ -122,7 +122,8 @@ QString CliTest::saveProject(const QString &name, const QString &audioFile,
 
 void CliTest::detect_printsTheClipsBetweenSilences()
 {
-    const CliRun run = runCli({"detect", m_tones});
+    // Unpadded, so that the clips are the tones.
+    const CliRun run = runCli({"detect", m_tones, "--pad", "0"});
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.err.contains("Created 3 clips from 2 silent regions detected"),
              qPrintable(run.err));
@@ -150,7 +151,7 @@ void CliTest::detect_withoutSilence_findsNoClip()
     QVERIFY(TestSupport::makeAudio(tone, "sine=frequency=440:sample_rate=8000", 2));
     const CliRun run = runCli({"detect", tone});
     QCOMPARE(run.exitCode, 0);
-    QVERIFY2(run.err.contains("No silence below -26 dB relative to the loudest found"),
+    QVERIFY2(run.err.contains("No silence below the automatic threshold found"),
              qPrintable(run.err));
     QCOMPARE(run.out.split('\n', Qt::SkipEmptyParts).size(), 1);
 }
@@ -158,7 +159,7 @@ void CliTest::detect_withoutSilence_findsNoClip()
 void CliTest::detect_writesAProjectWithTheAbsoluteAudioPath()
 {
     // Relative names from the working folder; the project still finds the audio from anywhere.
-    const CliRun run = runCli({"detect", "tones.wav", "-o", "detected"});
+    const CliRun run = runCli({"detect", "tones.wav", "-o", "detected", "--pad", "0"});
     QCOMPARE(run.exitCode, 0);
     const QString projectFile = path("detected.tarnwick");
     QCOMPARE(run.out, QStringLiteral("Saved 3 clips to %1\n").arg(projectFile));

@@ -80,27 +80,29 @@ void CliDetectTest::detect_options_data()
     QTest::addColumn<Edges>("clips");
     const Edges everyPause = {0,    2000, 2400,  4000,  4600,  6000,
                               7000, 9000, 11000, 12000, 12300, 14000};
-    QTest::newRow("defaults: pauses of 500 ms and more")
+    // The automatic threshold with 150 ms kept around the sound, halfway into shorter pauses.
+    QTest::newRow("defaults: pauses of 500 ms and more, padded")
         << QStringList() << "Created 4 clips from 3 silent regions detected"
-        << Edges{0, 4000, 4600, 6000, 7000, 9000, 11000, 14000};
-    QTest::newRow("the relative default given as a percentage")
-        << QStringList{"--threshold", "5%"} << "Created 4 clips from 3 silent regions detected"
+        << Edges{0, 4150, 4450, 6150, 6850, 9150, 10850, 14000};
+    QTest::newRow("the former rule, the relative threshold given as a percentage")
+        << QStringList{"--threshold", "5%", "--pad", "0"}
+        << "Created 4 clips from 3 silent regions detected"
         << Edges{0, 4000, 4600, 6000, 7000, 9000, 11000, 14000};
     QTest::newRow("250 ms minimum finds every pause")
-        << QStringList{"--min-silence", "250ms"} << "Created 6 clips from 5 silent regions detected"
-        << everyPause;
+        << QStringList{"--min-silence", "250ms", "--pad", "0"}
+        << "Created 6 clips from 5 silent regions detected" << everyPause;
     QTest::newRow("a pause exactly at the minimum")
-        << QStringList{"--min-silence", "300"} << "Created 6 clips from 5 silent regions detected"
-        << everyPause;
+        << QStringList{"--min-silence", "300", "--pad", "0"}
+        << "Created 6 clips from 5 silent regions detected" << everyPause;
     QTest::newRow("padded, never past the file's ends")
         << QStringList{"--min-silence", "0.25s", "--pad", "100ms"}
         << "Created 6 clips from 5 silent regions detected"
         << Edges{0, 2100, 2300, 4100, 4500, 6100, 6900, 9100, 10900, 12100, 12200, 14000};
     QTest::newRow("full-scale threshold over the noise floor")
-        << QStringList{"--threshold", "-40dB", "--min-silence", "250ms"}
+        << QStringList{"--threshold", "-40dB", "--min-silence", "250ms", "--pad", "0"}
         << "Created 6 clips from 5 silent regions detected" << everyPause;
     QTest::newRow("longer clips only")
-        << QStringList{"--min-silence", "250ms", "--min-clip", "1500"}
+        << QStringList{"--min-silence", "250ms", "--min-clip", "1500", "--pad", "0"}
         << "Created 4 clips from 5 silent regions detected"
         << Edges{0, 2000, 2400, 4000, 7000, 9000, 12300, 14000};
     QTest::newRow("threshold under the noise floor")

@@ -354,7 +354,7 @@ void ClipModelTest::clipsFromSilences_isOneUndoStep()
     ClipModel model;
     ClipEditor editor(&model);
     model.addClip(clip(0, 500, "Kept"));
-    SilenceSettings settings;
+    SilenceSettings settings = SilenceSettings::formerRule();
     if (keep)
         settings.existingClips = SilenceSettings::ExistingClips::KeepAndFillGaps;
 

@@ -34,6 +34,15 @@ namespace {
 
 const QString NoSilence = QStringLiteral("No silence below -26 dB relative to the loudest found");
 
+// Auto-Detect's workings on the former rule, whose edges these tones were measured for; the
+// automatic default has its own tests on generated speech.
+void resetToFormerRule(QVariantMap seed = {})
+{
+    seed.insert(QStringLiteral("silenceDetection/thresholdMode"), QStringLiteral("relative"));
+    seed.insert(QStringLiteral("silenceDetection/paddingMs"), 0);
+    WindowTestSupport::resetSettings(seed);
+}
+
 } // namespace
 
 class MainWindowSilenceTest : public QObject
@@ -82,7 +91,7 @@ void MainWindowSilenceTest::initTestCase()
 
 void MainWindowSilenceTest::init()
 {
-    WindowTestSupport::resetSettings();
+    resetToFormerRule();
 }
 
 std::unique_ptr<MainWindow> MainWindowSilenceTest::windowWithAudio(const QString &audio)
@@ -173,7 +182,7 @@ void MainWindowSilenceTest::autoDetect_undoAndRedo_restoreTheClipsThatWereThere(
     QFETCH(QString, existingClips);
     QFETCH(int, clips);
     QFETCH(int, keptAt);
-    WindowTestSupport::resetSettings({{"silenceDetection/existingClips", existingClips}});
+    resetToFormerRule({{"silenceDetection/existingClips", existingClips}});
     auto window = windowWithAudio(m_tones);
     QVERIFY(window);
     WindowParts access(*window);
@@ -275,7 +284,7 @@ void MainWindowSilenceTest::autoDetect_withoutPeaks_changesNothing()
 void MainWindowSilenceTest::autoDetect_usesTheSavedSettings()
 {
     // The tones last 1 s each, so no sound is long enough.
-    WindowTestSupport::resetSettings({{"silenceDetection/minClipMs", 1500}});
+    resetToFormerRule({{"silenceDetection/minClipMs", 1500}});
     auto window = windowWithAudio(m_tones);
     QVERIFY(window);
     WindowParts access(*window);

@@ -110,7 +110,8 @@ void SilenceDetectionTest::clipsBetween_keepsSoundLongerThanTheMinimum()
     for (int i = 0; i + 1 < silences.size(); i += 2)
         regions.append({silences.at(i), silences.at(i + 1)});
     Runs clips;
-    for (const SilenceDetector::Span &span : SilenceDetector::clipsBetween(regions, 10000))
+    for (const SilenceDetector::Span &span :
+         SilenceDetector::clipsBetween(regions, 10000, SilenceSettings::formerRule()))
         clips << span.startMs << span.endMs;
     QCOMPARE(clips, expected);
 }

@@ -149,8 +149,10 @@ double markContrast(const QImage &before, const QImage &after, const QRect &area
 
 void SilenceSettingsDialogTest::init()
 {
-    // The tests of the values typed start from a threshold relative to the loudest.
-    WindowTestSupport::resetSettings({{"silenceDetection/thresholdMode", "relative"}});
+    // The tests of the values typed start from the former rule (a threshold relative to the
+    // loudest, no padding), which the expected clips were counted with.
+    WindowTestSupport::resetSettings(
+        {{"silenceDetection/thresholdMode", "relative"}, {"silenceDetection/paddingMs", 0}});
 }
 
 void SilenceSettingsDialogTest::preview_followsTheValues_data()
@@ -449,7 +451,7 @@ void SilenceSettingsDialogTest::cancel_changesNothing()
     QCOMPARE(fixture.model.size(), 1);
     QCOMPARE(fixture.model.undoStack()->count(), 0);
     QVERIFY(!fixture.view.silencePreview());
-    QVERIFY(SilencePreferences::load() == SilenceSettings());
+    QVERIFY(SilencePreferences::load() == SilenceSettings::formerRule());
 }
 
 void SilenceSettingsDialogTest::settings_surviveARestart()

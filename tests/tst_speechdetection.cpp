@@ -26,7 +26,7 @@ private slots:
     void rmsTracks_lineUpAcrossParallelSegments();
     void statistics_placeTheThresholdBetweenNoiseAndSpeech();
     void statistics_ignoreDigitalSilence();
-    void automatic_keepsEveryWordWhole();
+    void defaults_keepEveryWordWhole();
     void preferences_readOlderAndNewerValues_data();
     void preferences_readOlderAndNewerValues();
 
@@ -145,18 +145,18 @@ void SpeechDetectionTest::statistics_ignoreDigitalSilence()
     QVERIFY(LevelStatistics(LoudnessLevel::fromTrack(zeros, 10.0, 1000)).isEmpty());
 }
 
-// The bar at a few minutes: no sentence split, at most 1 % of the edges more than
-// 50 ms inside speech, edges of the sound found 20 ms off on average.
-void SpeechDetectionTest::automatic_keepsEveryWordWhole()
+// With the defaults: no sentence split, at most 1 % of the edges more than 50 ms inside speech,
+// the edges of the sound found 20 ms off on average, and the faint onsets and tails kept.
+void SpeechDetectionTest::defaults_keepEveryWordWhole()
 {
-    SilenceSettings settings;
-    settings.thresholdMode = SilenceSettings::ThresholdMode::Automatic;
-    settings.paddingMs = 100;
+    const SilenceSettings settings;
+    QCOMPARE(settings.thresholdMode, SilenceSettings::ThresholdMode::Automatic);
     const SpeechRecording::Score score = recording.score(tracks, settings);
-    const QString row = score.row(QStringLiteral("automatic"));
+    const QString row = score.row(QStringLiteral("defaults"));
     QVERIFY2(score.split == 0 && score.lost == 0 && score.spurious == 0, qPrintable(row));
     QVERIFY2(score.trimmed * 100 <= score.edges, qPrintable(row));
     QVERIFY2(score.edgeMeanMs <= 20.0, qPrintable(row));
+    QVERIFY2(score.faintCut * 100 <= score.edges, qPrintable(row));
     // Beside the bed, where a level can tell pauses, every long one splits.
     QVERIFY2(score.missed == score.missedUnderBed, qPrintable(row));
 }

@@ -157,11 +157,13 @@ void WaveformChannelsTest::fullBand_drawnTallAndCutAlikeByWindowAndCli()
     SilenceSettings settings;
     settings.thresholdMode = SilenceSettings::ThresholdMode::FullScale;
     settings.setThresholdDb(-40.0);
+    settings.paddingMs = 0;
     const SilenceDetector::Detection window = SilenceDetector::detect(view.finestLevel(), settings);
     QString windowTable;
     for (const SilenceDetector::Span &span : window.clips)
         windowTable += formatTime(span.startMs) + "  " + formatTime(span.endMs) + "\n";
-    const CliRun cli = CliRun::run(TARNWICK_CLI_PROGRAM, {"detect", path, "--threshold", "-40dB"});
+    const CliRun cli =
+        CliRun::run(TARNWICK_CLI_PROGRAM, {"detect", path, "--threshold", "-40dB", "--pad", "0"});
     QCOMPARE(cli.exitCode, 0);
     QString cliTable;
     for (const QString &line : cli.out.split('\n').mid(1)) {

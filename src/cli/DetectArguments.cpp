@@ -24,8 +24,8 @@ bool readThreshold(const SubcommandParser &parser, const QCommandLineOption &opt
         *status = parser.usageError(
             QCoreApplication::translate(
                 "DetectArguments",
-                "--threshold: '%1' is no level; give dB (-30dB) or percent of the "
-                "loudest (5%).")
+                "--threshold: '%1' is no level; give auto, dB (-30dB) or percent of "
+                "the loudest (5%).")
                 .arg(text));
         return false;
     }
@@ -87,9 +87,10 @@ bool DetectArguments::parse(const QStringList &arguments, DetectOptions *options
     SubcommandParser parser(
         QStringLiteral("detect"), QStringLiteral("[options] AUDIO"),
         tr("Finds the clips between the silences of an audio file, by default with the "
-           "rule of the\nwindow's Auto-Detect Clips (quieter than 5% of the loudest "
-           "for at least 500 ms),\nand prints them as a table or writes them into a "
-           "project file."));
+           "rule of the\nwindow's Auto-Detect Clips (quieter than a threshold between the "
+           "recording's noise floor\nand its speech level for at least 500 ms, 150 ms kept "
+           "around the sound),\nand prints them as a table or writes them into a project "
+           "file."));
     const QCommandLineOption output(
         {QStringLiteral("o"), QStringLiteral("output")},
         tr("Write a project file that the window opens, instead of the table. "
@@ -105,8 +106,9 @@ bool DetectArguments::parse(const QStringList &arguments, DetectOptions *options
     parser.addOption(format);
     const QCommandLineOption threshold(
         QStringLiteral("threshold"),
-        tr("Quieter than this is silence: dB of full scale (-30dB) or percent of the "
-           "loudest part (5%, the default)."),
+        tr("Quieter than this is silence: auto (the default: between the recording's "
+           "noise floor and its speech level), dB of full scale (-30dB, the 10 ms RMS level "
+           "as level meters show it) or percent of the loudest peak (5%, the former rule)."),
         QStringLiteral("LEVEL"));
     const QList<DurationOption> durations = {
         {QCommandLineOption(QStringLiteral("min-silence"),
@@ -121,7 +123,7 @@ bool DetectArguments::parse(const QStringList &arguments, DetectOptions *options
          SilenceSettings::Field::MinClip, &SilenceSettings::minClipMs},
         {QCommandLineOption(QStringLiteral("pad"),
                             tr("Kept before and after the sound of each clip, at most "
-                               "halfway to the next, 0 to 10000; default 0ms."),
+                               "halfway to the next, 0 to 10000; default 150ms."),
                             QStringLiteral("MS")),
          SilenceSettings::Field::Padding, &SilenceSettings::paddingMs}};
     parser.addOption(threshold);

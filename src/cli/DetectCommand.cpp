@@ -17,6 +17,8 @@
 #include "cli/Console.h"
 #include "cli/ProgressReporter.h"
 #include "core/analysis/LoudnessTracks.h"
+#include "core/audio/AudioFileDecoder.h"
+#include "core/audio/AudioInfo.h"
 #include "core/audio/FfmpegPeakSource.h"
 #include "core/audio/WaveformPeaks.h"
 #include "core/clips/ClipEditor.h"
@@ -25,6 +27,7 @@
 #include "core/export/ExportManager.h"
 #include "core/export/FfmpegInstallHint.h"
 #include "core/interchange/AudioChapterReader.h"
+#include "core/project/Document.h"
 #include "core/project/ProjectFile.h"
 
 namespace {
@@ -50,16 +53,26 @@ int DetectCommand::run()
         return CliExitStatus::BadInput;
     }
 
+    // The file read as the window reads it: its length splits the decoding into the same
+    // parallel segments, and bounds the same levels.
+    AudioInfo info;
+    if (!AudioFileDecoder::readInfo(m_options.audioFile, info))
+        info.durationMs = probeDurationMs();
     WaveformPeaks peaks;
-    if (!decode(program, &peaks))
+    if (!decode(program, info.durationMs, &peaks))
         return CliExitStatus::BadInput;
+    // Raw ADTS files may not know their length; the decoded one is exact.
+    if (info.durationMs < 1)
+        info.durationMs = peaks.durationMs();
 
-    // The window's own level and edit, so that both cut the file at the same places.
-    ClipModel model;
-    ClipEditor editor(&model);
-    const ClipEditor::SilenceOutcome outcome = editor.clipsFromSilences(
-        LoudnessTracks::of(peaks.overview, peaks.levels, peaks.rms, peaks.durationMs()),
-        m_options.silence);
+    // The window's own document, levels and edit, so that both cut the file at the same places.
+    Document document;
+    document.setAudioPath(QFileInfo(m_options.audioFile).absoluteFilePath());
+    document.setAudioInfo(info);
+    document.setLevels(peaks.overview, peaks.levels, peaks.rms);
+    ClipEditor editor(document.clips());
+    const ClipEditor::SilenceOutcome outcome =
+        editor.clipsFromSilences(document.loudnessTracks(), m_options.silence);
     if (!outcome.problem.isEmpty())
         Console::printMessage(outcome.problem);
     else
@@ -68,13 +81,14 @@ int DetectCommand::run()
                                .arg(outcome.silences.size()));
 
     if (m_options.projectFile.isEmpty()) {
-        printClips(model.clips(), m_options.format);
+        printClips(document.clips()->clips(), m_options.format);
         return CliExitStatus::Success;
     }
-    return saveProject(model.clips()) ? CliExitStatus::Success : CliExitStatus::BadInput;
+    return saveProject(document.clips()->clips()) ? CliExitStatus::Success
+                                                  : CliExitStatus::BadInput;
 }
 
-bool DetectCommand::decode(const QString &program, WaveformPeaks *peaks) const
+bool DetectCommand::decode(const QString &program, qint64 durationMs, WaveformPeaks *peaks) const
 {
     ProgressReporter progress;
     const QString label = tr("decoding %1").arg(QFileInfo(m_options.audioFile).fileName());
@@ -90,7 +104,7 @@ bool DetectCommand::decode(const QString &program, WaveformPeaks *peaks) const
     });
     progress.update(0, label);
     // An absolute path, so that no file name can read as an FFmpeg option or protocol.
-    source.start(program, QFileInfo(m_options.audioFile).absoluteFilePath(), probeDurationMs());
+    source.start(program, QFileInfo(m_options.audioFile).absoluteFilePath(), durationMs);
     loop.exec();
     if (failure.isEmpty() && source.result().isEmpty())
         failure = tr("no audio samples in the file");
@@ -104,8 +118,8 @@ bool DetectCommand::decode(const QString &program, WaveformPeaks *peaks) const
     return true;
 }
 
-// The length only splits the decoding into parallel segments: without it the file is decoded
-// in one, to the same values.
+// For a file the libraries cannot read: the length only splits the decoding into parallel
+// segments, and without it the file is decoded in one.
 qint64 DetectCommand::probeDurationMs() const
 {
     const QString program = AudioChapterReader::findFFprobe();

@@ -8,9 +8,9 @@
 class ClipRegionStore;
 struct WaveformPeaks;
 
-// "tarnwick-cli detect": decodes the file with the window's waveform loader, in the same
-// parallel segments, and cuts it at the silences of the same loudness level with the window's
-// Auto-Detect edit.
+// "tarnwick-cli detect": reads the file as the window does, decodes it with the window's
+// waveform loader in the same parallel segments, and cuts it at the silences of the same
+// loudness tracks, held in a Document, with the window's Auto-Detect edit.
 class DetectCommand
 {
     Q_DECLARE_TR_FUNCTIONS(DetectCommand)
@@ -24,7 +24,7 @@ public:
 private:
     bool checkProjectPath() const;
     QString projectPath() const;
-    bool decode(const QString &program, WaveformPeaks *peaks) const;
+    bool decode(const QString &program, qint64 durationMs, WaveformPeaks *peaks) const;
     qint64 probeDurationMs() const;
     static QString findDecoderProgram();
     static void printClips(const ClipRegionStore &clips, const QString &format);

@@ -8,10 +8,9 @@
 namespace {
 
 // Noise gathers in a narrow peak of the histogram, speech spreads over tens of dB: the floor is
-// the densest few dB in the quieter half.
+// the densest few dB of the quieter of the two groups the histogram splits into best.
 constexpr int kFloorWindowBins = 3;
-constexpr double kFloorHalf = 0.5;
-// Speech is what stands this far above the floor.
+// Speech is what stands this far above the floor; without any there are no pauses to tell.
 constexpr double kSpeechAboveFloorDb = 10.0;
 // The threshold lies this far up from the floor towards the speech level, within the limits:
 // high enough that noise never reaches it (10 ms of noise reaches about 7 dB over its median
@@ -39,13 +38,57 @@ LevelStatistics::LevelStatistics(const LoudnessLevel &rmsLevel)
         m_counted += m_histogram.at(bin);
     if (m_counted == 0)
         return;
-    m_noiseFloorDb = densestDb(silentBins, binOf(percentileDb(kFloorHalf, silentBins)) + 1);
-    m_speechLevelDb =
-        std::max(m_noiseFloorDb, percentileDb(0.5, binOf(m_noiseFloorDb + kSpeechAboveFloorDb)));
+    const int split = splitBin(silentBins);
+    m_noiseFloorDb = densestDb(silentBins, split);
+    const int speechFrom = std::max(split, binOf(m_noiseFloorDb + kSpeechAboveFloorDb));
+    if (countFrom(speechFrom) == 0) {
+        // One level throughout (a tone, noise alone): only digital silence is quiet.
+        m_speechLevelDb = m_noiseFloorDb;
+        return;
+    }
+    m_speechLevelDb = percentileDb(0.5, speechFrom);
     const double above = std::clamp(kThresholdShare * (m_speechLevelDb - m_noiseFloorDb),
                                     kMinThresholdAboveFloorDb, kMaxThresholdAboveFloorDb);
     m_thresholdDb = std::min(m_noiseFloorDb + above, -1.0);
     m_edgeDb = std::min(m_noiseFloorDb + kEdgeAboveFloorDb, m_thresholdDb);
+}
+
+// Otsu's split: the bin that parts the histogram into the two groups farthest apart for their
+// sizes, whatever share of the time each takes.
+int LevelStatistics::splitBin(int fromBin) const
+{
+    double total = 0.0;
+    double totalSum = 0.0;
+    for (int bin = fromBin; bin < BinCount; ++bin) {
+        total += m_histogram.at(bin);
+        totalSum += double(bin) * m_histogram.at(bin);
+    }
+    double below = 0.0;
+    double belowSum = 0.0;
+    double best = -1.0;
+    int split = fromBin + 1;
+    for (int bin = fromBin + 1; bin < BinCount; ++bin) {
+        below += m_histogram.at(bin - 1);
+        belowSum += double(bin - 1) * m_histogram.at(bin - 1);
+        const double above = total - below;
+        if (below <= 0.0 || above <= 0.0)
+            continue;
+        const double apart = belowSum / below - (totalSum - belowSum) / above;
+        const double spread = below * above * apart * apart;
+        if (spread > best) {
+            best = spread;
+            split = bin;
+        }
+    }
+    return split;
+}
+
+qsizetype LevelStatistics::countFrom(int fromBin) const
+{
+    qsizetype count = 0;
+    for (int bin = std::max(fromBin, 0); bin < BinCount; ++bin)
+        count += m_histogram.at(bin);
+    return count;
 }
 
 double LevelStatistics::densestDb(int fromBin, int toBin) const
@@ -56,7 +99,7 @@ double LevelStatistics::densestDb(int fromBin, int toBin) const
     for (int bin = fromBin; bin < toBin; ++bin) {
         qsizetype count = 0;
         double weighted = 0.0;
-        for (int k = bin; k < std::min(bin + kFloorWindowBins, BinCount); ++k) {
+        for (int k = bin; k < std::min(bin + kFloorWindowBins, toBin); ++k) {
             count += m_histogram.at(k);
             weighted += double(m_histogram.at(k)) * (binStartDb(k) + BinDb / 2.0);
         }
@@ -70,9 +113,7 @@ double LevelStatistics::densestDb(int fromBin, int toBin) const
 
 double LevelStatistics::percentileDb(double fraction, int fromBin) const
 {
-    qsizetype total = 0;
-    for (int bin = fromBin; bin < BinCount; ++bin)
-        total += m_histogram.at(bin);
+    const qsizetype total = countFrom(fromBin);
     if (total == 0)
         return LowestDb;
     const double wanted = fraction * double(total);

@@ -22,11 +22,12 @@ public:
     explicit LevelStatistics(const LoudnessLevel &rmsLevel);
 
     bool isEmpty() const { return m_counted == 0; }
-    // The level of the noise in the pauses (where the quieter half of the level crowds).
+    // The level of the noise in the pauses (where the quieter values crowd).
     double noiseFloorDb() const { return m_noiseFloorDb; }
     // The typical level of the sound well above the floor (the median of it).
     double speechLevelDb() const { return m_speechLevelDb; }
-    // Between the two, nearer the floor: a pause is quieter than this.
+    // Between the two, nearer the floor: a pause is quieter than this. Without sound well above
+    // the floor, LowestDb: only digital silence is a pause.
     double thresholdDb() const { return m_thresholdDb; }
     // Where a word's onset or tail is taken to start: just above the floor, under the threshold.
     double edgeDb() const { return m_edgeDb; }
@@ -38,6 +39,8 @@ public:
     static float fromDb(double db);
 
 private:
+    int splitBin(int fromBin) const;
+    qsizetype countFrom(int fromBin) const;
     // The middle of the most crowded few bins in [fromBin, toBin).
     double densestDb(int fromBin, int toBin) const;
     // The level below which that fraction of the values from fromBin up lie, interpolated

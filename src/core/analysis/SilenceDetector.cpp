@@ -30,8 +30,6 @@ QList<SilentRegion> SilenceDetector::findSilences(const LoudnessTracks &tracks,
     if (settings.thresholdMode == Mode::FullScale)
         return findRuns(level, 1.0f, settings.threshold, settings.minSilenceMs);
     const LevelStatistics statistics(level);
-    if (statistics.isEmpty())
-        return {};
     // Runs below the threshold of any length: narrowing decides whether they are pauses.
     QList<SilentRegion> silences =
         findRuns(level, 1.0f, LevelStatistics::fromDb(statistics.thresholdDb()), 0);

@@ -17,6 +17,14 @@ QString rangeProblem(qint64 value, qint64 lowest, qint64 highest)
 
 } // namespace
 
+SilenceSettings SilenceSettings::formerRule()
+{
+    SilenceSettings settings;
+    settings.thresholdMode = ThresholdMode::RelativeToLoudest;
+    settings.paddingMs = 0;
+    return settings;
+}
+
 double SilenceSettings::thresholdDb() const
 {
     return threshold > 0.0f ? 20.0 * std::log10(double(threshold)) : -HUGE_VAL;

@@ -4,7 +4,8 @@
 #include <QtGlobal>
 
 // What counts as a pause, what becomes a clip between pauses, and what happens to the clips
-// already there. The defaults are the rule Auto-Detect always had.
+// already there. By default the threshold comes from the recording itself; the threshold value
+// stays the old rule's (5 % of the loudest), which Relative to loudest then applies.
 struct SilenceSettings
 {
     // Automatic places the threshold between the recording's noise floor and its speech level;
@@ -23,7 +24,7 @@ struct SilenceSettings
     static constexpr qint64 MaxMinClipMs = 600000;
     static constexpr qint64 MaxPaddingMs = 10000;
 
-    ThresholdMode thresholdMode = ThresholdMode::RelativeToLoudest;
+    ThresholdMode thresholdMode = ThresholdMode::Automatic;
     DetectionMode detectionMode = DetectionMode::Level;
     // A value strictly below this fraction (of the loudest part, or of full scale) is quiet;
     // kept but unused while the threshold is automatic.
@@ -32,9 +33,15 @@ struct SilenceSettings
     qint64 minSilenceMs = 500;
     // The sound between two pauses becomes a clip only when it is longer than this.
     qint64 minClipMs = 100;
-    // Kept before and after the sound of each clip, up to halfway to the next sound.
-    qint64 paddingMs = 0;
+    // Kept before and after the sound of each clip, up to halfway to the next sound. The
+    // default keeps the faint onsets and tails of speech under the noise (breaths, soft
+    // consonants), which the generated test recording needs 125 ms for.
+    qint64 paddingMs = 150;
     ExistingClips existingClips = ExistingClips::Replace;
+
+    // The rule Auto-Detect had before the automatic threshold: quieter than 5 % of the loudest
+    // peak for 500 ms, no padding.
+    static SilenceSettings formerRule();
 
     double thresholdDb() const;
     void setThresholdDb(double db);

@@ -70,6 +70,11 @@ QString SilenceText::whyNoClips(const SilenceDetector::Detection &detection,
 
 bool SilenceText::parseThreshold(const QString &text, SilenceSettings *settings)
 {
+    const QString word = text.trimmed().toLower();
+    if (word == QLatin1String("auto") || word == QLatin1String("automatic")) {
+        settings->thresholdMode = SilenceSettings::ThresholdMode::Automatic;
+        return true;
+    }
     static const QRegularExpression percent(QStringLiteral("^\\s*(\\d+(?:\\.\\d+)?)\\s*%\\s*$"));
     const QRegularExpressionMatch match = percent.match(text);
     if (match.hasMatch()) {

@@ -13,7 +13,8 @@ class SilenceText
 {
     Q_DECLARE_TR_FUNCTIONS(SilenceText)
 public:
-    // "-26 dB relative to the loudest" or "-60 dB"; one decimal at most.
+    // "-26 dB relative to the loudest", "-60 dB" or "the automatic threshold"; one decimal at
+    // most.
     static QString threshold(const SilenceSettings &settings);
     static QString decibels(double db);
     // "38 clips, shortest 0.9 s, longest 41.2 s", or why there are none.
@@ -25,7 +26,7 @@ public:
     static QString whyNoClips(const SilenceDetector::Detection &detection,
                               const SilenceSettings &settings, qint64 durationMs);
 
-    // "-30dB", "-30 dBFS" (full scale) or "5%" (of the loudest). False on anything else.
+    // "auto", "-30dB", "-30 dBFS" (full scale) or "5%" (of the loudest). False on anything else.
     static bool parseThreshold(const QString &text, SilenceSettings *settings);
     // A dB value alone, with or without its unit.
     static bool parseDecibels(const QString &text, double *db);
