@@ -69,7 +69,7 @@ int DetectCommand::run()
     Document document;
     document.setAudioPath(QFileInfo(m_options.audioFile).absoluteFilePath());
     document.setAudioInfo(info);
-    document.setLevels(peaks.overview, peaks.levels, peaks.rms);
+    document.setLevels(peaks.overview, peaks.levels, peaks.channelLevels, peaks.rms);
     ClipEditor editor(document.clips());
     const ClipEditor::SilenceOutcome outcome =
         editor.clipsFromSilences(document.loudnessTracks(), m_options.silence);
