@@ -360,9 +360,10 @@ void SilenceSettingsDialogTest::unitSwitch_convertsTheValue_data()
     QTest::newRow("a value that is no level stays")
         << relative << "low" << fullScale << "low" << false;
     QTest::newRow("the same unit again") << fullScale << "-40" << fullScale << "-40" << true;
-    // The automatic threshold shows in the field; the statistics place it.
+    // The automatic threshold shows in the field, and dBFS starts from it; Relative to loudest
+    // starts from the old rule, 5 % of the loudest.
     QTest::newRow("automatic to full scale") << automatic << "" << fullScale << "auto" << true;
-    QTest::newRow("automatic to relative") << automatic << "" << relative << "auto+6" << true;
+    QTest::newRow("automatic to relative") << automatic << "" << relative << "-26" << false;
 }
 
 void SilenceSettingsDialogTest::unitSwitch_convertsTheValue()
@@ -388,8 +389,8 @@ void SilenceSettingsDialogTest::unitSwitch_convertsTheValue()
         const double automaticDb = LevelStatistics(level).thresholdDb();
         QVERIFY(!field->isEnabled());
         QCOMPARE(field->text(), SilenceText::decibels(automaticDb));
-        shown = SilenceText::decibels(shown == "auto" ? automaticDb
-                                                      : automaticDb + 20.0 * std::log10(2.0));
+        if (shown == "auto")
+            shown = SilenceText::decibels(automaticDb);
         typed = field->text();
     } else {
         type(field, typed);

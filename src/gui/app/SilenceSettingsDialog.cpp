@@ -208,13 +208,19 @@ double SilenceSettingsDialog::thresholdLevelDb(const SilenceSettings &settings) 
     return settings.thresholdDb();
 }
 
-// The same level in the other unit, so that the pauses found stay where they are.
+// The same level in the other unit, so that the pauses found stay where they are. Leaving
+// the automatic threshold, dBFS starts from its level and Relative to loudest from the rule
+// Auto-Detect always had.
 void SilenceSettingsDialog::onUnitChosen()
 {
     using Mode = SilenceSettings::ThresholdMode;
     const Mode mode = chosenThresholdMode();
     SilenceSettings current = m_settings;
-    if (mode != current.thresholdMode) {
+    if (mode != current.thresholdMode && current.thresholdMode == Mode::Automatic &&
+        mode == Mode::RelativeToLoudest) {
+        m_settings.threshold = SilenceSettings().threshold;
+        m_threshold.edit->setText(SilenceText::decibels(m_settings.thresholdDb()));
+    } else if (mode != current.thresholdMode) {
         const bool known = current.thresholdMode == Mode::Automatic ? !m_statistics.isEmpty()
                                                                     : readThreshold(&current);
         if (known && mode != Mode::Automatic) {
