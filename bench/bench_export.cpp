@@ -14,6 +14,7 @@
 #include "core/export/ExportSettings.h"
 #include "core/export/ExportScope.h"
 #include "core/export/FfmpegCommand.h"
+#include "core/export/LoudnessAdjustment.h"
 
 #include <cstdio>
 
@@ -88,8 +89,10 @@ QMap<int, QString> clipFiles(const QString &dir)
     return files;
 }
 
+// dynamic: how many clips needed loudnorm's limiter rather than one gain.
 qint64 runManager(const QString &source, const QString &outDir, const QString &format,
-                  const ExportSettings &publishing = {}, const QString &singleFile = {})
+                  const ExportSettings &publishing = {}, const QString &singleFile = {},
+                  int *dynamic = nullptr)
 {
     ExportManager manager;
     ExportSettings settings = publishing;
@@ -100,8 +103,12 @@ qint64 runManager(const QString &source, const QString &outDir, const QString &f
     int failed = 0;
     QObject::connect(&manager, &ExportManager::exportFinished, &loop,
                      [&](const QList<ExportResult> &results) {
-                         for (const ExportResult &result : results)
+                         for (const ExportResult &result : results) {
                              failed += result.success ? 0 : 1;
+                             for (const LoudnessAdjustment &loudness : result.loudness)
+                                 if (dynamic && loudness.mode == LoudnessAdjustment::Mode::Dynamic)
+                                     ++*dynamic;
+                         }
                          loop.quit();
                      });
     QObject::connect(&manager, &ExportManager::exportError, &loop, [&](const QString &error) {
@@ -274,18 +281,19 @@ void benchLoudness(const QString &source, const QString &dir, int rounds)
         const QString loudDir = QDir(dir).filePath(QString("loudness-on%1").arg(round));
         qint64 plain = 0;
         qint64 loud = 0;
+        int dynamic = 0;
         if (round % 2 == 0) {
             plain = runManager(source, plainDir, "mp3");
-            loud = runManager(source, loudDir, "mp3", loudness);
+            loud = runManager(source, loudDir, "mp3", loudness, {}, &dynamic);
         } else {
-            loud = runManager(source, loudDir, "mp3", loudness);
+            loud = runManager(source, loudDir, "mp3", loudness, {}, &dynamic);
             plain = runManager(source, plainDir, "mp3");
         }
         plainTotal += plain;
         loudTotal += loud;
-        std::printf("loudness round %d: off %.2f s, on (-16 LUFS, -1 dBTP) %.2f s; ratio %.2f "
-                    "(aim: at most 2)\n",
-                    round + 1, seconds(plain), seconds(loud),
+        std::printf("loudness round %d: off %.2f s, on (-16 LUFS, -1 dBTP) %.2f s, %d of %d "
+                    "clips limited dynamically; ratio %.2f (aim: at most 2)\n",
+                    round + 1, seconds(plain), seconds(loud), dynamic, ClipCount,
                     double(loud) / qMax<qint64>(plain, 1));
     }
     std::printf("loudness mean: off %.2f s, on %.2f s; ratio %.2f\n", seconds(plainTotal) / rounds,
