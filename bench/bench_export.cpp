@@ -4,9 +4,10 @@
 // running `ffmpeg -ss S -i in -t D` with the same N as the export, and through ExportManager's
 // default (hybrid seeking, parallel runs). Prints the times, the ratios against both references
 // and whether the decoded samples of the one-at-a-time way and the export are the same, clip by
-// clip number. Then the publishing choices: the same mp3 export with loudness on against off,
-// and the clips joined into one mp3 with a chapter each against one FFmpeg run of the concat
-// filter over the same stretches.
+// clip number (re-encoded only: copies cut at the source's frames). Then the publishing choices:
+// the same mp3 export with loudness on against off, and the clips joined into one mp3 with a
+// chapter each against one FFmpeg run of the concat filter over the same stretches.
+//
 // Usage: bench_export [source.mp3] [rounds] [mp3|original|loudness|joined] [clips]
 #include "core/clips/ClipRegion.h"
 #include "core/export/ExportJob.h"
@@ -398,7 +399,9 @@ int main(int argc, char **argv)
                         mode.name, round + 1, seconds(plain), parallel, seconds(fair),
                         seconds(manager), double(plain) / qMax<qint64>(manager, 1),
                         double(fair) / qMax<qint64>(manager, 1));
-            if (round == 0) {
+            // A copy starts at one of the source's own frames, the export's at the one before
+            // the cut, the reference's at the one after it: their samples differ by design.
+            if (round == 0 && !mode.copy) {
                 std::printf("%s: clips whose decoded samples differ between the one-at-a-time "
                             "way and the default: %d of %d\n",
                             mode.name, differingClips(program, plainDir, managerDir), ClipCount);
