@@ -700,8 +700,8 @@ oder liest eine davon (oder die Kapitel einer Audiodatei) in ein neues Projekt e
 <context>
     <name>DetectArguments</name>
     <message>
-        <source>--threshold: &apos;%1&apos; is no level; give dB (-30dB) or percent of the loudest (5%).</source>
-        <translation>--threshold: &apos;%1&apos; ist kein Pegel; geben Sie dB (-30dB) oder Prozent des Lautesten (5%) an.</translation>
+        <source>--threshold: &apos;%1&apos; is no level; give auto, dB (-30dB) or percent of the loudest (5%).</source>
+        <translation>--threshold: &apos;%1&apos; ist kein Pegel; geben Sie auto, dB (-30dB) oder Prozent des Lautesten (5%) an.</translation>
     </message>
     <message>
         <source>--threshold %1: %2.</source>
@@ -713,10 +713,12 @@ oder liest eine davon (oder die Kapitel einer Audiodatei) in ein neues Projekt e
     </message>
     <message>
         <source>Finds the clips between the silences of an audio file, by default with the rule of the
-window&apos;s Auto-Detect Clips (quieter than 5% of the loudest for at least 500 ms),
+window&apos;s Auto-Detect Clips (quieter than a threshold between the recording&apos;s noise floor
+and its speech level for at least 500 ms, 150 ms kept around the sound),
 and prints them as a table or writes them into a project file.</source>
-        <translation>Findet die Clips zwischen den Pausen einer Audiodatei, standardmäßig mit der Regel von
-Automatischer Clip-Erkennung im Fenster (leiser als 5% des Lautesten für mindestens 500 ms),
+        <translation>Findet die Clips zwischen den Pausen einer Audiodatei, standardmäßig mit der Regel der
+Automatischen Clip-Erkennung im Fenster (leiser als eine Schwelle zwischen dem Grundrauschen
+der Aufnahme und ihrem Sprachpegel für mindestens 500 ms, 150 ms um den Ton behalten),
 und gibt sie als Tabelle aus oder schreibt sie in eine Projektdatei.</translation>
     </message>
     <message>
@@ -724,8 +726,8 @@ und gibt sie als Tabelle aus oder schreibt sie in eine Projektdatei.</translatio
         <translation>Eine Projektdatei schreiben, die das Fenster öffnet, statt der Tabelle. &quot;.tarnwick&quot; wird angehängt, außer der Name endet auf .tarnwick oder .json; eine vorhandene Datei wird ersetzt.</translation>
     </message>
     <message>
-        <source>Quieter than this is silence: dB of full scale (-30dB) or percent of the loudest part (5%, the default).</source>
-        <translation>Leiser als dies ist Stille: dB der Vollaussteuerung (-30dB) oder Prozent des lautesten Teils (5%, der Standard).</translation>
+        <source>Quieter than this is silence: auto (the default: between the recording&apos;s noise floor and its speech level), dB of full scale (-30dB, the 10 ms RMS level as level meters show it) or percent of the loudest peak (5%, the former rule).</source>
+        <translation>Leiser als dies ist Stille: auto (der Standard: zwischen dem Grundrauschen der Aufnahme und ihrem Sprachpegel), dB der Vollaussteuerung (-30dB, der 10-ms-RMS-Pegel, wie Pegelmesser ihn zeigen) oder Prozent der lautesten Spitze (5%, die frühere Regel).</translation>
     </message>
     <message>
         <source>The shortest pause that splits, 20 to 60000; default 500ms.</source>
@@ -736,8 +738,8 @@ und gibt sie als Tabelle aus oder schreibt sie in eine Projektdatei.</translatio
         <translation>Ton muss länger dauern, um ein Clip zu werden, 0 bis 600000; Standard 100ms.</translation>
     </message>
     <message>
-        <source>Kept before and after the sound of each clip, at most halfway to the next, 0 to 10000; default 0ms.</source>
-        <translation>Vor und nach dem Ton jedes Clips behalten, höchstens bis zur Hälfte zum nächsten, 0 bis 10000; Standard 0ms.</translation>
+        <source>Kept before and after the sound of each clip, at most halfway to the next, 0 to 10000; default 150ms.</source>
+        <translation>Vor und nach dem Ton jedes Clips behalten, höchstens bis zur Hälfte zum nächsten, 0 bis 10000; Standard 150ms.</translation>
     </message>
     <message>
         <source>The audio file, in any format FFmpeg reads.</source>
@@ -2304,6 +2306,10 @@ Möchten Sie sie suchen?</translation>
 </context>
 <context>
     <name>SilenceText</name>
+    <message>
+        <source>the automatic threshold</source>
+        <translation>die automatische Schwelle</translation>
+    </message>
     <message>
         <source>%1 dB relative to the loudest</source>
         <translation>%1 dB relativ zum Lautesten</translation>

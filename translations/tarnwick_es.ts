@@ -699,8 +699,8 @@ capítulos de FFmpeg, o lee uno de ellos (o los capítulos de un audio) en un pr
 <context>
     <name>DetectArguments</name>
     <message>
-        <source>--threshold: &apos;%1&apos; is no level; give dB (-30dB) or percent of the loudest (5%).</source>
-        <translation>--threshold: &apos;%1&apos; no es un nivel; indique dB (-30dB) o un porcentaje del más fuerte (5%).</translation>
+        <source>--threshold: &apos;%1&apos; is no level; give auto, dB (-30dB) or percent of the loudest (5%).</source>
+        <translation>--threshold: «%1» no es un nivel; indique auto, dB (-30dB) o un porcentaje de lo más fuerte (5%).</translation>
     </message>
     <message>
         <source>--threshold %1: %2.</source>
@@ -712,19 +712,21 @@ capítulos de FFmpeg, o lee uno de ellos (o los capítulos de un audio) en un pr
     </message>
     <message>
         <source>Finds the clips between the silences of an audio file, by default with the rule of the
-window&apos;s Auto-Detect Clips (quieter than 5% of the loudest for at least 500 ms),
+window&apos;s Auto-Detect Clips (quieter than a threshold between the recording&apos;s noise floor
+and its speech level for at least 500 ms, 150 ms kept around the sound),
 and prints them as a table or writes them into a project file.</source>
-        <translation>Busca los clips entre los silencios de un archivo de audio, por defecto con la regla de la
-detección automática de la ventana (más bajo que el 5% del más fuerte durante al menos 500 ms),
-y los muestra en una tabla o los escribe en un archivo de proyecto.</translation>
+        <translation>Encuentra los clips entre los silencios de un archivo de audio, por defecto con la regla de la
+detección automática de la ventana (más bajo que un umbral entre el ruido de fondo de la
+grabación y su nivel de voz durante al menos 500 ms, con 150 ms conservados alrededor del sonido),
+y los muestra como tabla o los escribe en un archivo de proyecto.</translation>
     </message>
     <message>
         <source>Write a project file that the window opens, instead of the table. &quot;.tarnwick&quot; is added unless the name ends in .tarnwick or .json; an existing file is replaced.</source>
         <translation>Escribir un archivo de proyecto que abre la ventana, en lugar de la tabla. Se añade &quot;.tarnwick&quot; salvo que el nombre acabe en .tarnwick o .json; un archivo existente se reemplaza.</translation>
     </message>
     <message>
-        <source>Quieter than this is silence: dB of full scale (-30dB) or percent of the loudest part (5%, the default).</source>
-        <translation>Más bajo que esto es silencio: dB de escala completa (-30dB) o porcentaje de la parte más fuerte (5%, el valor por defecto).</translation>
+        <source>Quieter than this is silence: auto (the default: between the recording&apos;s noise floor and its speech level), dB of full scale (-30dB, the 10 ms RMS level as level meters show it) or percent of the loudest peak (5%, the former rule).</source>
+        <translation>Más bajo que esto es silencio: auto (por defecto: entre el ruido de fondo de la grabación y su nivel de voz), dB de escala completa (-30dB, el nivel RMS de 10 ms como lo muestran los medidores) o un porcentaje del pico más fuerte (5%, la regla anterior).</translation>
     </message>
     <message>
         <source>The shortest pause that splits, 20 to 60000; default 500ms.</source>
@@ -735,8 +737,8 @@ y los muestra en una tabla o los escribe en un archivo de proyecto.</translation
         <translation>El sonido debe durar más que esto para ser un clip, de 0 a 600000; por defecto 100ms.</translation>
     </message>
     <message>
-        <source>Kept before and after the sound of each clip, at most halfway to the next, 0 to 10000; default 0ms.</source>
-        <translation>Conservado antes y después del sonido de cada clip, como mucho hasta la mitad hacia el siguiente, de 0 a 10000; por defecto 0ms.</translation>
+        <source>Kept before and after the sound of each clip, at most halfway to the next, 0 to 10000; default 150ms.</source>
+        <translation>Conservado antes y después del sonido de cada clip, como mucho hasta la mitad hacia el siguiente, de 0 a 10000; por defecto 150 ms.</translation>
     </message>
     <message>
         <source>The audio file, in any format FFmpeg reads.</source>
@@ -2303,6 +2305,10 @@ Would you like to locate it?</source>
 </context>
 <context>
     <name>SilenceText</name>
+    <message>
+        <source>the automatic threshold</source>
+        <translation>el umbral automático</translation>
+    </message>
     <message>
         <source>%1 dB relative to the loudest</source>
         <translation>%1 dB respecto al más fuerte</translation>

@@ -699,8 +699,8 @@ FFmpeg, ou lit l&apos;un d&apos;eux (ou les chapitres d&apos;un fichier audio) d
 <context>
     <name>DetectArguments</name>
     <message>
-        <source>--threshold: &apos;%1&apos; is no level; give dB (-30dB) or percent of the loudest (5%).</source>
-        <translation>--threshold : &apos;%1&apos; n&apos;est pas un niveau ; donnez des dB (-30dB) ou un pourcentage du plus fort (5%).</translation>
+        <source>--threshold: &apos;%1&apos; is no level; give auto, dB (-30dB) or percent of the loudest (5%).</source>
+        <translation>--threshold : « %1 » n&apos;est pas un niveau ; indiquez auto, des dB (-30dB) ou un pourcentage du plus fort (5%).</translation>
     </message>
     <message>
         <source>--threshold %1: %2.</source>
@@ -712,10 +712,12 @@ FFmpeg, ou lit l&apos;un d&apos;eux (ou les chapitres d&apos;un fichier audio) d
     </message>
     <message>
         <source>Finds the clips between the silences of an audio file, by default with the rule of the
-window&apos;s Auto-Detect Clips (quieter than 5% of the loudest for at least 500 ms),
+window&apos;s Auto-Detect Clips (quieter than a threshold between the recording&apos;s noise floor
+and its speech level for at least 500 ms, 150 ms kept around the sound),
 and prints them as a table or writes them into a project file.</source>
         <translation>Trouve les clips entre les silences d&apos;un fichier audio, par défaut avec la règle de la
-détection automatique de la fenêtre (plus faible que 5% du plus fort pendant au moins 500 ms),
+détection automatique de la fenêtre (plus faible qu&apos;un seuil entre le bruit de fond de
+l&apos;enregistrement et son niveau de parole pendant au moins 500 ms, 150 ms gardées autour du son),
 et les affiche en tableau ou les écrit dans un fichier de projet.</translation>
     </message>
     <message>
@@ -723,8 +725,8 @@ et les affiche en tableau ou les écrit dans un fichier de projet.</translation>
         <translation>Écrire un fichier de projet que la fenêtre ouvre, au lieu du tableau. &quot;.tarnwick&quot; est ajouté sauf si le nom finit par .tarnwick ou .json ; un fichier existant est remplacé.</translation>
     </message>
     <message>
-        <source>Quieter than this is silence: dB of full scale (-30dB) or percent of the loudest part (5%, the default).</source>
-        <translation>Plus faible que ceci, c&apos;est du silence : dB de pleine échelle (-30dB) ou pourcentage de la partie la plus forte (5%, par défaut).</translation>
+        <source>Quieter than this is silence: auto (the default: between the recording&apos;s noise floor and its speech level), dB of full scale (-30dB, the 10 ms RMS level as level meters show it) or percent of the loudest peak (5%, the former rule).</source>
+        <translation>Plus faible que ceci est un silence : auto (par défaut : entre le bruit de fond de l&apos;enregistrement et son niveau de parole), des dB de pleine échelle (-30dB, le niveau RMS sur 10 ms tel que l&apos;affichent les vumètres) ou un pourcentage de la crête la plus forte (5%, l&apos;ancienne règle).</translation>
     </message>
     <message>
         <source>The shortest pause that splits, 20 to 60000; default 500ms.</source>
@@ -735,8 +737,8 @@ et les affiche en tableau ou les écrit dans un fichier de projet.</translation>
         <translation>Le son doit durer plus longtemps que ceci pour faire un clip, de 0 à 600000 ; par défaut 100ms.</translation>
     </message>
     <message>
-        <source>Kept before and after the sound of each clip, at most halfway to the next, 0 to 10000; default 0ms.</source>
-        <translation>Gardé avant et après le son de chaque clip, au plus jusqu&apos;à mi-chemin du suivant, de 0 à 10000 ; par défaut 0ms.</translation>
+        <source>Kept before and after the sound of each clip, at most halfway to the next, 0 to 10000; default 150ms.</source>
+        <translation>Gardé avant et après le son de chaque clip, au plus jusqu&apos;à mi-chemin du suivant, de 0 à 10000 ; par défaut 150 ms.</translation>
     </message>
     <message>
         <source>The audio file, in any format FFmpeg reads.</source>
@@ -2303,6 +2305,10 @@ Voulez-vous le chercher ?</translation>
 </context>
 <context>
     <name>SilenceText</name>
+    <message>
+        <source>the automatic threshold</source>
+        <translation>le seuil automatique</translation>
+    </message>
     <message>
         <source>%1 dB relative to the loudest</source>
         <translation>%1 dB par rapport au plus fort</translation>
