@@ -1,7 +1,8 @@
 // Detection on generated speech (bench_silence [sentences], 250 by default): the scoring table
 // (clips, split sentences, missed pauses, edge error, trimmed edges) for each mode and the
-// former rule, beside FFmpeg's silencedetect and sox's silence on the same file, and the time
-// per settings change in the real dialog on an hour of its levels, per mode.
+// former rule, beside FFmpeg's silencedetect and sox's silence on the same file, Speech mode
+// with the bed at -40 to -25 dBFS, and the time per settings change in the real dialog on an
+// hour of its levels, per mode.
 // Then, on a synthetic hour with 600 pauses of 0.3-2 s: the time from one settings change to
 // the repainted waveform on the 1 ms detail level, the 4 ms level and, as the reference, the
 // 4000-value overview that detection read before, and how many pauses each finds with a
@@ -310,6 +311,31 @@ void printScores(const SpeechRecording &recording, const LoudnessTracks &tracks)
     print("sox silence -45 dB, 0.5 s", soxClips(recording, folder, -45, 0.5));
 }
 
+// Speech mode as the bed comes nearer the voice (about -24 dBFS over its sentences), on the same
+// sentences with the bed at each level, beside the automatic default.
+void printSpeechModeByBedLevel(const SpeechRecording::Options &base, const QString &folder)
+{
+    std::printf("\nSpeech mode against the bed's level (same sentences, bed re-made at each):\n");
+    std::printf("%s\n", qPrintable(SpeechRecording::Score::header()));
+    SilenceSettings speech;
+    speech.detectionMode = SilenceSettings::DetectionMode::Speech;
+    for (const double bedDb : {-40.0, -35.0, -30.0, -25.0}) {
+        SpeechRecording::Options options = base;
+        options.bedDb = bedDb;
+        const SpeechRecording recording = SpeechRecording::generate(
+            QDir(folder).filePath(QStringLiteral("bed%1.wav").arg(-bedDb)), options);
+        const LoudnessTracks tracks = recording.decode();
+        if (recording.isEmpty() || tracks.speechBand.isEmpty()) {
+            std::printf("bed %.0f dBFS: cannot make or decode the recording\n", bedDb);
+            continue;
+        }
+        const QString bed = QStringLiteral("bed %1 dBFS").arg(bedDb);
+        std::printf("%s\n",
+                    qPrintable(recording.score(tracks, SilenceSettings()).row(bed + ", defaults")));
+        std::printf("%s\n", qPrintable(recording.score(tracks, speech).row(bed + ", Speech mode")));
+    }
+}
+
 void timeModesOnAnHour(const LoudnessTracks &tracks)
 {
     using Mode = SilenceSettings::ThresholdMode;
@@ -381,6 +407,7 @@ int main(int argc, char **argv)
     }
     std::printf("generated and decoded in %.1f s\n", double(made.elapsed()) / 1000.0);
     printScores(speech, tracks);
+    printSpeechModeByBedLevel(options, folder.path());
     timeModesOnAnHour(tracks);
     std::printf("\nsynthetic hour:\n");
     const Recording recording = makeRecording();
