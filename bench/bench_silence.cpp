@@ -137,7 +137,7 @@ void printTimes(const char *name, QList<double> times)
 
 void printPrecision(const char *name, const Recording &recording, const LoudnessLevel &level)
 {
-    SilenceSettings settings;
+    SilenceSettings settings = SilenceSettings::formerRule();
     settings.minSilenceMs = 250;
     const QList<SilentRegion> found = SilenceDetector::findSilences(level, settings);
     int matched = 0;

@@ -18,6 +18,7 @@ private slots:
     void clipsBetween_keepsSoundLongerThanTheMinimum_data();
     void clipsBetween_keepsSoundLongerThanTheMinimum();
     void detectSilentRegions_keepsLastResult_withoutFile();
+    void detectSilentRegions_isRelativeToTheLoudest_onAQuietFile();
     void setShowSilentRegions_detectsWhenSwitchedOn();
     void setShowSilentRegions_shadesQuietStretches();
 };
@@ -82,7 +83,8 @@ void SilenceDetectionTest::findSilences_findsQuietRuns()
     QFETCH(QList<float>, peaks);
     QFETCH(qint64, duration);
     QFETCH(Runs, expected);
-    QCOMPARE(flatten(SilenceDetector::findSilences(peaks, duration)), expected);
+    QCOMPARE(flatten(SilenceDetector::findSilences(peaks, duration, SilenceSettings::formerRule())),
+             expected);
 }
 
 void SilenceDetectionTest::clipsBetween_keepsSoundLongerThanTheMinimum_data()
@@ -133,6 +135,22 @@ void SilenceDetectionTest::detectSilentRegions_keepsLastResult_withoutFile()
     widget.clearWaveform();
     QVERIFY(widget.detectSilentRegions(0.05f).isEmpty());
     QCOMPARE(flatten(widget.silentRegions()), (Runs{0, 600}));
+}
+
+// The shading's threshold is a share of the loudest peak, whatever the detection default: a
+// quiet file's soft sound is no pause.
+void SilenceDetectionTest::detectSilentRegions_isRelativeToTheLoudest_onAQuietFile()
+{
+    QList<quint16> finest;
+    for (const auto &[ms, value] : {std::pair{2000, 0.1f}, {1000, 0.004f}, {2000, 0.03f}})
+        finest.append(QList<quint16>(ms, PeakPyramid::toStored(value)));
+    Document document;
+    document.setLevels(peaksOf({{400, 0.9f}, {200, 0.036f}, {400, 0.27f}}),
+                       PeakPyramid(finest, 1.0, 9.0f));
+    WaveformWidget widget;
+    widget.setDocument(&document);
+    widget.setDuration(5000);
+    QCOMPARE(flatten(widget.detectSilentRegions(0.05f)), (Runs{2000, 3000}));
 }
 
 void SilenceDetectionTest::setShowSilentRegions_detectsWhenSwitchedOn()

@@ -12,6 +12,8 @@ QList<SilentRegion> SilenceDetector::findSilences(const LoudnessLevel &level,
 {
     if (level.isEmpty() || level.msPerValue <= 0.0)
         return {};
+    if (settings.thresholdMode == SilenceSettings::ThresholdMode::Automatic)
+        return findSilences(LoudnessTracks(level), settings);
     const bool relative =
         settings.thresholdMode == SilenceSettings::ThresholdMode::RelativeToLoudest;
     return findRuns(level, relative ? level.gain : 1.0f, settings.threshold, settings.minSilenceMs);

@@ -29,7 +29,7 @@ public:
 
     // Value i stands for the time trunc(msPerValue x i); a run still open closes at the end.
     // The level is compared as it is: the threshold is the settings' own, of full scale or
-    // relative to the loudest by the level's gain (an automatic one reads as full scale).
+    // relative to the loudest by the level's gain, or the automatic one from this level.
     static QList<SilentRegion> findSilences(const LoudnessLevel &level,
                                             const SilenceSettings &settings = {});
     // On the track the settings compare: the peaks relative to the loudest, else the RMS level,

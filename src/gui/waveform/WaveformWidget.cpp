@@ -324,9 +324,10 @@ QList<SilentRegion> WaveformWidget::detectSilentRegions(float threshold)
 {
     if (peaks().isEmpty() || m_state.durationMs <= 0)
         return {};
-    SilenceSettings settings;
+    // A share of the loudest peak, on the level Auto-Detect cuts at, so that the shading shows
+    // where the former rule would cut until a detection shows its own pauses.
+    SilenceSettings settings = SilenceSettings::formerRule();
     settings.threshold = threshold;
-    // The level Auto-Detect cuts at, so that the shading shows where it would cut.
     m_silentRegions = SilenceDetector::findSilences(finestLevel(), settings);
     update();
     return m_silentRegions;
