@@ -215,10 +215,19 @@ void CliExportTest::existing_skipReplaceOrKeep_data()
     QTest::addColumn<int>("files");
     QTest::addColumn<bool>("oldKept");
     QTest::addColumn<QString>("summary");
+    QTest::addColumn<QString>("language");
     QTest::newRow("skip") << "skip" << 2 << true
-                          << "1 of 2 clips exported to %1, 1 skipped as they were there already";
-    QTest::newRow("replace") << "replace" << 2 << false << "2 of 2 clips exported to %1";
-    QTest::newRow("keep both") << "keep" << 3 << true << "2 of 2 clips exported to %1";
+                          << "1 of 2 clips exported to %1, 1 skipped as they were there already"
+                          << "C";
+    QTest::newRow("replace") << "replace" << 2 << false << "2 of 2 clips exported to %1"
+                             << "C";
+    QTest::newRow("keep both") << "keep" << 3 << true << "2 of 2 clips exported to %1"
+                               << "C";
+    // Option names and values stay English on a German desktop; the summary is one sentence.
+    QTest::newRow("skip, German")
+        << "skip" << 2 << true
+        << "1 von 2 Clips nach %1 exportiert, 1 übersprungen, da bereits vorhanden"
+        << "de_DE.UTF-8";
 }
 
 void CliExportTest::existing_skipReplaceOrKeep()
@@ -227,22 +236,28 @@ void CliExportTest::existing_skipReplaceOrKeep()
     QFETCH(int, files);
     QFETCH(bool, oldKept);
     QFETCH(QString, summary);
+    QFETCH(QString, language);
     const QString project =
         saveProject("again.tarnwick", m_long, {ClipRegion(0, 500), ClipRegion(1000, 1500)});
-    const QString out = m_dir.filePath("again-" + choice);
+    const QString out =
+        m_dir.filePath("again-" + QString(QTest::currentDataTag()).replace(' ', '-'));
     QVERIFY(QDir().mkpath(out));
     // A file of an earlier export, by the first clip's name.
     QFile old(out + "/long_clip1.wav");
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("old");
     old.close();
-    const CliRun run =
-        runCli({"export", "--output", out, "-f", "wav", "--existing", choice, project});
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LC_ALL", "LANGUAGE", "LC_MESSAGES"})
+        environment.remove(name);
+    environment.insert("LANG", language);
+    const CliRun run = runCli(
+        {"export", "--output", out, "-f", "wav", "--existing", choice, project}, environment);
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.err.contains(summary.arg(out)), qPrintable(run.err));
     QCOMPARE(filesBelow(out).size(), files);
     QCOMPARE(QFileInfo(out + "/long_clip1.wav").size() == 3, oldKept);
-    const CliRun bad = runCli({"export", "-o", out, "--existing", "ask", project});
+    const CliRun bad = runCli({"export", "-o", out, "--existing", "ask", project}, environment);
     QCOMPARE(bad.exitCode, 2);
 }
 

@@ -42,15 +42,16 @@ bool ExportArguments::parse(const QStringList &arguments, ExportOptions *options
         tr("Exports every clip of a project file to its own audio file through "
            "FFmpeg,\nnamed and encoded as the window's Export All Clips does."));
     // --output, as in the other commands; --out is the older name.
-    const QCommandLineOption out({tr("o"), tr("output"), tr("out")},
-                                 tr("Folder for the clips, created when missing (default: %1).")
-                                     .arg(defaultOutputDirectory()),
-                                 tr("DIR"));
+    const QCommandLineOption out(
+        {QStringLiteral("o"), QStringLiteral("output"), QStringLiteral("out")},
+        tr("Folder for the clips, created when missing (default: %1).")
+            .arg(defaultOutputDirectory()),
+        QStringLiteral("DIR"));
     const QCommandLineOption existing(
-        tr("existing"),
+        QStringLiteral("existing"),
         tr("When a clip's file is already there: skip the clip, replace the file, or "
            "keep both, the new one named with _1, _2... (default: keep)."),
-        tr("skip|replace|keep"), tr("keep"));
+        QStringLiteral("skip|replace|keep"), QStringLiteral("keep"));
     const QCommandLineOption format(
         {QStringLiteral("f"), QStringLiteral("format")},
         tr("Audio format: %1 (default: %2).")
@@ -138,9 +139,8 @@ bool ExportArguments::parse(const QStringList &arguments, ExportOptions *options
     } else if (existingValue == QLatin1String("keep")) {
         options->existing = ExportScope::Existing::KeepBoth;
     } else {
-        *status =
-            parser.usageError(QStringLiteral("--existing: '%1' is none of skip, replace and keep.")
-                                  .arg(parser.value(existing)));
+        *status = parser.usageError(
+            tr("--existing: '%1' is none of skip, replace and keep.").arg(parser.value(existing)));
         return false;
     }
     if (!parser.readNumber(bitrate, MinBitrate, MaxBitrate, &options->bitrate, status) ||

@@ -250,14 +250,13 @@ void ExportCommand::onExportFinished(const QList<ExportResult> &results)
         Console::printInfo(
             tr("%1 clips joined into %2").arg(m_clipsInFile).arg(results.constFirst().outputFile));
     else if (m_options.singleFile.isEmpty())
-        Console::printInfo(tr("%1 of %2 clips exported to %3%4")
-                               .arg(succeeded - m_skipped)
-                               .arg(results.size())
-                               .arg(m_options.outputDirectory)
-                               .arg(m_skipped > 0 ? QStringLiteral(", %1 skipped as they were "
-                                                                   "there already")
-                                                        .arg(m_skipped)
-                                                  : QString()));
+        Console::printInfo(
+            tr("%1 of %2 clips exported to %3%4")
+                .arg(succeeded - m_skipped)
+                .arg(results.size())
+                .arg(m_options.outputDirectory)
+                .arg(m_skipped > 0 ? tr(", %1 skipped as they were there already").arg(m_skipped)
+                                   : QString()));
     m_status = succeeded == results.size() ? CliExitStatus::Success : CliExitStatus::ClipsFailed;
     m_loop.quit();
 }
