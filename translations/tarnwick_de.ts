@@ -528,20 +528,8 @@ file, or reads one of those (or the chapters of an audio file) into a new projec
 oder liest eine davon (oder die Kapitel einer Audiodatei) in ein neues Projekt ein.</translation>
     </message>
     <message>
-        <source>The clip list format to write: %1. Each clip&apos;s own name is written, an unnamed clip&apos;s &quot;Clip mm:ss.zzz&quot;.</source>
-        <translation>Das zu schreibende Cliplisten-Format: %1. Geschrieben wird der eigene Name jedes Clips, für einen unbenannten &quot;Clip mm:ss.zzz&quot;.</translation>
-    </message>
-    <message>
-        <source>The clip list to read; its format is found from its content or suffix. An audio file gives its chapters.</source>
-        <translation>Die zu lesende Clipliste; ihr Format wird aus Inhalt oder Endung erkannt. Eine Audiodatei liefert ihre Kapitel.</translation>
-    </message>
-    <message>
         <source>With --from: the audio file the clips belong to; clips reaching past its end are cut there.</source>
         <translation>Mit --from: die Audiodatei, zu der die Clips gehören; Clips über ihr Ende hinaus werden dort gekürzt.</translation>
-    </message>
-    <message>
-        <source>With --to: the clip list file (default: standard output); the format&apos;s suffix is added when missing. With --from: the project file written; &quot;.tarnwick&quot; is added unless the name ends in .tarnwick or .json. An existing file is replaced.</source>
-        <translation>Mit --to: die Cliplisten-Datei (Standard: Standardausgabe); die Endung des Formats wird ergänzt, wenn sie fehlt. Mit --from: die geschriebene Projektdatei; &quot;.tarnwick&quot; wird angehängt, außer der Name endet auf .tarnwick oder .json. Eine vorhandene Datei wird ersetzt.</translation>
     </message>
     <message>
         <source>The project file, with --to.</source>
@@ -574,6 +562,18 @@ oder liest eine davon (oder die Kapitel einer Audiodatei) in ein neues Projekt e
     <message>
         <source>--to: no format given; use one of %1.</source>
         <translation>--to: kein Format angegeben; verwenden Sie eines von %1.</translation>
+    </message>
+    <message>
+        <source>The clip list format to write: %1. Each clip&apos;s own name is written, an unnamed clip&apos;s &quot;Clip mm:ss.zzz&quot; (h:mm:ss.zzz from an hour on), which reads back as unnamed.</source>
+        <translation>Das zu schreibende Cliplisten-Format: %1. Geschrieben wird der eigene Name jedes Clips, für einen unbenannten &quot;Clip mm:ss.zzz&quot; (ab einer Stunde h:mm:ss.zzz), der beim Einlesen wieder als unbenannt gilt.</translation>
+    </message>
+    <message>
+        <source>The clip list to read, &apos;-&apos; for standard input; its format is found from its content or suffix. An audio file gives its chapters.</source>
+        <translation>Die zu lesende Clipliste, &apos;-&apos; für die Standardeingabe; ihr Format wird aus Inhalt oder Endung erkannt. Eine Audiodatei liefert ihre Kapitel.</translation>
+    </message>
+    <message>
+        <source>With --to: the clip list file, &apos;-&apos; or none for standard output; the format&apos;s suffix is added when missing. With --from: the project file written; &quot;.tarnwick&quot; is added unless the name ends in .tarnwick or .json. An existing file is replaced.</source>
+        <translation>Mit --to: die Cliplisten-Datei, &apos;-&apos; oder keine für die Standardausgabe; die Endung des Formats wird ergänzt, wenn sie fehlt. Mit --from: die geschriebene Projektdatei; &quot;.tarnwick&quot; wird angehängt, außer der Name endet auf .tarnwick oder .json. Eine vorhandene Datei wird ersetzt.</translation>
     </message>
 </context>
 <context>
@@ -689,12 +689,12 @@ oder liest eine davon (oder die Kapitel einer Audiodatei) in ein neues Projekt e
         <translation>Dies ist kein CUE-Sheet: Es hat weder eine FILE- noch eine TRACK-Zeile.</translation>
     </message>
     <message>
-        <source>A CUE sheet holds at most %1 tracks; there are %2 clips.</source>
-        <translation>Ein CUE-Sheet fasst höchstens %1 Tracks; es gibt %2 Clips.</translation>
-    </message>
-    <message>
         <source>Two clips start at %1; a CUE sheet cannot hold both.</source>
         <translation>Zwei Clips beginnen bei %1; ein CUE-Sheet kann nicht beide aufnehmen.</translation>
+    </message>
+    <message>
+        <source>A CUE sheet holds at most %1 tracks, and there are %2 clips. Choose a CSV file, a label track or an FFmpeg chapters file, which hold any number.</source>
+        <translation>Ein CUE-Sheet fasst höchstens %1 Tracks, und es gibt %2 Clips. Wählen Sie eine CSV-Datei, eine Labelspur oder eine FFmpeg-Kapiteldatei, die beliebig viele fassen.</translation>
     </message>
 </context>
 <context>
@@ -945,16 +945,8 @@ benannt und kodiert wie bei &quot;Alle Clips exportieren&quot; im Fenster.</tran
         <translation>--clips: &apos;%1&apos; ist keine Liste von Clipnummern wie 1,3,5-7.</translation>
     </message>
     <message>
-        <source>--single names the file itself; leave out --out.</source>
-        <translation>--single nennt die Datei selbst; lassen Sie --out weg.</translation>
-    </message>
-    <message>
         <source>--single: &apos;%1&apos; cannot hold chapters; use a file ending in one of %2.</source>
         <translation>--single: &apos;%1&apos; kann keine Kapitel aufnehmen; verwenden Sie eine Datei mit einer der Endungen %2.</translation>
-    </message>
-    <message>
-        <source>--out: no folder given.</source>
-        <translation>--out: kein Ordner angegeben.</translation>
     </message>
     <message>
         <source>--loudness: &apos;%1&apos; is not &apos;off&apos; or a loudness from %2 to %3 LUFS.</source>
@@ -963,6 +955,22 @@ benannt und kodiert wie bei &quot;Alle Clips exportieren&quot; im Fenster.</tran
     <message>
         <source>--true-peak: &apos;%1&apos; is not a ceiling from %2 to %3 dBTP.</source>
         <translation>--true-peak: &apos;%1&apos; ist keine Obergrenze von %2 bis %3 dBTP.</translation>
+    </message>
+    <message>
+        <source>When a clip&apos;s file is already there: skip the clip, replace the file, or keep both, the new one named with _1, _2... (default: keep).</source>
+        <translation>Wenn die Datei eines Clips schon vorhanden ist: den Clip überspringen (skip), die Datei ersetzen (replace) oder beide behalten (keep), die neue mit _1, _2... benannt (Standard: keep).</translation>
+    </message>
+    <message>
+        <source>--existing: &apos;%1&apos; is none of skip, replace and keep.</source>
+        <translation>--existing: &apos;%1&apos; ist weder skip noch replace noch keep.</translation>
+    </message>
+    <message>
+        <source>--single names the file itself; leave out --output.</source>
+        <translation>--single nennt die Datei selbst; lassen Sie --output weg.</translation>
+    </message>
+    <message>
+        <source>--output: no folder given.</source>
+        <translation>--output: kein Ordner angegeben.</translation>
     </message>
 </context>
 <context>
@@ -1032,16 +1040,20 @@ benannt und kodiert wie bei &quot;Alle Clips exportieren&quot; im Fenster.</tran
         <translation>%1 Clips zu %2 verbunden</translation>
     </message>
     <message>
-        <source>%1 of %2 clips exported to %3</source>
-        <translation>%1 von %2 Clips nach %3 exportiert</translation>
-    </message>
-    <message>
         <source>stopped by %1; %2 of %3 clips were finished and are kept in %4.</source>
         <translation>durch %1 angehalten; %2 von %3 Clips waren fertig und bleiben in %4.</translation>
     </message>
     <message>
         <source>could not remove the unfinished file &apos;%1&apos;; delete it yourself.</source>
         <translation>Die unfertige Datei &apos;%1&apos; konnte nicht entfernt werden; löschen Sie sie selbst.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 clips exported to %3%4</source>
+        <translation>%1 von %2 Clips nach %3 exportiert%4</translation>
+    </message>
+    <message>
+        <source>, %1 skipped as they were there already</source>
+        <translation>, %1 übersprungen, da bereits vorhanden</translation>
     </message>
 </context>
 <context>
@@ -1061,6 +1073,117 @@ benannt und kodiert wie bei &quot;Alle Clips exportieren&quot; im Fenster.</tran
     <message>
         <source>FFmpeg at %1 failed its &quot;-version&quot; check (exit code %2).</source>
         <translation>FFmpeg unter %1 hat die Prüfung mit &quot;-version&quot; nicht bestanden (Exit-Code %2).</translation>
+    </message>
+</context>
+<context>
+    <name>ExportOptionsDialog</name>
+    <message>
+        <source>-16 LUFS (podcasts)</source>
+        <translation>-16 LUFS (Podcasts)</translation>
+    </message>
+    <message>
+        <source>-23 LUFS (broadcast, EBU R128)</source>
+        <translation>-23 LUFS (Rundfunk, EBU R128)</translation>
+    </message>
+    <message>
+        <source>-14 LUFS (streaming)</source>
+        <translation>-14 LUFS (Streaming)</translation>
+    </message>
+    <message>
+        <source>Export Options</source>
+        <translation>Export-Optionen</translation>
+    </message>
+    <message>
+        <source>Loudness</source>
+        <translation>Lautheit</translation>
+    </message>
+    <message>
+        <source>Normalize each clip&apos;s loudness</source>
+        <translation>Lautheit jedes Clips normalisieren</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigener Wert</translation>
+    </message>
+    <message>
+        <source>Target:</source>
+        <translation>Zielwert:</translation>
+    </message>
+    <message>
+        <source> LUFS</source>
+        <translation> LUFS</translation>
+    </message>
+    <message>
+        <source> dBTP</source>
+        <translation> dBTP</translation>
+    </message>
+    <message>
+        <source>No true peak goes above this. Where one gain would push peaks over it, FFmpeg&apos;s loudnorm limits them dynamically; the summary says which was used.</source>
+        <translation>Kein True Peak geht darüber. Wo eine einzige Verstärkung Spitzen darüber hinaus treiben würde, begrenzt FFmpegs loudnorm sie dynamisch; die Zusammenfassung sagt, was verwendet wurde.</translation>
+    </message>
+    <message>
+        <source>True peak ceiling:</source>
+        <translation>True-Peak-Obergrenze:</translation>
+    </message>
+    <message>
+        <source>Fades at the clip edges</source>
+        <translation>Blenden an den Clip-Rändern</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Avoid clicks (%1 ms fades)</source>
+        <translation>Klicks vermeiden (Blenden von %1 ms)</translation>
+    </message>
+    <message>
+        <source>Fade in:</source>
+        <translation>Einblenden:</translation>
+    </message>
+    <message>
+        <source>Fade out:</source>
+        <translation>Ausblenden:</translation>
+    </message>
+    <message>
+        <source>One file</source>
+        <translation>Eine Datei</translation>
+    </message>
+    <message>
+        <source>Join the clips into one file, each clip a chapter</source>
+        <translation>Die Clips zu einer Datei verbinden, jeder Clip ein Kapitel</translation>
+    </message>
+    <message>
+        <source>Chapters are written into MP3, M4A, M4B, Ogg, Opus, FLAC and Matroska audio files; the file&apos;s name picks the format.</source>
+        <translation>Kapitel werden in MP3-, M4A-, M4B-, Ogg-, Opus-, FLAC- und Matroska-Audiodateien geschrieben; der Dateiname bestimmt das Format.</translation>
+    </message>
+    <message>
+        <source>Keep the audio between the clips</source>
+        <translation>Das Audio zwischen den Clips behalten</translation>
+    </message>
+    <message>
+        <source>%1 LUFS</source>
+        <translation>%1 LUFS</translation>
+    </message>
+    <message>
+        <source>fades %1 ms</source>
+        <translation>Blenden %1 ms</translation>
+    </message>
+    <message>
+        <source>fades %1/%2 ms</source>
+        <translation>Blenden %1/%2 ms</translation>
+    </message>
+    <message>
+        <source>one file, gaps kept</source>
+        <translation>eine Datei, Lücken behalten</translation>
+    </message>
+    <message>
+        <source>one file</source>
+        <translation>eine Datei</translation>
     </message>
 </context>
 <context>
@@ -1270,6 +1393,81 @@ Format: %3</translation>
     <message>
         <source>FFmpeg Not Working</source>
         <translation>FFmpeg funktioniert nicht</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Optionen...</translation>
+    </message>
+    <message>
+        <source>Loudness, fades at the clip edges, one file with chapters</source>
+        <translation>Lautheit, Blenden an den Clip-Rändern, eine Datei mit Kapiteln</translation>
+    </message>
+    <message>
+        <source>Export Selected</source>
+        <translation>Ausgewählte exportieren</translation>
+    </message>
+    <message>
+        <source>Only the clips selected in the list (Ctrl-click, Shift-click, Ctrl+A); each keeps its number in the whole list</source>
+        <translation>Nur die in der Liste ausgewählten Clips (Strg+Klick, Umschalt+Klick, Strg+A); jeder behält seine Nummer in der ganzen Liste</translation>
+    </message>
+    <message>
+        <source>Measuring loudness: %1 of %2...</source>
+        <translation>Lautheit wird gemessen: %1 von %2...</translation>
+    </message>
+    <message>
+        <source>No Clips Selected</source>
+        <translation>Keine Clips ausgewählt</translation>
+    </message>
+    <message>
+        <source>Select clips in the list first: Ctrl-click, Shift-click or Ctrl+A.</source>
+        <translation>Wählen Sie zuerst Clips in der Liste aus: Strg+Klick, Umschalt+Klick oder Strg+A.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the files are there already.</source>
+        <translation>
+            <numerusform>%n der Dateien ist bereits vorhanden.</numerusform>
+            <numerusform>%n der Dateien sind bereits vorhanden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Skip Existing</source>
+        <translation>&amp;Vorhandene überspringen</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Ersetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Both</source>
+        <translation>&amp;Beide behalten</translation>
+    </message>
+    <message>
+        <source>Export as One File</source>
+        <translation>Als eine Datei exportieren</translation>
+    </message>
+    <message>
+        <source>Audio with chapters (%1)</source>
+        <translation>Audio mit Kapiteln (%1)</translation>
+    </message>
+    <message>
+        <source>Export complete!
+
+The clips were joined into:
+%1</source>
+        <translation>Export abgeschlossen!
+
+Die Clips wurden verbunden zu:
+%1</translation>
+    </message>
+    <message>
+        <source>%1, chapter %2</source>
+        <translation>%1, Kapitel %2</translation>
+    </message>
+    <message>
+        <source>Loudness:
+</source>
+        <translation>Lautheit:
+</translation>
     </message>
 </context>
 <context>
@@ -1972,6 +2170,30 @@ Format: %3</translation>
         <source>Faster Playback</source>
         <translation>Schneller abspielen</translation>
     </message>
+    <message>
+        <source>Select All Clips</source>
+        <translation>Alle Clips auswählen</translation>
+    </message>
+    <message>
+        <source>Export Selected Clips...</source>
+        <translation>Ausgewählte Clips exportieren...</translation>
+    </message>
+    <message>
+        <source>Export Options...</source>
+        <translation>Export-Optionen...</translation>
+    </message>
+    <message>
+        <source>Recover Unsaved Work</source>
+        <translation>Ungespeicherte Arbeit wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Tarnwick did not close properly. Unsaved work on %1 from %2 was kept.</source>
+        <translation>Tarnwick wurde nicht ordnungsgemäß beendet. Ungespeicherte Arbeit an %1 vom %2 wurde aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
 </context>
 <context>
     <name>PlaybackSpeedMenu</name>
@@ -1994,10 +2216,6 @@ Format: %3</translation>
 </context>
 <context>
     <name>ProjectSession</name>
-    <message>
-        <source>Audio Files (*.mp3 *.wav *.flac *.ogg *.m4a *.aac *.wma);;All Files (*)</source>
-        <translation>Audiodateien (*.mp3 *.wav *.flac *.ogg *.m4a *.aac *.wma);;Alle Dateien (*)</translation>
-    </message>
     <message>
         <source>Tarnwick Project (*.tarnwick);;JSON Files (*.json);;All Files (*)</source>
         <translation>Tarnwick-Projekt (*.tarnwick);;JSON-Dateien (*.json);;Alle Dateien (*)</translation>
@@ -2073,6 +2291,62 @@ Möchten Sie sie suchen?</translation>
     <message>
         <source>Project loaded: %1 clips</source>
         <translation>Projekt geladen: %1 Clips</translation>
+    </message>
+    <message>
+        <source>Audio Files (%1);;All Files (*)</source>
+        <translation>Audiodateien (%1);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Project Changed</source>
+        <translation>Projekt geändert</translation>
+    </message>
+    <message>
+        <source>This project was changed by another program since you opened it.</source>
+        <translation>Dieses Projekt wurde seit dem Öffnen von einem anderen Programm geändert.</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Überschreiben</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>Reading project: %1...</source>
+        <translation>Projekt wird gelesen: %1...</translation>
+    </message>
+    <message>
+        <source>Project Already Open</source>
+        <translation>Projekt bereits geöffnet</translation>
+    </message>
+    <message>
+        <source>This project is open in another Tarnwick window.</source>
+        <translation>Dieses Projekt ist in einem anderen Tarnwick-Fenster geöffnet.</translation>
+    </message>
+    <message>
+        <source>Open Anyway</source>
+        <translation>Trotzdem öffnen</translation>
+    </message>
+    <message>
+        <source>Project Too Large</source>
+        <translation>Projekt zu groß</translation>
+    </message>
+    <message>
+        <source>This project has %1 clips; Tarnwick opens projects of up to %2 clips.</source>
+        <translation>Dieses Projekt hat %1 Clips; Tarnwick öffnet Projekte mit bis zu %2 Clips.</translation>
+    </message>
+    <message>
+        <source>Restoring unsaved work...</source>
+        <translation>Ungespeicherte Arbeit wird wiederhergestellt...</translation>
+    </message>
+    <message>
+        <source>Unsaved work restored: %1 clips</source>
+        <translation>Ungespeicherte Arbeit wiederhergestellt: %1 Clips</translation>
     </message>
 </context>
 <context>
@@ -2308,7 +2582,7 @@ Möchten Sie sie suchen?</translation>
     <name>SilenceText</name>
     <message>
         <source>the automatic threshold</source>
-        <translation>die automatische Schwelle</translation>
+        <translation>der automatischen Schwelle</translation>
     </message>
     <message>
         <source>%1 dB relative to the loudest</source>
@@ -2542,6 +2816,14 @@ Aufruf: tarnwick-cli %1 %3
     <message>
         <source>&amp;System</source>
         <translation>&amp;System</translation>
+    </message>
+    <message>
+        <source>Clip List Follo&amp;ws Playhead</source>
+        <translation>&amp;Clipliste folgt dem Abspielkopf</translation>
+    </message>
+    <message>
+        <source>Show Cha&amp;nnels</source>
+        <translation>Ka&amp;näle anzeigen</translation>
     </message>
 </context>
 <context>

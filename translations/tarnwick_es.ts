@@ -527,20 +527,8 @@ file, or reads one of those (or the chapters of an audio file) into a new projec
 capítulos de FFmpeg, o lee uno de ellos (o los capítulos de un audio) en un proyecto nuevo.</translation>
     </message>
     <message>
-        <source>The clip list format to write: %1. Each clip&apos;s own name is written, an unnamed clip&apos;s &quot;Clip mm:ss.zzz&quot;.</source>
-        <translation>El formato de lista de clips que escribir: %1. Se escribe el nombre de cada clip; el de un clip sin nombre es &quot;Clip mm:ss.zzz&quot;.</translation>
-    </message>
-    <message>
-        <source>The clip list to read; its format is found from its content or suffix. An audio file gives its chapters.</source>
-        <translation>La lista de clips que leer; su formato se reconoce por el contenido o la extensión. Un archivo de audio da sus capítulos.</translation>
-    </message>
-    <message>
         <source>With --from: the audio file the clips belong to; clips reaching past its end are cut there.</source>
         <translation>Con --from: el archivo de audio al que pertenecen los clips; los clips que pasan de su final se recortan allí.</translation>
-    </message>
-    <message>
-        <source>With --to: the clip list file (default: standard output); the format&apos;s suffix is added when missing. With --from: the project file written; &quot;.tarnwick&quot; is added unless the name ends in .tarnwick or .json. An existing file is replaced.</source>
-        <translation>Con --to: el archivo de la lista (por defecto: la salida estándar); se añade la extensión del formato si falta. Con --from: el archivo de proyecto escrito; se añade &quot;.tarnwick&quot; salvo que el nombre acabe en .tarnwick o .json. Un archivo existente se reemplaza.</translation>
     </message>
     <message>
         <source>The project file, with --to.</source>
@@ -573,6 +561,18 @@ capítulos de FFmpeg, o lee uno de ellos (o los capítulos de un audio) en un pr
     <message>
         <source>--to: no format given; use one of %1.</source>
         <translation>--to: no se indicó ningún formato; use uno de %1.</translation>
+    </message>
+    <message>
+        <source>The clip list format to write: %1. Each clip&apos;s own name is written, an unnamed clip&apos;s &quot;Clip mm:ss.zzz&quot; (h:mm:ss.zzz from an hour on), which reads back as unnamed.</source>
+        <translation>El formato de lista de clips que escribir: %1. Se escribe el nombre de cada clip; el de un clip sin nombre es &quot;Clip mm:ss.zzz&quot; (h:mm:ss.zzz a partir de una hora), que al volver a leerse queda sin nombre.</translation>
+    </message>
+    <message>
+        <source>The clip list to read, &apos;-&apos; for standard input; its format is found from its content or suffix. An audio file gives its chapters.</source>
+        <translation>La lista de clips que leer, &apos;-&apos; para la entrada estándar; su formato se reconoce por el contenido o la extensión. Un archivo de audio da sus capítulos.</translation>
+    </message>
+    <message>
+        <source>With --to: the clip list file, &apos;-&apos; or none for standard output; the format&apos;s suffix is added when missing. With --from: the project file written; &quot;.tarnwick&quot; is added unless the name ends in .tarnwick or .json. An existing file is replaced.</source>
+        <translation>Con --to: el archivo de la lista, &apos;-&apos; o ninguno para la salida estándar; se añade la extensión del formato si falta. Con --from: el archivo de proyecto escrito; se añade &quot;.tarnwick&quot; salvo que el nombre acabe en .tarnwick o .json. Un archivo existente se reemplaza.</translation>
     </message>
 </context>
 <context>
@@ -688,12 +688,12 @@ capítulos de FFmpeg, o lee uno de ellos (o los capítulos de un audio) en un pr
         <translation>No es una hoja CUE: no tiene ninguna línea FILE ni TRACK.</translation>
     </message>
     <message>
-        <source>A CUE sheet holds at most %1 tracks; there are %2 clips.</source>
-        <translation>Una hoja CUE admite como mucho %1 pistas; hay %2 clips.</translation>
-    </message>
-    <message>
         <source>Two clips start at %1; a CUE sheet cannot hold both.</source>
         <translation>Dos clips empiezan en %1; una hoja CUE no puede contener ambos.</translation>
+    </message>
+    <message>
+        <source>A CUE sheet holds at most %1 tracks, and there are %2 clips. Choose a CSV file, a label track or an FFmpeg chapters file, which hold any number.</source>
+        <translation>Una hoja CUE admite como mucho %1 pistas, y hay %2 clips. Elija un archivo CSV, una pista de etiquetas o un archivo de capítulos de FFmpeg, que admiten cualquier número.</translation>
     </message>
 </context>
 <context>
@@ -944,16 +944,8 @@ nombrado y codificado como lo hace «Exportar todos los clips» en la ventana.</
         <translation>--clips: &apos;%1&apos; no es una lista de números de clip como 1,3,5-7.</translation>
     </message>
     <message>
-        <source>--single names the file itself; leave out --out.</source>
-        <translation>--single nombra el propio archivo; omita --out.</translation>
-    </message>
-    <message>
         <source>--single: &apos;%1&apos; cannot hold chapters; use a file ending in one of %2.</source>
         <translation>--single: &apos;%1&apos; no puede contener capítulos; use un archivo que acabe en uno de %2.</translation>
-    </message>
-    <message>
-        <source>--out: no folder given.</source>
-        <translation>--out: no se indicó ninguna carpeta.</translation>
     </message>
     <message>
         <source>--loudness: &apos;%1&apos; is not &apos;off&apos; or a loudness from %2 to %3 LUFS.</source>
@@ -962,6 +954,22 @@ nombrado y codificado como lo hace «Exportar todos los clips» en la ventana.</
     <message>
         <source>--true-peak: &apos;%1&apos; is not a ceiling from %2 to %3 dBTP.</source>
         <translation>--true-peak: &apos;%1&apos; no es un techo de %2 a %3 dBTP.</translation>
+    </message>
+    <message>
+        <source>When a clip&apos;s file is already there: skip the clip, replace the file, or keep both, the new one named with _1, _2... (default: keep).</source>
+        <translation>Cuando el archivo de un clip ya existe: omitir el clip (skip), reemplazar el archivo (replace) o conservar ambos (keep), con el nuevo nombrado con _1, _2... (por defecto: keep).</translation>
+    </message>
+    <message>
+        <source>--existing: &apos;%1&apos; is none of skip, replace and keep.</source>
+        <translation>--existing: &apos;%1&apos; no es skip, replace ni keep.</translation>
+    </message>
+    <message>
+        <source>--single names the file itself; leave out --output.</source>
+        <translation>--single nombra el propio archivo; omita --output.</translation>
+    </message>
+    <message>
+        <source>--output: no folder given.</source>
+        <translation>--output: no se indicó ninguna carpeta.</translation>
     </message>
 </context>
 <context>
@@ -1031,16 +1039,20 @@ nombrado y codificado como lo hace «Exportar todos los clips» en la ventana.</
         <translation>%1 clips unidos en %2</translation>
     </message>
     <message>
-        <source>%1 of %2 clips exported to %3</source>
-        <translation>%1 de %2 clips exportados a %3</translation>
-    </message>
-    <message>
         <source>stopped by %1; %2 of %3 clips were finished and are kept in %4.</source>
         <translation>detenido por %1; %2 de %3 clips estaban terminados y se conservan en %4.</translation>
     </message>
     <message>
         <source>could not remove the unfinished file &apos;%1&apos;; delete it yourself.</source>
         <translation>no se pudo eliminar el archivo inacabado &apos;%1&apos;; bórrelo usted.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 clips exported to %3%4</source>
+        <translation>%1 de %2 clips exportados a %3%4</translation>
+    </message>
+    <message>
+        <source>, %1 skipped as they were there already</source>
+        <translation>, %1 omitidos porque ya existían</translation>
     </message>
 </context>
 <context>
@@ -1060,6 +1072,117 @@ nombrado y codificado como lo hace «Exportar todos los clips» en la ventana.</
     <message>
         <source>FFmpeg at %1 failed its &quot;-version&quot; check (exit code %2).</source>
         <translation>FFmpeg en %1 no superó la prueba &quot;-version&quot; (código de salida %2).</translation>
+    </message>
+</context>
+<context>
+    <name>ExportOptionsDialog</name>
+    <message>
+        <source>-16 LUFS (podcasts)</source>
+        <translation>-16 LUFS (pódcast)</translation>
+    </message>
+    <message>
+        <source>-23 LUFS (broadcast, EBU R128)</source>
+        <translation>-23 LUFS (emisión, EBU R128)</translation>
+    </message>
+    <message>
+        <source>-14 LUFS (streaming)</source>
+        <translation>-14 LUFS (streaming)</translation>
+    </message>
+    <message>
+        <source>Export Options</source>
+        <translation>Opciones de exportación</translation>
+    </message>
+    <message>
+        <source>Loudness</source>
+        <translation>Sonoridad</translation>
+    </message>
+    <message>
+        <source>Normalize each clip&apos;s loudness</source>
+        <translation>Normalizar la sonoridad de cada clip</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Propio</translation>
+    </message>
+    <message>
+        <source>Target:</source>
+        <translation>Objetivo:</translation>
+    </message>
+    <message>
+        <source> LUFS</source>
+        <translation> LUFS</translation>
+    </message>
+    <message>
+        <source> dBTP</source>
+        <translation> dBTP</translation>
+    </message>
+    <message>
+        <source>No true peak goes above this. Where one gain would push peaks over it, FFmpeg&apos;s loudnorm limits them dynamically; the summary says which was used.</source>
+        <translation>Ningún pico real supera este valor. Donde una sola ganancia llevaría picos por encima, loudnorm de FFmpeg los limita de forma dinámica; el resumen indica qué se usó.</translation>
+    </message>
+    <message>
+        <source>True peak ceiling:</source>
+        <translation>Techo de pico real:</translation>
+    </message>
+    <message>
+        <source>Fades at the clip edges</source>
+        <translation>Fundidos en los bordes de los clips</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Avoid clicks (%1 ms fades)</source>
+        <translation>Evitar chasquidos (fundidos de %1 ms)</translation>
+    </message>
+    <message>
+        <source>Fade in:</source>
+        <translation>Fundido de entrada:</translation>
+    </message>
+    <message>
+        <source>Fade out:</source>
+        <translation>Fundido de salida:</translation>
+    </message>
+    <message>
+        <source>One file</source>
+        <translation>Un solo archivo</translation>
+    </message>
+    <message>
+        <source>Join the clips into one file, each clip a chapter</source>
+        <translation>Unir los clips en un solo archivo, cada clip un capítulo</translation>
+    </message>
+    <message>
+        <source>Chapters are written into MP3, M4A, M4B, Ogg, Opus, FLAC and Matroska audio files; the file&apos;s name picks the format.</source>
+        <translation>Los capítulos se escriben en archivos de audio MP3, M4A, M4B, Ogg, Opus, FLAC y Matroska; el nombre del archivo elige el formato.</translation>
+    </message>
+    <message>
+        <source>Keep the audio between the clips</source>
+        <translation>Conservar el audio entre los clips</translation>
+    </message>
+    <message>
+        <source>%1 LUFS</source>
+        <translation>%1 LUFS</translation>
+    </message>
+    <message>
+        <source>fades %1 ms</source>
+        <translation>fundidos %1 ms</translation>
+    </message>
+    <message>
+        <source>fades %1/%2 ms</source>
+        <translation>fundidos %1/%2 ms</translation>
+    </message>
+    <message>
+        <source>one file, gaps kept</source>
+        <translation>un solo archivo, huecos conservados</translation>
+    </message>
+    <message>
+        <source>one file</source>
+        <translation>un solo archivo</translation>
     </message>
 </context>
 <context>
@@ -1269,6 +1392,81 @@ Formato: %3</translation>
     <message>
         <source>FFmpeg Not Working</source>
         <translation>FFmpeg no funciona</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Opciones...</translation>
+    </message>
+    <message>
+        <source>Loudness, fades at the clip edges, one file with chapters</source>
+        <translation>Sonoridad, fundidos en los bordes de los clips, un solo archivo con capítulos</translation>
+    </message>
+    <message>
+        <source>Export Selected</source>
+        <translation>Exportar selección</translation>
+    </message>
+    <message>
+        <source>Only the clips selected in the list (Ctrl-click, Shift-click, Ctrl+A); each keeps its number in the whole list</source>
+        <translation>Solo los clips elegidos en la lista (Ctrl+clic, Mayús+clic, Ctrl+A); cada uno conserva su número en la lista completa</translation>
+    </message>
+    <message>
+        <source>Measuring loudness: %1 of %2...</source>
+        <translation>Midiendo la sonoridad: %1 de %2...</translation>
+    </message>
+    <message>
+        <source>No Clips Selected</source>
+        <translation>Ningún clip elegido</translation>
+    </message>
+    <message>
+        <source>Select clips in the list first: Ctrl-click, Shift-click or Ctrl+A.</source>
+        <translation>Elija primero clips en la lista: Ctrl+clic, Mayús+clic o Ctrl+A.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the files are there already.</source>
+        <translation>
+            <numerusform>%n de los archivos ya existe.</numerusform>
+            <numerusform>%n de los archivos ya existen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Skip Existing</source>
+        <translation>&amp;Omitir los existentes</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Reemplazar</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Both</source>
+        <translation>&amp;Conservar ambos</translation>
+    </message>
+    <message>
+        <source>Export as One File</source>
+        <translation>Exportar como un solo archivo</translation>
+    </message>
+    <message>
+        <source>Audio with chapters (%1)</source>
+        <translation>Audio con capítulos (%1)</translation>
+    </message>
+    <message>
+        <source>Export complete!
+
+The clips were joined into:
+%1</source>
+        <translation>¡Exportación terminada!
+
+Los clips se unieron en:
+%1</translation>
+    </message>
+    <message>
+        <source>%1, chapter %2</source>
+        <translation>%1, capítulo %2</translation>
+    </message>
+    <message>
+        <source>Loudness:
+</source>
+        <translation>Sonoridad:
+</translation>
     </message>
 </context>
 <context>
@@ -1971,6 +2169,30 @@ Formato: %3</translation>
         <source>Faster Playback</source>
         <translation>Reproducción más rápida</translation>
     </message>
+    <message>
+        <source>Select All Clips</source>
+        <translation>Seleccionar todos los clips</translation>
+    </message>
+    <message>
+        <source>Export Selected Clips...</source>
+        <translation>Exportar los clips elegidos...</translation>
+    </message>
+    <message>
+        <source>Export Options...</source>
+        <translation>Opciones de exportación...</translation>
+    </message>
+    <message>
+        <source>Recover Unsaved Work</source>
+        <translation>Recuperar el trabajo sin guardar</translation>
+    </message>
+    <message>
+        <source>Tarnwick did not close properly. Unsaved work on %1 from %2 was kept.</source>
+        <translation>Tarnwick no se cerró correctamente. Se conservó el trabajo sin guardar en %1 del %2.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
 </context>
 <context>
     <name>PlaybackSpeedMenu</name>
@@ -1993,10 +2215,6 @@ Formato: %3</translation>
 </context>
 <context>
     <name>ProjectSession</name>
-    <message>
-        <source>Audio Files (*.mp3 *.wav *.flac *.ogg *.m4a *.aac *.wma);;All Files (*)</source>
-        <translation>Archivos de audio (*.mp3 *.wav *.flac *.ogg *.m4a *.aac *.wma);;Todos los archivos (*)</translation>
-    </message>
     <message>
         <source>Tarnwick Project (*.tarnwick);;JSON Files (*.json);;All Files (*)</source>
         <translation>Proyecto de Tarnwick (*.tarnwick);;Archivos JSON (*.json);;Todos los archivos (*)</translation>
@@ -2072,6 +2290,62 @@ Would you like to locate it?</source>
     <message>
         <source>Project loaded: %1 clips</source>
         <translation>Proyecto cargado: %1 clips</translation>
+    </message>
+    <message>
+        <source>Audio Files (%1);;All Files (*)</source>
+        <translation>Archivos de audio (%1);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Project Changed</source>
+        <translation>Proyecto modificado</translation>
+    </message>
+    <message>
+        <source>This project was changed by another program since you opened it.</source>
+        <translation>Otro programa ha modificado este proyecto desde que lo abrió.</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Sobrescribir</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Guardar como...</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Volver a cargar</translation>
+    </message>
+    <message>
+        <source>Reading project: %1...</source>
+        <translation>Leyendo proyecto: %1...</translation>
+    </message>
+    <message>
+        <source>Project Already Open</source>
+        <translation>Proyecto ya abierto</translation>
+    </message>
+    <message>
+        <source>This project is open in another Tarnwick window.</source>
+        <translation>Este proyecto está abierto en otra ventana de Tarnwick.</translation>
+    </message>
+    <message>
+        <source>Open Anyway</source>
+        <translation>Abrir de todos modos</translation>
+    </message>
+    <message>
+        <source>Project Too Large</source>
+        <translation>Proyecto demasiado grande</translation>
+    </message>
+    <message>
+        <source>This project has %1 clips; Tarnwick opens projects of up to %2 clips.</source>
+        <translation>Este proyecto tiene %1 clips; Tarnwick abre proyectos de hasta %2 clips.</translation>
+    </message>
+    <message>
+        <source>Restoring unsaved work...</source>
+        <translation>Restaurando el trabajo sin guardar...</translation>
+    </message>
+    <message>
+        <source>Unsaved work restored: %1 clips</source>
+        <translation>Trabajo sin guardar restaurado: %1 clips</translation>
     </message>
 </context>
 <context>
@@ -2331,11 +2605,11 @@ Would you like to locate it?</source>
     </message>
     <message>
         <source>No silence below %1 found</source>
-        <translation>No se encontró silencio por debajo de %1</translation>
+        <translation>No se encontró silencio bajo %1</translation>
     </message>
     <message>
         <source>No sound above %1 found: no clips</source>
-        <translation>No se encontró sonido por encima de %1: no hay clips</translation>
+        <translation>No se encontró sonido que supere %1: no hay clips</translation>
     </message>
     <message>
         <source>No sound longer than %1 ms between the silences: no clips</source>
@@ -2541,6 +2815,14 @@ Uso: tarnwick-cli %1 %3
     <message>
         <source>&amp;System</source>
         <translation>&amp;Sistema</translation>
+    </message>
+    <message>
+        <source>Clip List Follo&amp;ws Playhead</source>
+        <translation>La lista de clips si&amp;gue al cabezal</translation>
+    </message>
+    <message>
+        <source>Show Cha&amp;nnels</source>
+        <translation>Mostrar ca&amp;nales</translation>
     </message>
 </context>
 <context>

@@ -527,20 +527,8 @@ file, or reads one of those (or the chapters of an audio file) into a new projec
 FFmpeg, ou lit l&apos;un d&apos;eux (ou les chapitres d&apos;un fichier audio) dans un nouveau projet.</translation>
     </message>
     <message>
-        <source>The clip list format to write: %1. Each clip&apos;s own name is written, an unnamed clip&apos;s &quot;Clip mm:ss.zzz&quot;.</source>
-        <translation>Le format de liste de clips à écrire : %1. Le nom de chaque clip est écrit, pour un clip sans nom &quot;Clip mm:ss.zzz&quot;.</translation>
-    </message>
-    <message>
-        <source>The clip list to read; its format is found from its content or suffix. An audio file gives its chapters.</source>
-        <translation>La liste de clips à lire ; son format est reconnu d&apos;après son contenu ou son extension. Un fichier audio donne ses chapitres.</translation>
-    </message>
-    <message>
         <source>With --from: the audio file the clips belong to; clips reaching past its end are cut there.</source>
         <translation>Avec --from : le fichier audio auquel appartiennent les clips ; les clips qui dépassent sa fin y sont coupés.</translation>
-    </message>
-    <message>
-        <source>With --to: the clip list file (default: standard output); the format&apos;s suffix is added when missing. With --from: the project file written; &quot;.tarnwick&quot; is added unless the name ends in .tarnwick or .json. An existing file is replaced.</source>
-        <translation>Avec --to : le fichier de la liste (par défaut : la sortie standard) ; l&apos;extension du format est ajoutée si elle manque. Avec --from : le fichier de projet écrit ; &quot;.tarnwick&quot; est ajouté sauf si le nom finit par .tarnwick ou .json. Un fichier existant est remplacé.</translation>
     </message>
     <message>
         <source>The project file, with --to.</source>
@@ -573,6 +561,18 @@ FFmpeg, ou lit l&apos;un d&apos;eux (ou les chapitres d&apos;un fichier audio) d
     <message>
         <source>--to: no format given; use one of %1.</source>
         <translation>--to : aucun format donné ; utilisez l&apos;un de %1.</translation>
+    </message>
+    <message>
+        <source>The clip list format to write: %1. Each clip&apos;s own name is written, an unnamed clip&apos;s &quot;Clip mm:ss.zzz&quot; (h:mm:ss.zzz from an hour on), which reads back as unnamed.</source>
+        <translation>Le format de liste de clips à écrire : %1. Le nom de chaque clip est écrit, pour un clip sans nom &quot;Clip mm:ss.zzz&quot; (h:mm:ss.zzz à partir d&apos;une heure), qui se relit comme sans nom.</translation>
+    </message>
+    <message>
+        <source>The clip list to read, &apos;-&apos; for standard input; its format is found from its content or suffix. An audio file gives its chapters.</source>
+        <translation>La liste de clips à lire, &apos;-&apos; pour l&apos;entrée standard ; son format est reconnu d&apos;après son contenu ou son extension. Un fichier audio donne ses chapitres.</translation>
+    </message>
+    <message>
+        <source>With --to: the clip list file, &apos;-&apos; or none for standard output; the format&apos;s suffix is added when missing. With --from: the project file written; &quot;.tarnwick&quot; is added unless the name ends in .tarnwick or .json. An existing file is replaced.</source>
+        <translation>Avec --to : le fichier de la liste, &apos;-&apos; ou rien pour la sortie standard ; l&apos;extension du format est ajoutée si elle manque. Avec --from : le fichier de projet écrit ; &quot;.tarnwick&quot; est ajouté sauf si le nom finit par .tarnwick ou .json. Un fichier existant est remplacé.</translation>
     </message>
 </context>
 <context>
@@ -688,12 +688,12 @@ FFmpeg, ou lit l&apos;un d&apos;eux (ou les chapitres d&apos;un fichier audio) d
         <translation>Ce n&apos;est pas une feuille CUE : elle n&apos;a ni ligne FILE ni ligne TRACK.</translation>
     </message>
     <message>
-        <source>A CUE sheet holds at most %1 tracks; there are %2 clips.</source>
-        <translation>Une feuille CUE contient au plus %1 pistes ; il y a %2 clips.</translation>
-    </message>
-    <message>
         <source>Two clips start at %1; a CUE sheet cannot hold both.</source>
         <translation>Deux clips commencent à %1 ; une feuille CUE ne peut pas contenir les deux.</translation>
+    </message>
+    <message>
+        <source>A CUE sheet holds at most %1 tracks, and there are %2 clips. Choose a CSV file, a label track or an FFmpeg chapters file, which hold any number.</source>
+        <translation>Une feuille CUE contient au plus %1 pistes, et il y a %2 clips. Choisissez un fichier CSV, une piste de labels ou un fichier de chapitres FFmpeg, qui en contiennent un nombre quelconque.</translation>
     </message>
 </context>
 <context>
@@ -944,16 +944,8 @@ nommé et encodé comme le fait « Exporter tous les clips » dans la fenêtre.<
         <translation>--clips : &apos;%1&apos; n&apos;est pas une liste de numéros de clips comme 1,3,5-7.</translation>
     </message>
     <message>
-        <source>--single names the file itself; leave out --out.</source>
-        <translation>--single nomme le fichier lui-même ; omettez --out.</translation>
-    </message>
-    <message>
         <source>--single: &apos;%1&apos; cannot hold chapters; use a file ending in one of %2.</source>
         <translation>--single : &apos;%1&apos; ne peut pas contenir de chapitres ; utilisez un fichier finissant par l&apos;un de %2.</translation>
-    </message>
-    <message>
-        <source>--out: no folder given.</source>
-        <translation>--out : aucun dossier donné.</translation>
     </message>
     <message>
         <source>--loudness: &apos;%1&apos; is not &apos;off&apos; or a loudness from %2 to %3 LUFS.</source>
@@ -962,6 +954,22 @@ nommé et encodé comme le fait « Exporter tous les clips » dans la fenêtre.<
     <message>
         <source>--true-peak: &apos;%1&apos; is not a ceiling from %2 to %3 dBTP.</source>
         <translation>--true-peak : &apos;%1&apos; n&apos;est pas un plafond de %2 à %3 dBTP.</translation>
+    </message>
+    <message>
+        <source>When a clip&apos;s file is already there: skip the clip, replace the file, or keep both, the new one named with _1, _2... (default: keep).</source>
+        <translation>Quand le fichier d&apos;un clip existe déjà : ignorer le clip (skip), remplacer le fichier (replace) ou garder les deux (keep), le nouveau nommé avec _1, _2... (par défaut : keep).</translation>
+    </message>
+    <message>
+        <source>--existing: &apos;%1&apos; is none of skip, replace and keep.</source>
+        <translation>--existing : &apos;%1&apos; n&apos;est ni skip, ni replace, ni keep.</translation>
+    </message>
+    <message>
+        <source>--single names the file itself; leave out --output.</source>
+        <translation>--single nomme le fichier lui-même ; omettez --output.</translation>
+    </message>
+    <message>
+        <source>--output: no folder given.</source>
+        <translation>--output : aucun dossier donné.</translation>
     </message>
 </context>
 <context>
@@ -1031,16 +1039,20 @@ nommé et encodé comme le fait « Exporter tous les clips » dans la fenêtre.<
         <translation>%1 clips réunis dans %2</translation>
     </message>
     <message>
-        <source>%1 of %2 clips exported to %3</source>
-        <translation>%1 sur %2 clips exportés vers %3</translation>
-    </message>
-    <message>
         <source>stopped by %1; %2 of %3 clips were finished and are kept in %4.</source>
         <translation>arrêté par %1 ; %2 sur %3 clips étaient terminés et restent dans %4.</translation>
     </message>
     <message>
         <source>could not remove the unfinished file &apos;%1&apos;; delete it yourself.</source>
         <translation>impossible de supprimer le fichier inachevé &apos;%1&apos; ; supprimez-le vous-même.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 clips exported to %3%4</source>
+        <translation>%1 sur %2 clips exportés vers %3%4</translation>
+    </message>
+    <message>
+        <source>, %1 skipped as they were there already</source>
+        <translation>, %1 ignorés car déjà présents</translation>
     </message>
 </context>
 <context>
@@ -1060,6 +1072,117 @@ nommé et encodé comme le fait « Exporter tous les clips » dans la fenêtre.<
     <message>
         <source>FFmpeg at %1 failed its &quot;-version&quot; check (exit code %2).</source>
         <translation>FFmpeg à %1 a échoué au test &quot;-version&quot; (code de sortie %2).</translation>
+    </message>
+</context>
+<context>
+    <name>ExportOptionsDialog</name>
+    <message>
+        <source>-16 LUFS (podcasts)</source>
+        <translation>-16 LUFS (podcasts)</translation>
+    </message>
+    <message>
+        <source>-23 LUFS (broadcast, EBU R128)</source>
+        <translation>-23 LUFS (diffusion, EBU R128)</translation>
+    </message>
+    <message>
+        <source>-14 LUFS (streaming)</source>
+        <translation>-14 LUFS (streaming)</translation>
+    </message>
+    <message>
+        <source>Export Options</source>
+        <translation>Options d&apos;export</translation>
+    </message>
+    <message>
+        <source>Loudness</source>
+        <translation>Sonie</translation>
+    </message>
+    <message>
+        <source>Normalize each clip&apos;s loudness</source>
+        <translation>Normaliser la sonie de chaque clip</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Target:</source>
+        <translation>Cible :</translation>
+    </message>
+    <message>
+        <source> LUFS</source>
+        <translation> LUFS</translation>
+    </message>
+    <message>
+        <source> dBTP</source>
+        <translation> dBTP</translation>
+    </message>
+    <message>
+        <source>No true peak goes above this. Where one gain would push peaks over it, FFmpeg&apos;s loudnorm limits them dynamically; the summary says which was used.</source>
+        <translation>Aucune crête réelle ne dépasse cette valeur. Là où un gain unique pousserait des crêtes au-delà, loudnorm de FFmpeg les limite dynamiquement ; le résumé indique ce qui a été utilisé.</translation>
+    </message>
+    <message>
+        <source>True peak ceiling:</source>
+        <translation>Plafond de crête réelle :</translation>
+    </message>
+    <message>
+        <source>Fades at the clip edges</source>
+        <translation>Fondus aux bords des clips</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Avoid clicks (%1 ms fades)</source>
+        <translation>Éviter les clics (fondus de %1 ms)</translation>
+    </message>
+    <message>
+        <source>Fade in:</source>
+        <translation>Fondu d&apos;entrée :</translation>
+    </message>
+    <message>
+        <source>Fade out:</source>
+        <translation>Fondu de sortie :</translation>
+    </message>
+    <message>
+        <source>One file</source>
+        <translation>Un seul fichier</translation>
+    </message>
+    <message>
+        <source>Join the clips into one file, each clip a chapter</source>
+        <translation>Réunir les clips dans un seul fichier, chaque clip un chapitre</translation>
+    </message>
+    <message>
+        <source>Chapters are written into MP3, M4A, M4B, Ogg, Opus, FLAC and Matroska audio files; the file&apos;s name picks the format.</source>
+        <translation>Les chapitres sont écrits dans les fichiers audio MP3, M4A, M4B, Ogg, Opus, FLAC et Matroska ; le nom du fichier choisit le format.</translation>
+    </message>
+    <message>
+        <source>Keep the audio between the clips</source>
+        <translation>Garder l&apos;audio entre les clips</translation>
+    </message>
+    <message>
+        <source>%1 LUFS</source>
+        <translation>%1 LUFS</translation>
+    </message>
+    <message>
+        <source>fades %1 ms</source>
+        <translation>fondus %1 ms</translation>
+    </message>
+    <message>
+        <source>fades %1/%2 ms</source>
+        <translation>fondus %1/%2 ms</translation>
+    </message>
+    <message>
+        <source>one file, gaps kept</source>
+        <translation>un seul fichier, intervalles gardés</translation>
+    </message>
+    <message>
+        <source>one file</source>
+        <translation>un seul fichier</translation>
     </message>
 </context>
 <context>
@@ -1269,6 +1392,81 @@ Format : %3</translation>
     <message>
         <source>FFmpeg Not Working</source>
         <translation>FFmpeg ne fonctionne pas</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Options...</translation>
+    </message>
+    <message>
+        <source>Loudness, fades at the clip edges, one file with chapters</source>
+        <translation>Sonie, fondus aux bords des clips, un seul fichier avec chapitres</translation>
+    </message>
+    <message>
+        <source>Export Selected</source>
+        <translation>Exporter la sélection</translation>
+    </message>
+    <message>
+        <source>Only the clips selected in the list (Ctrl-click, Shift-click, Ctrl+A); each keeps its number in the whole list</source>
+        <translation>Seulement les clips choisis dans la liste (Ctrl+clic, Maj+clic, Ctrl+A) ; chacun garde son numéro dans la liste entière</translation>
+    </message>
+    <message>
+        <source>Measuring loudness: %1 of %2...</source>
+        <translation>Mesure de la sonie : %1 sur %2...</translation>
+    </message>
+    <message>
+        <source>No Clips Selected</source>
+        <translation>Aucun clip choisi</translation>
+    </message>
+    <message>
+        <source>Select clips in the list first: Ctrl-click, Shift-click or Ctrl+A.</source>
+        <translation>Choisissez d&apos;abord des clips dans la liste : Ctrl+clic, Maj+clic ou Ctrl+A.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the files are there already.</source>
+        <translation>
+            <numerusform>%n des fichiers existe déjà.</numerusform>
+            <numerusform>%n des fichiers existent déjà.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Skip Existing</source>
+        <translation>&amp;Ignorer les existants</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Remplacer</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Both</source>
+        <translation>&amp;Garder les deux</translation>
+    </message>
+    <message>
+        <source>Export as One File</source>
+        <translation>Exporter en un seul fichier</translation>
+    </message>
+    <message>
+        <source>Audio with chapters (%1)</source>
+        <translation>Audio avec chapitres (%1)</translation>
+    </message>
+    <message>
+        <source>Export complete!
+
+The clips were joined into:
+%1</source>
+        <translation>Export terminé !
+
+Les clips ont été réunis dans :
+%1</translation>
+    </message>
+    <message>
+        <source>%1, chapter %2</source>
+        <translation>%1, chapitre %2</translation>
+    </message>
+    <message>
+        <source>Loudness:
+</source>
+        <translation>Sonie :
+</translation>
     </message>
 </context>
 <context>
@@ -1971,6 +2169,30 @@ Format : %3</translation>
         <source>Faster Playback</source>
         <translation>Lecture plus rapide</translation>
     </message>
+    <message>
+        <source>Select All Clips</source>
+        <translation>Sélectionner tous les clips</translation>
+    </message>
+    <message>
+        <source>Export Selected Clips...</source>
+        <translation>Exporter les clips choisis...</translation>
+    </message>
+    <message>
+        <source>Export Options...</source>
+        <translation>Options d&apos;export...</translation>
+    </message>
+    <message>
+        <source>Recover Unsaved Work</source>
+        <translation>Récupérer le travail non enregistré</translation>
+    </message>
+    <message>
+        <source>Tarnwick did not close properly. Unsaved work on %1 from %2 was kept.</source>
+        <translation>Tarnwick ne s&apos;est pas fermé correctement. Le travail non enregistré sur %1 du %2 a été conservé.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
 </context>
 <context>
     <name>PlaybackSpeedMenu</name>
@@ -1993,10 +2215,6 @@ Format : %3</translation>
 </context>
 <context>
     <name>ProjectSession</name>
-    <message>
-        <source>Audio Files (*.mp3 *.wav *.flac *.ogg *.m4a *.aac *.wma);;All Files (*)</source>
-        <translation>Fichiers audio (*.mp3 *.wav *.flac *.ogg *.m4a *.aac *.wma);;Tous les fichiers (*)</translation>
-    </message>
     <message>
         <source>Tarnwick Project (*.tarnwick);;JSON Files (*.json);;All Files (*)</source>
         <translation>Projet Tarnwick (*.tarnwick);;Fichiers JSON (*.json);;Tous les fichiers (*)</translation>
@@ -2072,6 +2290,62 @@ Voulez-vous le chercher ?</translation>
     <message>
         <source>Project loaded: %1 clips</source>
         <translation>Projet chargé : %1 clips</translation>
+    </message>
+    <message>
+        <source>Audio Files (%1);;All Files (*)</source>
+        <translation>Fichiers audio (%1);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Project Changed</source>
+        <translation>Projet modifié</translation>
+    </message>
+    <message>
+        <source>This project was changed by another program since you opened it.</source>
+        <translation>Ce projet a été modifié par un autre programme depuis que vous l&apos;avez ouvert.</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Écraser</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Enregistrer sous...</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>Reading project: %1...</source>
+        <translation>Lecture du projet : %1...</translation>
+    </message>
+    <message>
+        <source>Project Already Open</source>
+        <translation>Projet déjà ouvert</translation>
+    </message>
+    <message>
+        <source>This project is open in another Tarnwick window.</source>
+        <translation>Ce projet est ouvert dans une autre fenêtre de Tarnwick.</translation>
+    </message>
+    <message>
+        <source>Open Anyway</source>
+        <translation>Ouvrir quand même</translation>
+    </message>
+    <message>
+        <source>Project Too Large</source>
+        <translation>Projet trop volumineux</translation>
+    </message>
+    <message>
+        <source>This project has %1 clips; Tarnwick opens projects of up to %2 clips.</source>
+        <translation>Ce projet a %1 clips ; Tarnwick ouvre des projets d&apos;au plus %2 clips.</translation>
+    </message>
+    <message>
+        <source>Restoring unsaved work...</source>
+        <translation>Restauration du travail non enregistré...</translation>
+    </message>
+    <message>
+        <source>Unsaved work restored: %1 clips</source>
+        <translation>Travail non enregistré restauré : %1 clips</translation>
     </message>
 </context>
 <context>
@@ -2335,7 +2609,7 @@ Voulez-vous le chercher ?</translation>
     </message>
     <message>
         <source>No sound above %1 found: no clips</source>
-        <translation>Aucun son au-dessus de %1 trouvé : aucun clip</translation>
+        <translation>Aucun son dépassant %1 trouvé : aucun clip</translation>
     </message>
     <message>
         <source>No sound longer than %1 ms between the silences: no clips</source>
@@ -2541,6 +2815,14 @@ Usage : tarnwick-cli %1 %3
     <message>
         <source>&amp;System</source>
         <translation>S&amp;ystème</translation>
+    </message>
+    <message>
+        <source>Clip List Follo&amp;ws Playhead</source>
+        <translation>La liste des clips s&amp;uit la tête de lecture</translation>
+    </message>
+    <message>
+        <source>Show Cha&amp;nnels</source>
+        <translation>Afficher les ca&amp;naux</translation>
     </message>
 </context>
 <context>
