@@ -90,10 +90,17 @@ QMap<int, QString> clipFiles(const QString &dir)
     return files;
 }
 
-// dynamic: how many clips needed loudnorm's limiter rather than one gain.
+// How many clips needed loudnorm's limiter rather than one gain, and how many a true-peak pass
+// because their sample peak left the ceiling in reach.
+struct LoudnessCounts
+{
+    int dynamic = 0;
+    int truePeakMeasured = 0;
+};
+
 qint64 runManager(const QString &source, const QString &outDir, const QString &format,
                   const ExportSettings &publishing = {}, const QString &singleFile = {},
-                  int *dynamic = nullptr)
+                  LoudnessCounts *counts = nullptr)
 {
     ExportManager manager;
     ExportSettings settings = publishing;
@@ -102,16 +109,19 @@ qint64 runManager(const QString &source, const QString &outDir, const QString &f
     manager.setSettings(settings);
     QEventLoop loop;
     int failed = 0;
-    QObject::connect(&manager, &ExportManager::exportFinished, &loop,
-                     [&](const QList<ExportResult> &results) {
-                         for (const ExportResult &result : results) {
-                             failed += result.success ? 0 : 1;
-                             for (const LoudnessAdjustment &loudness : result.loudness)
-                                 if (dynamic && loudness.mode == LoudnessAdjustment::Mode::Dynamic)
-                                     ++*dynamic;
-                         }
-                         loop.quit();
-                     });
+    QObject::connect(
+        &manager, &ExportManager::exportFinished, &loop, [&](const QList<ExportResult> &results) {
+            for (const ExportResult &result : results) {
+                failed += result.success ? 0 : 1;
+                for (const LoudnessAdjustment &loudness : result.loudness) {
+                    if (!counts)
+                        continue;
+                    counts->dynamic += loudness.mode == LoudnessAdjustment::Mode::Dynamic ? 1 : 0;
+                    counts->truePeakMeasured += loudness.measured.truePeakMeasured ? 1 : 0;
+                }
+            }
+            loop.quit();
+        });
     QObject::connect(&manager, &ExportManager::exportError, &loop, [&](const QString &error) {
         std::fprintf(stderr, "export refused: %s\n", qPrintable(error));
         loop.quit();
@@ -282,20 +292,21 @@ void benchLoudness(const QString &source, const QString &dir, int rounds)
         const QString loudDir = QDir(dir).filePath(QString("loudness-on%1").arg(round));
         qint64 plain = 0;
         qint64 loud = 0;
-        int dynamic = 0;
+        LoudnessCounts counts;
         if (round % 2 == 0) {
             plain = runManager(source, plainDir, "mp3");
-            loud = runManager(source, loudDir, "mp3", loudness, {}, &dynamic);
+            loud = runManager(source, loudDir, "mp3", loudness, {}, &counts);
         } else {
-            loud = runManager(source, loudDir, "mp3", loudness, {}, &dynamic);
+            loud = runManager(source, loudDir, "mp3", loudness, {}, &counts);
             plain = runManager(source, plainDir, "mp3");
         }
         plainTotal += plain;
         loudTotal += loud;
         std::printf("loudness round %d: off %.2f s, on (-16 LUFS, -1 dBTP) %.2f s, %d of %d "
-                    "clips limited dynamically; ratio %.2f (aim: at most 2)\n",
-                    round + 1, seconds(plain), seconds(loud), dynamic, ClipCount,
-                    double(loud) / qMax<qint64>(plain, 1));
+                    "clips limited dynamically, %d measured for their true peak; ratio %.2f "
+                    "(aim: at most 2)\n",
+                    round + 1, seconds(plain), seconds(loud), counts.dynamic, ClipCount,
+                    counts.truePeakMeasured, double(loud) / qMax<qint64>(plain, 1));
     }
     std::printf("loudness mean: off %.2f s, on %.2f s; ratio %.2f\n", seconds(plainTotal) / rounds,
                 seconds(loudTotal) / rounds, double(loudTotal) / qMax<qint64>(plainTotal, 1));

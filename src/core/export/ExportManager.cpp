@@ -158,7 +158,9 @@ void ExportManager::startExport(const QList<ClipRegion> &clips, const AudioInfo 
     // Every job of a plan is a copy or none is.
     const int parallel = m_settings.effectiveParallelRuns(m_plan.jobs.constFirst().streamCopy);
     m_runner->setMaxParallel(parallel);
-    m_meter->setMaxParallel(parallel);
+    // A measurement writes nothing and decodes on one core, as a copy does: every core.
+    m_meter->setMaxParallel(m_settings.effectiveParallelRuns(true));
+    m_meter->setTarget(m_settings.loudnessTarget, m_settings.truePeakCeiling);
     emit exportStarted(int(m_plan.jobs.size()));
     if (isExporting())
         return;

@@ -38,6 +38,12 @@ QString LoudnessAdjustment::summary() const
             ? QStringLiteral(", %1%2 dB")
                   .arg(gainDb >= 0 ? QStringLiteral("+") : QString(), decibels(gainDb))
             : QString();
+    // Measured from the sample peak alone: the bound is all that is known.
+    if (!measured.truePeakMeasured)
+        return QCoreApplication::translate("LoudnessAdjustment",
+                                           "%1 LUFS -> %2 LUFS (%3%4), true peak at most %5 dBTP")
+            .arg(decibels(measured.integratedLufs), decibels(resultLufs), modeText(), gain,
+                 decibels(resultTruePeak));
     return QCoreApplication::translate("LoudnessAdjustment",
                                        "%1 LUFS -> %2 LUFS (%3%4), true peak %5 -> %6 dBTP")
         .arg(decibels(measured.integratedLufs), decibels(resultLufs), modeText(), gain,

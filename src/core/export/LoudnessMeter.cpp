@@ -32,7 +32,14 @@ void LoudnessMeter::setMaxParallel(int processes)
     m_maxParallel = std::max(processes, 1);
 }
 
-QStringList LoudnessMeter::arguments(const QString &inputFile, const Span &span)
+void LoudnessMeter::setTarget(double targetLufs, double ceilingDbtp)
+{
+    m_hasTarget = true;
+    m_targetLufs = targetLufs;
+    m_ceilingDbtp = ceilingDbtp;
+}
+
+QStringList LoudnessMeter::arguments(const QString &inputFile, const Span &span, bool truePeak)
 {
     // The same seek and cut as the export itself, so the meter hears what is written.
     ExportJob job;
@@ -48,7 +55,8 @@ QStringList LoudnessMeter::arguments(const QString &inputFile, const Span &span)
               << "0:a:0"
               << "-af"
               << FfmpegCommand::trimFilter(span.startMs - seekMs, span.endMs - span.startMs) +
-                     QStringLiteral(",ebur128=peak=true:framelog=verbose")
+                     (truePeak ? QStringLiteral(",ebur128=peak=sample+true:framelog=verbose")
+                               : QStringLiteral(",ebur128=peak=sample:framelog=verbose"))
               << "-f"
               << "null"
               << "-";
@@ -63,8 +71,10 @@ void LoudnessMeter::start(const QString &program, const QString &inputFile,
     m_inputFile = inputFile;
     m_spans = spans;
     m_results = QList<LoudnessMeasurement>(spans.size());
+    m_truePeakQueue.clear();
     m_next = 0;
     m_done = 0;
+    m_expectTruePeak = !m_hasTarget;
     m_active = true;
     if (spans.isEmpty()) {
         m_active = false;
@@ -79,7 +89,7 @@ void LoudnessMeter::cancel()
     if (!m_active)
         return;
     m_active = false;
-    const QHash<QProcess *, int> running = std::exchange(m_running, {});
+    const QHash<QProcess *, Task> running = std::exchange(m_running, {});
     m_output.clear();
     for (QProcess *process : running.keys()) {
         process->disconnect(this);
@@ -93,12 +103,13 @@ void LoudnessMeter::cancel()
 
 void LoudnessMeter::launchMore()
 {
-    while (m_active && m_next < m_spans.size() && m_running.size() < m_maxParallel) {
-        const int index = m_next++;
+    while (m_active && (!m_truePeakQueue.isEmpty() || m_next < m_spans.size()) &&
+           m_running.size() < m_maxParallel) {
+        const Task task = nextTask();
         auto *process = new QProcess(this);
         process->setStandardInputFile(QProcess::nullDevice());
         process->setProcessChannelMode(QProcess::MergedChannels);
-        m_running.insert(process, index);
+        m_running.insert(process, task);
         connect(process, &QProcess::readyRead, this, [this, process] {
             QByteArray &output = m_output[process];
             output += process->readAll();
@@ -110,20 +121,50 @@ void LoudnessMeter::launchMore()
             if (e == QProcess::FailedToStart)
                 onFinished(process);
         });
-        process->start(m_program, arguments(m_inputFile, m_spans.at(index)), QIODevice::ReadOnly);
+        process->start(m_program, arguments(m_inputFile, m_spans.at(task.index), task.truePeak),
+                       QIODevice::ReadOnly);
     }
+}
+
+LoudnessMeter::Task LoudnessMeter::nextTask()
+{
+    // Second passes first, so that no stretch waits for its own to the very end.
+    if (!m_truePeakQueue.isEmpty())
+        return {m_truePeakQueue.takeFirst(), true};
+    return {m_next++, m_expectTruePeak};
+}
+
+bool LoudnessMeter::accept(const Task &task, const LoudnessMeasurement &measured)
+{
+    if (!m_hasTarget)
+        return true;
+    LoudnessMeasurement samplePeakOnly = measured;
+    samplePeakOnly.truePeakMeasured = false;
+    // Stretches of one recording tend to be alike: guess the next one from this one.
+    m_expectTruePeak =
+        LoudnessNormalizer::needsTruePeak(samplePeakOnly, m_targetLufs, m_ceilingDbtp);
+    if (task.truePeak || !m_expectTruePeak)
+        return true;
+    m_truePeakQueue.append(task.index);
+    return false;
 }
 
 void LoudnessMeter::onFinished(QProcess *process)
 {
     if (!m_running.contains(process))
         return;
-    const int index = m_running.take(process);
+    const Task task = m_running.take(process);
     QByteArray output = m_output.take(process) + process->readAll();
     process->disconnect(this);
     process->deleteLater();
+    LoudnessMeasurement measured;
     if (process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0)
-        m_results[index] = LoudnessNormalizer::parseMeter(QString::fromUtf8(output));
+        measured = LoudnessNormalizer::parseMeter(QString::fromUtf8(output));
+    m_results[task.index] = measured;
+    if (!accept(task, measured)) {
+        launchMore();
+        return;
+    }
     ++m_done;
     emit progress(m_done, int(m_spans.size()));
     if (!m_active)

@@ -18,6 +18,7 @@ constexpr double DefaultRangeTarget = 7.0;
 // loudnorm's limiter lands on its ceiling as its own peak meter sees it; this much under it
 // the file stays under the ceiling as EBU R128 meters measure it too.
 constexpr double LimiterMarginDb = 0.1;
+constexpr double LoudnormMinTruePeak = -9.0;
 
 QString number(double value)
 {
@@ -51,11 +52,11 @@ LoudnessAdjustment LoudnessNormalizer::decide(const LoudnessMeasurement &measure
         return adjustment;
     }
     const double gain = targetLufs - measured.integratedLufs;
-    if (measured.truePeakDbtp + gain <= ceilingDbtp) {
+    if (measured.truePeakBound() + gain <= ceilingDbtp) {
         adjustment.mode = LoudnessAdjustment::Mode::Linear;
         adjustment.gainDb = gain;
         adjustment.resultLufs = targetLufs;
-        adjustment.resultTruePeak = measured.truePeakDbtp + gain;
+        adjustment.resultTruePeak = measured.truePeakBound() + gain;
         return adjustment;
     }
     adjustment.mode = LoudnessAdjustment::Mode::Dynamic;
@@ -80,14 +81,28 @@ QString LoudnessNormalizer::filter(const LoudnessAdjustment &adjustment, double 
     // A range target below the clip's own would also compress it; only the peaks should go.
     const double range =
         std::clamp(std::max(DefaultRangeTarget, measured.rangeLu), MinRangeTarget, MaxRangeTarget);
-    const double truePeak = std::isfinite(measured.truePeakDbtp) ? measured.truePeakDbtp : -99.0;
+    const double truePeak =
+        std::isfinite(measured.truePeakBound()) ? measured.truePeakBound() : -99.0;
+    // loudnorm takes no ceiling under its own lowest; the rest of the margin follows it.
+    const double limit = std::max(ceilingDbtp - LimiterMarginDb, LoudnormMinTruePeak);
+    const double trim = ceilingDbtp - LimiterMarginDb - limit;
+    const QString after = trim < 0 ? QStringLiteral(",volume=%1dB").arg(number(trim)) : QString();
     return QStringLiteral("loudnorm=I=%1:TP=%2:LRA=%3:measured_I=%4:measured_TP=%5:"
                           "measured_LRA=%6:measured_thresh=%7:linear=false:print_format=json,"
                           "aformat=sample_rates=%8")
-        .arg(number(targetLufs), number(ceilingDbtp - LimiterMarginDb), number(range),
-             number(measured.integratedLufs), number(truePeak), number(measured.rangeLu),
-             number(measured.thresholdLufs))
-        .arg(sampleRate > 0 ? sampleRate : 48000);
+               .arg(number(targetLufs), number(limit), number(range),
+                    number(measured.integratedLufs), number(truePeak), number(measured.rangeLu),
+                    number(measured.thresholdLufs))
+               .arg(sampleRate > 0 ? sampleRate : 48000) +
+           after;
+}
+
+bool LoudnessNormalizer::needsTruePeak(const LoudnessMeasurement &measured, double targetLufs,
+                                       double ceilingDbtp)
+{
+    if (!measured.valid || measured.isSilent() || measured.truePeakMeasured)
+        return false;
+    return measured.truePeakBound() + (targetLufs - measured.integratedLufs) > ceilingDbtp;
 }
 
 LoudnessMeasurement LoudnessNormalizer::parseMeter(const QString &ffmpegOutput)
@@ -98,16 +113,29 @@ LoudnessMeasurement LoudnessNormalizer::parseMeter(const QString &ffmpegOutput)
         return measured;
     const QString summary = ffmpegOutput.mid(at);
     const qsizetype rangeAt = summary.indexOf(QLatin1String("Loudness range:"));
-    const qsizetype peakAt = summary.indexOf(QLatin1String("True peak:"));
-    if (rangeAt < 0 || peakAt < 0)
+    const qsizetype sampleAt = summary.indexOf(QLatin1String("Sample peak:"));
+    const qsizetype trueAt = summary.indexOf(QLatin1String("True peak:"));
+    // FFmpeg lists the sample peak before the true peak.
+    const qsizetype peaksAt = sampleAt >= 0 ? sampleAt : trueAt;
+    if (rangeAt < 0 || peaksAt < rangeAt)
         return measured;
     const QString integrated = summary.left(rangeAt);
-    const QString range = summary.mid(rangeAt, peakAt - rangeAt);
+    const QString range = summary.mid(rangeAt, peaksAt - rangeAt);
     measured.valid =
         summaryValue(integrated, QStringLiteral("I:"), &measured.integratedLufs) &&
         summaryValue(integrated, QStringLiteral("Threshold:"), &measured.thresholdLufs) &&
-        summaryValue(range, QStringLiteral("LRA:"), &measured.rangeLu) &&
-        summaryValue(summary.mid(peakAt), QStringLiteral("Peak:"), &measured.truePeakDbtp);
+        summaryValue(range, QStringLiteral("LRA:"), &measured.rangeLu);
+    if (sampleAt >= 0) {
+        const QString samplePeak =
+            summary.mid(sampleAt, trueAt > sampleAt ? trueAt - sampleAt : -1);
+        measured.valid = measured.valid && summaryValue(samplePeak, QStringLiteral("Peak:"),
+                                                        &measured.samplePeakDbfs);
+    }
+    if (trueAt >= 0) {
+        measured.truePeakMeasured =
+            summaryValue(summary.mid(trueAt), QStringLiteral("Peak:"), &measured.truePeakDbtp);
+        measured.valid = measured.valid && measured.truePeakMeasured;
+    }
     return measured;
 }
 

@@ -17,7 +17,11 @@ public:
     // 192 kHz and the clip goes back to the rate it came at.
     static QString filter(const LoudnessAdjustment &adjustment, double targetLufs,
                           double ceilingDbtp, int sampleRate);
-    // The meter's summary from FFmpeg's "ebur128=peak=true" output.
+    // Whether a measurement of the sample peak alone leaves the true peak able to pass the
+    // ceiling at the gain the target asks for.
+    static bool needsTruePeak(const LoudnessMeasurement &measured, double targetLufs,
+                              double ceilingDbtp);
+    // The meter's summary from FFmpeg's "ebur128=peak=..." output (sample, true or both).
     static LoudnessMeasurement parseMeter(const QString &ffmpegOutput);
     // Fills in what loudnorm's "print_format=json" block reports about its output.
     static bool parseLoudnormResult(const QString &ffmpegOutput, LoudnessAdjustment *adjustment);
