@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -60,6 +61,8 @@ private slots:
     void export_writesEveryClipInTheFormat_data();
     void export_writesEveryClipInTheFormat();
     void export_withoutOut_usesTheMusicFolderPatternAndBitrate();
+    void export_bitrate_followsALossySourceUnlessOneIsChosen_data();
+    void export_bitrate_followsALossySourceUnlessOneIsChosen();
     void export_failedClip_isNamedWithFfmpegsReason();
     void export_onATerminal_drawsABarInPlace();
     void export_chosenClipsKeepTheirNumbers();
@@ -74,7 +77,8 @@ private slots:
 private:
     CliRun runCli(const QStringList &arguments, const QString &workingDirectory = QString()) const;
     QString saveProject(const QString &name, const QString &audioFile,
-                        const QList<ClipRegion> &clips) const;
+                        const QList<ClipRegion> &clips,
+                        const QJsonObject &exportSettings = QJsonObject()) const;
     QString path(const QString &name) const { return m_dir.filePath(name); }
 
     QTemporaryDir m_dir;
@@ -108,11 +112,13 @@ CliRun CliTest::runCli(const QStringList &arguments, const QString &workingDirec
 }
 
 QString CliTest::saveProject(const QString &name, const QString &audioFile,
-                             const QList<ClipRegion> &clips) const
+                             const QList<ClipRegion> &clips,
+                             const QJsonObject &exportSettings) const
 {
     ProjectData data;
     data.audioFile = audioFile;
     data.clips = clips;
+    data.exportSettings = exportSettings;
     const QString file = path(name);
     QString error;
     if (!ProjectFile::save(file, data, &error))
@@ -229,6 +235,45 @@ void CliTest::export_withoutOut_usesTheMusicFolderPatternAndBitrate()
     QCOMPARE(fileNames(music), QStringList({"intro_part 1.mp3", "tones_001.mp3", "tones_003.mp3"}));
     QCOMPARE(TestSupport::probeStreamField(music + "/tones_001.mp3", "bit_rate"), "128000");
     QDir(music).removeRecursively();
+}
+
+void CliTest::export_bitrate_followsALossySourceUnlessOneIsChosen_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("projectBitrate");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("bitRate");
+    QTest::newRow("128k mp3 keeps 128k") << "mp3" << 0 << QStringList() << "128000";
+    QTest::newRow("100k Ogg rounds up to 112k") << "ogg" << 0 << QStringList() << "112000";
+    QTest::newRow("lossless gets 192k") << "wav" << 0 << QStringList() << "192000";
+    QTest::newRow("--bitrate wins") << "mp3" << 0 << QStringList{"--bitrate", "256"} << "256000";
+    QTest::newRow("the project's choice wins") << "ogg" << 160 << QStringList() << "160000";
+    QTest::newRow("--bitrate wins over the project")
+        << "mp3" << 160 << QStringList{"-b", "96"} << "96000";
+}
+
+void CliTest::export_bitrate_followsALossySourceUnlessOneIsChosen()
+{
+    QFETCH(QString, source);
+    QFETCH(int, projectBitrate);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, bitRate);
+    const QMap<QString, QStringList> encodings = {{"mp3", {"-c:a", "libmp3lame", "-b:a", "128k"}},
+                                                  {"ogg", {"-c:a", "libvorbis", "-b:a", "100k"}},
+                                                  {"wav", {}}};
+    const QString audio = path("bitrate." + source);
+    if (!QFileInfo::exists(audio))
+        QVERIFY(TestSupport::makeAudio(audio, "sine=frequency=440:sample_rate=44100", 2,
+                                       QStringList{"-ac", "2"} + encodings.value(source)));
+    QJsonObject settings;
+    if (projectBitrate > 0)
+        settings.insert("bitrate", projectBitrate);
+    const QString project =
+        saveProject("bitrate.tarnwick", audio, {ClipRegion(0, 1500, "clip")}, settings);
+    QTemporaryDir out;
+    const CliRun run = runCli(QStringList{"export", project, "-o", out.path()} + arguments);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(TestSupport::probeStreamField(out.filePath("clip.mp3"), "bit_rate"), bitRate);
 }
 
 void CliTest::export_failedClip_isNamedWithFfmpegsReason()

@@ -59,11 +59,13 @@ bool ExportArguments::parse(const QStringList &arguments, ExportOptions *options
         QStringLiteral("FORMAT"), defaults.format());
     const QCommandLineOption bitrate(
         {QStringLiteral("b"), QStringLiteral("bitrate")},
-        tr("Bitrate in kbit/s, %1 to %2, for mp3, aac, ogg and m4a (default: %3).")
+        tr("Bitrate in kbit/s, %1 to %2, for mp3, aac, ogg and m4a (default: the one the "
+           "project chose, else a lossy recording's own rounded up to a standard step, "
+           "else %3).")
             .arg(MinBitrate)
             .arg(MaxBitrate)
-            .arg(defaults.bitrate()),
-        QStringLiteral("K"), QString::number(defaults.bitrate()));
+            .arg(ExportSettings::DefaultBitrate),
+        QStringLiteral("K"));
     const QCommandLineOption pattern(
         {QStringLiteral("p"), QStringLiteral("pattern")},
         tr("File name pattern with {name}, {num}, {num:03d}, {time}, {date}, "
@@ -143,7 +145,8 @@ bool ExportArguments::parse(const QStringList &arguments, ExportOptions *options
             tr("--existing: '%1' is none of skip, replace and keep.").arg(parser.value(existing)));
         return false;
     }
-    if (!parser.readNumber(bitrate, MinBitrate, MaxBitrate, &options->bitrate, status) ||
+    if ((parser.isSet(bitrate) &&
+         !parser.readNumber(bitrate, MinBitrate, MaxBitrate, &options->bitrate, status)) ||
         !parser.readNumber(jobs, 1, MaxJobs, &options->jobs, status))
         return false;
     options->namingPattern = parser.value(pattern);

@@ -185,7 +185,9 @@ void ExportCommand::configure(ExportManager &manager) const
 {
     manager.setOutputDirectory(m_options.outputDirectory);
     manager.setFormat(m_options.format);
-    manager.setBitrate(m_options.bitrate);
+    // The document holds the project's chosen bitrate, else the one following the recording.
+    manager.setBitrate(m_options.bitrate > 0 ? m_options.bitrate
+                                             : m_document.exportSettings().bitrate);
     manager.setNamingPattern(m_options.namingPattern);
     manager.setParallelRuns(m_options.jobs);
     manager.setFfmpegProgram(m_ffmpeg);

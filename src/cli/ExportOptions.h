@@ -11,6 +11,7 @@ struct ExportOptions
     QString projectFile;
     QString outputDirectory;
     QString format;
+    // 0 when not given: the project's, else the recording's own (ExportSettings::defaultBitrate).
     int bitrate = 0;
     QString namingPattern;
     int jobs = 1;
