@@ -1,7 +1,3 @@
-    void openingAFileDuringAnExport_keepsTheExportsOwnBar();
-    void exportSelected_writesOnlyTheSelectedClipsWithTheirNumbers();
-    void options_areRemembered_andJoinTheSelectionIntoOneFile();
-
 #include "WindowParts.h"
 
 #include "gui/playback/AudioEngine.h"
