@@ -26,6 +26,7 @@ private slots:
     void rmsTracks_lineUpAcrossParallelSegments();
     void statistics_placeTheThresholdBetweenNoiseAndSpeech();
     void statistics_ignoreDigitalSilence();
+    void defaults_keepEveryWordWhole_data();
     void defaults_keepEveryWordWhole();
     void preferences_readOlderAndNewerValues_data();
     void preferences_readOlderAndNewerValues();
@@ -145,13 +146,38 @@ void SpeechDetectionTest::statistics_ignoreDigitalSilence()
     QVERIFY(LevelStatistics(LoudnessLevel::fromTrack(zeros, 10.0, 1000)).isEmpty());
 }
 
+void SpeechDetectionTest::defaults_keepEveryWordWhole_data()
+{
+    QTest::addColumn<double>("bedFrom");
+    QTest::addColumn<double>("bedTo");
+    QTest::addColumn<quint32>("seed");
+    QTest::newRow("bed over an eighth") << -1.0 << -1.0 << 0u;
+    // The bed alone can then outnumber the noise in the pauses; the floor is still the noise.
+    QTest::newRow("bed over the middle 40 %") << 0.3 << 0.7 << 50u;
+}
+
 // With the defaults: no sentence split, at most 1 % of the edges more than 50 ms inside speech,
 // the edges of the sound found 20 ms off on average, and the faint onsets and tails kept.
 void SpeechDetectionTest::defaults_keepEveryWordWhole()
 {
+    QFETCH(double, bedFrom);
+    QFETCH(double, bedTo);
+    QFETCH(quint32, seed);
+    SpeechRecording scored = recording;
+    LoudnessTracks scoredTracks = tracks;
+    if (bedFrom >= 0.0) {
+        SpeechRecording::Options options;
+        options.sentences = 60;
+        options.seed = seed;
+        options.bedFrom = bedFrom;
+        options.bedTo = bedTo;
+        scored = SpeechRecording::generate(dir.filePath("wide-bed.wav"), options);
+        QVERIFY(!scored.isEmpty());
+        scoredTracks = scored.decode();
+    }
     const SilenceSettings settings;
     QCOMPARE(settings.thresholdMode, SilenceSettings::ThresholdMode::Automatic);
-    const SpeechRecording::Score score = recording.score(tracks, settings);
+    const SpeechRecording::Score score = scored.score(scoredTracks, settings);
     const QString row = score.row(QStringLiteral("defaults"));
     QVERIFY2(score.split == 0 && score.lost == 0 && score.spurious == 0, qPrintable(row));
     QVERIFY2(score.trimmed * 100 <= score.edges, qPrintable(row));

@@ -8,8 +8,10 @@
 namespace {
 
 // Noise gathers in a narrow peak of the histogram, speech spreads over tens of dB: the floor is
-// the densest few dB of the quieter of the two groups the histogram splits into best.
+// the quietest dense few dB of the quieter of the two groups the histogram splits into best.
 constexpr int kFloorWindowBins = 3;
+constexpr double kFloorPeakShare = 0.4;
+constexpr double kFloorValleyShare = 0.5;
 // Speech is what stands this far above the floor; without any there are no pauses to tell.
 constexpr double kSpeechAboveFloorDb = 10.0;
 // The threshold lies this far up from the floor towards the speech level, within the limits:
@@ -20,6 +22,25 @@ constexpr double kMinThresholdAboveFloorDb = 9.0;
 constexpr double kMaxThresholdAboveFloorDb = 15.0;
 // Onsets and tails count from where the noise stays under all but a hundredth of the time.
 constexpr double kEdgeAboveFloorDb = 6.0;
+
+// A bed under part of the recording can outnumber the noise in the pauses, but it is not what
+// lies under every pause: the floor is the quietest peak that holds a fair share of the densest
+// and stands apart from it, not the densest one itself.
+int quietestPeak(const QList<qsizetype> &windowed, int densest)
+{
+    for (int at = 0; at < densest; ++at) {
+        const qsizetype count = windowed.at(at);
+        const bool isPeak =
+            (at == 0 || count >= windowed.at(at - 1)) && count >= windowed.at(at + 1);
+        if (!isPeak || double(count) < kFloorPeakShare * double(windowed.at(densest)))
+            continue;
+        const qsizetype valley =
+            *std::min_element(windowed.cbegin() + at, windowed.cbegin() + densest);
+        if (double(valley) <= kFloorValleyShare * double(count))
+            return at;
+    }
+    return densest;
+}
 
 int binOf(double db)
 {
@@ -39,7 +60,7 @@ LevelStatistics::LevelStatistics(const LoudnessLevel &rmsLevel)
     if (m_counted == 0)
         return;
     const int split = splitBin(silentBins);
-    m_noiseFloorDb = densestDb(silentBins, split);
+    m_noiseFloorDb = floorPeakDb(silentBins, split);
     const int speechFrom = std::max(split, binOf(m_noiseFloorDb + kSpeechAboveFloorDb));
     if (countFrom(speechFrom) == 0) {
         // One level throughout (a tone, noise alone): only digital silence is quiet.
@@ -91,24 +112,24 @@ qsizetype LevelStatistics::countFrom(int fromBin) const
     return count;
 }
 
-double LevelStatistics::densestDb(int fromBin, int toBin) const
+double LevelStatistics::floorPeakDb(int fromBin, int toBin) const
 {
     toBin = std::clamp(toBin, fromBin + 1, BinCount);
-    qsizetype best = -1;
-    double bestDb = binStartDb(fromBin);
+    QList<qsizetype> windowed(toBin - fromBin, 0);
     for (int bin = fromBin; bin < toBin; ++bin) {
-        qsizetype count = 0;
-        double weighted = 0.0;
-        for (int k = bin; k < std::min(bin + kFloorWindowBins, toBin); ++k) {
-            count += m_histogram.at(k);
-            weighted += double(m_histogram.at(k)) * (binStartDb(k) + BinDb / 2.0);
-        }
-        if (count > best) {
-            best = count;
-            bestDb = count > 0 ? weighted / double(count) : binStartDb(bin);
-        }
+        for (int k = bin; k < std::min(bin + kFloorWindowBins, toBin); ++k)
+            windowed[bin - fromBin] += m_histogram.at(k);
     }
-    return bestDb;
+    const int densest =
+        int(std::max_element(windowed.cbegin(), windowed.cend()) - windowed.cbegin());
+    const int at = quietestPeak(windowed, densest);
+    const int bin = fromBin + at;
+    if (windowed.at(at) == 0)
+        return binStartDb(bin);
+    double weighted = 0.0;
+    for (int k = bin; k < std::min(bin + kFloorWindowBins, toBin); ++k)
+        weighted += double(m_histogram.at(k)) * (binStartDb(k) + BinDb / 2.0);
+    return weighted / double(windowed.at(at));
 }
 
 double LevelStatistics::percentileDb(double fraction, int fromBin) const

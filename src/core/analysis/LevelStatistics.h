@@ -41,8 +41,8 @@ public:
 private:
     int splitBin(int fromBin) const;
     qsizetype countFrom(int fromBin) const;
-    // The middle of the most crowded few bins in [fromBin, toBin).
-    double densestDb(int fromBin, int toBin) const;
+    // The middle of the few bins in [fromBin, toBin) where the noise under the pauses gathers.
+    double floorPeakDb(int fromBin, int toBin) const;
     // The level below which that fraction of the values from fromBin up lie, interpolated
     // within its bin; LowestDb when there are none.
     double percentileDb(double fraction, int fromBin) const;
