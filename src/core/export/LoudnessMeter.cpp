@@ -75,6 +75,8 @@ void LoudnessMeter::start(const QString &program, const QString &inputFile,
     m_next = 0;
     m_done = 0;
     m_expectTruePeak = !m_hasTarget;
+    m_judged = 0;
+    m_neededTruePeak = 0;
     m_active = true;
     if (spans.isEmpty()) {
         m_active = false;
@@ -140,10 +142,16 @@ bool LoudnessMeter::accept(const Task &task, const LoudnessMeasurement &measured
         return true;
     LoudnessMeasurement samplePeakOnly = measured;
     samplePeakOnly.truePeakMeasured = false;
-    // Stretches of one recording tend to be alike: guess the next one from this one.
-    m_expectTruePeak =
+    const bool needed =
         LoudnessNormalizer::needsTruePeak(samplePeakOnly, m_targetLufs, m_ceilingDbtp);
-    if (task.truePeak || !m_expectTruePeak)
+    // Stretches of one recording tend to be alike: where most so far needed their true peak,
+    // the next ones are measured with it at once.
+    if (measured.valid) {
+        ++m_judged;
+        m_neededTruePeak += needed ? 1 : 0;
+        m_expectTruePeak = 2 * m_neededTruePeak > m_judged;
+    }
+    if (task.truePeak || !needed)
         return true;
     m_truePeakQueue.append(task.index);
     return false;

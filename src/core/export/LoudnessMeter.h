@@ -13,7 +13,7 @@ class QProcess;
 // Measures stretches of one file with FFmpeg's EBU R128 meter, several FFmpeg processes at once.
 // The meter runs far faster than loudnorm's own first pass. Given a target, a stretch is first
 // measured with its sample peak only, and again with its true peak where the gain could lift
-// that over the ceiling; once one needed it, the next ones get both at once.
+// that over the ceiling; once most needed it, the next ones get both at once.
 class LoudnessMeter : public QObject
 {
     Q_OBJECT
@@ -68,6 +68,8 @@ private:
     double m_targetLufs = 0.0;
     double m_ceilingDbtp = 0.0;
     bool m_expectTruePeak = false;
+    int m_judged = 0;
+    int m_neededTruePeak = 0;
     int m_next = 0;
     int m_done = 0;
     bool m_active = false;
