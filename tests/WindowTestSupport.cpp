@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QAbstractButton>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QComboBox>
 #include <QAbstractSpinBox>
@@ -31,6 +33,7 @@
 #include <QWindow>
 
 #include "core/export/ExportSettings.h"
+#include "WindowParts.h"
 #include "core/project/Document.h"
 #include "gui/app/MainWindow.h"
 #include "gui/playback/AudioEngine.h"
@@ -95,6 +98,23 @@ void seedRecentFiles(const QStringList &files)
 {
     QSettings(QStringLiteral("Tarnwick"), QStringLiteral("Tarnwick"))
         .setValue(QStringLiteral("recentFiles"), files);
+}
+
+std::unique_ptr<MainWindow> windowWithAudio(const QString &audio)
+{
+    seedRecentFiles({audio});
+    auto window = std::make_unique<MainWindow>();
+    window->show();
+    WindowParts access(*window);
+    QSignalSpy progress(access.audioEngine(), &AudioEngine::waveformProgress);
+    access.recentFilesMenu()->actions().first()->trigger();
+    const bool ready = QTest::qWaitFor(
+        [&] {
+            return access.statusLabel()->text().startsWith(QStringLiteral("Loaded: ")) &&
+                   !progress.isEmpty() && progress.last().at(0).toInt() == 100;
+        },
+        LoadTimeoutMs);
+    return ready ? std::move(window) : nullptr;
 }
 
 Answer pressButton(QMessageBox::StandardButton button)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <QList>
 #include <QMessageBox>
@@ -27,6 +28,9 @@ constexpr int LoadTimeoutMs = 20000;
 // Empties the program's settings, then stores SEED (key -> value) in them.
 void resetSettings(const QVariantMap &seed = {});
 void seedRecentFiles(const QStringList &files);
+// A shown window that opened AUDIO from the recent files and measured it to the end; null when
+// it did not within LoadTimeoutMs.
+std::unique_ptr<MainWindow> windowWithAudio(const QString &audio);
 
 // Ways to answer a modal dialog (for ModalAnswer and ModalScript).
 using Answer = std::function<void(QWidget *)>;

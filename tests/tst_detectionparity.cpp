@@ -34,7 +34,6 @@ private slots:
     void windowAndCli_giveTheSameClips();
 
 private:
-    std::unique_ptr<MainWindow> windowWithAudio(const QString &audio);
     QString m_wav;
     QString m_mp3;
     std::unique_ptr<MainWindow> m_wavWindow;
@@ -86,9 +85,9 @@ void DetectionParityTest::initTestCase()
     QVERIFY(!SpeechRecording::generate(m_wav, options).isEmpty());
     m_mp3 = m_dir.filePath("speech.mp3");
     QVERIFY(TestSupport::runFfmpeg({"-i", m_wav, "-b:a", "128k", m_mp3}));
-    m_wavWindow = windowWithAudio(m_wav);
+    m_wavWindow = WindowTestSupport::windowWithAudio(m_wav);
     QVERIFY(m_wavWindow);
-    m_mp3Window = windowWithAudio(m_mp3);
+    m_mp3Window = WindowTestSupport::windowWithAudio(m_mp3);
     QVERIFY(m_mp3Window);
 }
 
@@ -96,23 +95,6 @@ void DetectionParityTest::cleanupTestCase()
 {
     m_wavWindow.reset();
     m_mp3Window.reset();
-}
-
-std::unique_ptr<MainWindow> DetectionParityTest::windowWithAudio(const QString &audio)
-{
-    WindowTestSupport::seedRecentFiles({audio});
-    auto window = std::make_unique<MainWindow>();
-    window->show();
-    WindowParts access(*window);
-    QSignalSpy progress(access.audioEngine(), &AudioEngine::waveformProgress);
-    access.recentFilesMenu()->actions().first()->trigger();
-    const bool ready = QTest::qWaitFor(
-        [&] {
-            return access.statusLabel()->text().startsWith(QStringLiteral("Loaded: ")) &&
-                   !progress.isEmpty() && progress.last().at(0).toInt() == 100;
-        },
-        LoadTimeoutMs);
-    return ready ? std::move(window) : nullptr;
 }
 
 void DetectionParityTest::windowAndCli_giveTheSameClips_data()

@@ -66,9 +66,6 @@ private slots:
     void settingsDialog_showsTheRecordingsLevels();
 
 private:
-    // A shown window with AUDIO opened from the recent list and its final waveform in the view.
-    std::unique_ptr<MainWindow> windowWithAudio(const QString &audio);
-
     QTemporaryDir m_dir;
     QString m_tones;
 };
@@ -94,23 +91,6 @@ void MainWindowSilenceTest::init()
     resetToFormerRule();
 }
 
-std::unique_ptr<MainWindow> MainWindowSilenceTest::windowWithAudio(const QString &audio)
-{
-    WindowTestSupport::seedRecentFiles({audio});
-    auto window = std::make_unique<MainWindow>();
-    window->show();
-    WindowParts access(*window);
-    QSignalSpy progress(access.audioEngine(), &AudioEngine::waveformProgress);
-    access.recentFilesMenu()->actions().first()->trigger();
-    const bool ready = QTest::qWaitFor(
-        [&] {
-            return access.statusLabel()->text().startsWith(QStringLiteral("Loaded: ")) &&
-                   !progress.isEmpty() && progress.last().at(0).toInt() == 100;
-        },
-        LoadTimeoutMs);
-    return ready ? std::move(window) : nullptr;
-}
-
 void MainWindowSilenceTest::autoDetect_onRealFile_data()
 {
     QTest::addColumn<QString>("file");
@@ -132,7 +112,7 @@ void MainWindowSilenceTest::autoDetect_onRealFile()
     QFETCH(int, silences);
     QFETCH(QList<qint64>, edges);
     QFETCH(QString, status);
-    auto window = windowWithAudio(m_dir.filePath(file));
+    auto window = WindowTestSupport::windowWithAudio(m_dir.filePath(file));
     QVERIFY(window);
     WindowParts access(*window);
     WaveformWidget *view = access.waveform();
@@ -183,7 +163,7 @@ void MainWindowSilenceTest::autoDetect_undoAndRedo_restoreTheClipsThatWereThere(
     QFETCH(int, clips);
     QFETCH(int, keptAt);
     resetToFormerRule({{"silenceDetection/existingClips", existingClips}});
-    auto window = windowWithAudio(m_tones);
+    auto window = WindowTestSupport::windowWithAudio(m_tones);
     QVERIFY(window);
     WindowParts access(*window);
     emit access.waveform()->regionCreated(1200, 2600);
@@ -212,7 +192,7 @@ void MainWindowSilenceTest::autoDetect_thenRenames_undoneAndRedoneStepByStep()
     const QString fiveTones = m_dir.filePath(QStringLiteral("five-tones.wav"));
     QVERIFY(TestSupport::makeAudio(
         fiveTones, "aevalsrc=exprs=0.8*sin(2*PI*440*t)*lt(mod(t\\,2)\\,1):s=44100", 9.0));
-    auto window = windowWithAudio(fiveTones);
+    auto window = WindowTestSupport::windowWithAudio(fiveTones);
     QVERIFY(window);
     WindowParts access(*window);
     findAction(window.get(), "Auto-&Detect Clips (Silence)")->trigger();
@@ -265,7 +245,7 @@ void MainWindowSilenceTest::autoDetect_withoutPeaks_changesNothing()
     QFETCH(bool, afterNewProject);
     std::unique_ptr<MainWindow> window;
     if (afterNewProject) {
-        window = windowWithAudio(m_tones);
+        window = WindowTestSupport::windowWithAudio(m_tones);
         QVERIFY(window);
         findAction(window.get(), "&New Project")->trigger();
     } else {
@@ -285,7 +265,7 @@ void MainWindowSilenceTest::autoDetect_usesTheSavedSettings()
 {
     // The tones last 1 s each, so no sound is long enough.
     resetToFormerRule({{"silenceDetection/minClipMs", 1500}});
-    auto window = windowWithAudio(m_tones);
+    auto window = WindowTestSupport::windowWithAudio(m_tones);
     QVERIFY(window);
     WindowParts access(*window);
     findAction(window.get(), "Auto-&Detect Clips (Silence)")->trigger();
@@ -304,7 +284,7 @@ void MainWindowSilenceTest::autoDetect_onALongFile_findsEdgesWithinTenMs()
                                "aevalsrc=exprs=0.8*sin(2*PI*440*t)*(1-gte(t\\,100)*lt(t\\,100.7)"
                                "-gte(t\\,300.3)*lt(t\\,301)-gte(t\\,555.55)*lt(t\\,556.5)):s=8000",
                                600.0));
-    auto window = windowWithAudio(file);
+    auto window = WindowTestSupport::windowWithAudio(file);
     QVERIFY(window);
     WindowParts access(*window);
     QVERIFY(!access.waveform()->detailLevels().isEmpty());
@@ -345,7 +325,7 @@ void clickButton(QWidget *dialog, const QString &text)
 
 void MainWindowSilenceTest::settingsDialog_fromMenuAndStatus_createsClips()
 {
-    auto window = windowWithAudio(m_tones);
+    auto window = WindowTestSupport::windowWithAudio(m_tones);
     QVERIFY(window);
     WindowParts access(*window);
     findAction(window.get(), "Silence Detection Settings...")->trigger();
@@ -380,7 +360,7 @@ void MainWindowSilenceTest::settingsDialog_fromMenuAndStatus_createsClips()
 // a pan of the view work, and the preview stays on the view, following the values typed.
 void MainWindowSilenceTest::settingsDialog_leavesTheViewZoomableAndScrollable()
 {
-    auto window = windowWithAudio(m_tones);
+    auto window = WindowTestSupport::windowWithAudio(m_tones);
     QVERIFY(window);
     WindowParts access(*window);
     WaveformWidget *view = access.waveform();
@@ -426,7 +406,7 @@ void MainWindowSilenceTest::settingsDialog_showsTheRecordingsLevels()
     const SpeechRecording recording =
         SpeechRecording::generate(m_dir.filePath(QStringLiteral("speech.wav")), options);
     QVERIFY(!recording.isEmpty());
-    auto window = windowWithAudio(recording.path());
+    auto window = WindowTestSupport::windowWithAudio(recording.path());
     QVERIFY(window);
     findAction(window.get(), "Silence Detection Settings...")->trigger();
     SilenceSettingsDialog *dialog = shownDialog(*window);
