@@ -889,10 +889,6 @@ benannt und kodiert wie bei &quot;Alle Clips exportieren&quot; im Fenster.</tran
         <translation>Audioformat: %1 (Standard: %2).</translation>
     </message>
     <message>
-        <source>Bitrate in kbit/s, %1 to %2, for mp3, aac, ogg and m4a (default: %3).</source>
-        <translation>Bitrate in kbit/s, %1 bis %2, für mp3, aac, ogg und m4a (Standard: %3).</translation>
-    </message>
-    <message>
         <source>File name pattern with {name}, {num}, {num:03d}, {time}, {date}, {datetime}, {start}, {end} and {duration} (default: %1). A clip&apos;s own name replaces it.</source>
         <translation>Dateinamenmuster mit {name}, {num}, {num:03d}, {time}, {date}, {datetime}, {start}, {end} und {duration} (Standard: %1). Der eigene Name eines Clips ersetzt es.</translation>
     </message>
@@ -971,6 +967,10 @@ benannt und kodiert wie bei &quot;Alle Clips exportieren&quot; im Fenster.</tran
     <message>
         <source>--output: no folder given.</source>
         <translation>--output: kein Ordner angegeben.</translation>
+    </message>
+    <message>
+        <source>Bitrate in kbit/s, %1 to %2, for mp3, aac, ogg and m4a (default: the one the project chose, else a lossy recording&apos;s own rounded up to a standard step, else %3).</source>
+        <translation>Bitrate in kbit/s, %1 bis %2, für mp3, aac, ogg und m4a (Standard: die im Projekt gewählte, sonst die eigene einer verlustbehafteten Aufnahme, auf eine Standardstufe aufgerundet, sonst %3).</translation>
     </message>
 </context>
 <context>
@@ -1739,6 +1739,10 @@ Die Clips wurden verbunden zu:
     <message>
         <source>%1 LUFS -&gt; %2 LUFS (%3%4), true peak %5 -&gt; %6 dBTP</source>
         <translation>%1 LUFS -&gt; %2 LUFS (%3%4), True Peak %5 -&gt; %6 dBTP</translation>
+    </message>
+    <message>
+        <source>%1 LUFS -&gt; %2 LUFS (%3%4), true peak at most %5 dBTP</source>
+        <translation>%1 LUFS -&gt; %2 LUFS (%3%4), True Peak höchstens %5 dBTP</translation>
     </message>
 </context>
 <context>

@@ -888,10 +888,6 @@ nombrado y codificado como lo hace «Exportar todos los clips» en la ventana.</
         <translation>Formato de audio: %1 (por defecto: %2).</translation>
     </message>
     <message>
-        <source>Bitrate in kbit/s, %1 to %2, for mp3, aac, ogg and m4a (default: %3).</source>
-        <translation>Tasa de bits en kbit/s, de %1 a %2, para mp3, aac, ogg y m4a (por defecto: %3).</translation>
-    </message>
-    <message>
         <source>File name pattern with {name}, {num}, {num:03d}, {time}, {date}, {datetime}, {start}, {end} and {duration} (default: %1). A clip&apos;s own name replaces it.</source>
         <translation>Patrón de nombre de archivo con {name}, {num}, {num:03d}, {time}, {date}, {datetime}, {start}, {end} y {duration} (por defecto: %1). El nombre propio de un clip lo sustituye.</translation>
     </message>
@@ -970,6 +966,10 @@ nombrado y codificado como lo hace «Exportar todos los clips» en la ventana.</
     <message>
         <source>--output: no folder given.</source>
         <translation>--output: no se indicó ninguna carpeta.</translation>
+    </message>
+    <message>
+        <source>Bitrate in kbit/s, %1 to %2, for mp3, aac, ogg and m4a (default: the one the project chose, else a lossy recording&apos;s own rounded up to a standard step, else %3).</source>
+        <translation>Tasa de bits en kbit/s, de %1 a %2, para mp3, aac, ogg y m4a (por defecto: la elegida en el proyecto; si no, la de una grabación con pérdida redondeada hacia arriba a un valor estándar; si no, %3).</translation>
     </message>
 </context>
 <context>
@@ -1738,6 +1738,10 @@ Los clips se unieron en:
     <message>
         <source>%1 LUFS -&gt; %2 LUFS (%3%4), true peak %5 -&gt; %6 dBTP</source>
         <translation>%1 LUFS -&gt; %2 LUFS (%3%4), pico real %5 -&gt; %6 dBTP</translation>
+    </message>
+    <message>
+        <source>%1 LUFS -&gt; %2 LUFS (%3%4), true peak at most %5 dBTP</source>
+        <translation>%1 LUFS -&gt; %2 LUFS (%3%4), pico real máximo de %5 dBTP</translation>
     </message>
 </context>
 <context>

@@ -888,10 +888,6 @@ nommé et encodé comme le fait « Exporter tous les clips » dans la fenêtre.<
         <translation>Format audio : %1 (par défaut : %2).</translation>
     </message>
     <message>
-        <source>Bitrate in kbit/s, %1 to %2, for mp3, aac, ogg and m4a (default: %3).</source>
-        <translation>Débit en kbit/s, de %1 à %2, pour mp3, aac, ogg et m4a (par défaut : %3).</translation>
-    </message>
-    <message>
         <source>File name pattern with {name}, {num}, {num:03d}, {time}, {date}, {datetime}, {start}, {end} and {duration} (default: %1). A clip&apos;s own name replaces it.</source>
         <translation>Modèle de nom de fichier avec {name}, {num}, {num:03d}, {time}, {date}, {datetime}, {start}, {end} et {duration} (par défaut : %1). Le nom propre d&apos;un clip le remplace.</translation>
     </message>
@@ -970,6 +966,10 @@ nommé et encodé comme le fait « Exporter tous les clips » dans la fenêtre.<
     <message>
         <source>--output: no folder given.</source>
         <translation>--output : aucun dossier donné.</translation>
+    </message>
+    <message>
+        <source>Bitrate in kbit/s, %1 to %2, for mp3, aac, ogg and m4a (default: the one the project chose, else a lossy recording&apos;s own rounded up to a standard step, else %3).</source>
+        <translation>Débit en kbit/s, de %1 à %2, pour mp3, aac, ogg et m4a (par défaut : celui choisi dans le projet, sinon celui d&apos;un enregistrement avec perte arrondi au palier standard supérieur, sinon %3).</translation>
     </message>
 </context>
 <context>
@@ -1738,6 +1738,10 @@ Les clips ont été réunis dans :
     <message>
         <source>%1 LUFS -&gt; %2 LUFS (%3%4), true peak %5 -&gt; %6 dBTP</source>
         <translation>%1 LUFS -&gt; %2 LUFS (%3%4), crête réelle %5 -&gt; %6 dBTP</translation>
+    </message>
+    <message>
+        <source>%1 LUFS -&gt; %2 LUFS (%3%4), true peak at most %5 dBTP</source>
+        <translation>%1 LUFS -&gt; %2 LUFS (%3%4), crête réelle d&apos;au plus %5 dBTP</translation>
     </message>
 </context>
 <context>
