@@ -20,7 +20,8 @@ QList<SilentRegion> SilenceDetector::findSilences(const LoudnessLevel &level,
 }
 
 QList<SilentRegion> SilenceDetector::findSilences(const LoudnessTracks &tracks,
-                                                  const SilenceSettings &settings)
+                                                  const SilenceSettings &settings,
+                                                  const LevelStatistics *statistics)
 {
     using Mode = SilenceSettings::ThresholdMode;
     if (settings.detectionMode == SilenceSettings::DetectionMode::Speech &&
@@ -31,12 +32,12 @@ QList<SilentRegion> SilenceDetector::findSilences(const LoudnessTracks &tracks,
     const LoudnessLevel &level = tracks.rmsOrPeak();
     if (settings.thresholdMode == Mode::FullScale)
         return findRuns(level, 1.0f, settings.threshold, settings.minSilenceMs);
-    const LevelStatistics statistics(level);
+    const LevelStatistics measured = statistics ? LevelStatistics() : LevelStatistics(level);
+    const LevelStatistics &levels = statistics ? *statistics : measured;
     // Runs below the threshold of any length: narrowing decides whether they are pauses.
     QList<SilentRegion> silences =
-        findRuns(level, 1.0f, LevelStatistics::fromDb(statistics.thresholdDb()), 0);
-    narrowToEdges(silences, level, LevelStatistics::fromDb(statistics.edgeDb()),
-                  settings.minSilenceMs);
+        findRuns(level, 1.0f, LevelStatistics::fromDb(levels.thresholdDb()), 0);
+    narrowToEdges(silences, level, LevelStatistics::fromDb(levels.edgeDb()), settings.minSilenceMs);
     return silences;
 }
 
@@ -128,10 +129,11 @@ QList<SilenceDetector::Span> SilenceDetector::clipsBetween(const QList<SilentReg
 }
 
 SilenceDetector::Detection SilenceDetector::detect(const LoudnessTracks &tracks,
-                                                   const SilenceSettings &settings)
+                                                   const SilenceSettings &settings,
+                                                   const LevelStatistics *statistics)
 {
     Detection detection;
-    detection.silences = findSilences(tracks, settings);
+    detection.silences = findSilences(tracks, settings, statistics);
     if (!detection.silences.isEmpty())
         detection.clips = clipsBetween(detection.silences, tracks.durationMs(), settings);
     return detection;

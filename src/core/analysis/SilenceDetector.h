@@ -7,6 +7,8 @@
 #include "core/analysis/SilenceSettings.h"
 #include "core/analysis/SilentRegion.h"
 
+class LevelStatistics;
+
 // Finds the pauses in a loudness level and the clips of sound between them. Pure functions:
 // the view shades the pauses, the editor turns the clips into clip regions.
 class SilenceDetector
@@ -35,15 +37,19 @@ public:
     // On the track the settings compare: the peaks relative to the loudest, else the RMS level,
     // against the automatic threshold where it is set. In Speech mode the speech band's pauses
     // whatever goes on underneath (the level's rule without a speech band).
+    // STATISTICS, when given, are those of tracks.rmsOrPeak(), kept by a caller that detects
+    // again and again on the same tracks.
     static QList<SilentRegion> findSilences(const LoudnessTracks &tracks,
-                                            const SilenceSettings &settings);
+                                            const SilenceSettings &settings,
+                                            const LevelStatistics *statistics = nullptr);
     // The overview peaks, one per equal slice of the file.
     static QList<SilentRegion> findSilences(const QList<float> &peaks, qint64 durationMs,
                                             const SilenceSettings &settings = {});
     // The sound before, between and after the pauses, in time order, padded.
     static QList<Span> clipsBetween(const QList<SilentRegion> &silences, qint64 durationMs,
                                     const SilenceSettings &settings = {});
-    static Detection detect(const LoudnessTracks &tracks, const SilenceSettings &settings);
+    static Detection detect(const LoudnessTracks &tracks, const SilenceSettings &settings,
+                            const LevelStatistics *statistics = nullptr);
 
 private:
     static QList<SilentRegion> findRuns(const LoudnessLevel &level, float gain, float threshold,

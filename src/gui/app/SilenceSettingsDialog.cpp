@@ -350,7 +350,8 @@ void SilenceSettingsDialog::preview()
         m_summary->setText(tr("Open an audio file to see the clips"));
         return;
     }
-    m_detection = SilenceDetector::detect(m_level, m_settings);
+    // The levels' statistics do not change with the settings: measured once per level.
+    m_detection = SilenceDetector::detect(m_level, m_settings, &m_statistics);
     showAdded();
 }
 
