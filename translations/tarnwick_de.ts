@@ -761,6 +761,18 @@ und gibt sie als Tabelle aus oder schreibt sie in eine Projektdatei.</translatio
         <source>--threshold: --mode speech finds its pauses without a threshold.</source>
         <translation>--threshold: --mode speech findet seine Pausen ohne Schwelle.</translation>
     </message>
+    <message>
+        <source>How the clips are printed: table (the default), csv (start, end and length in seconds) or json (milliseconds), for scripts.</source>
+        <translation>Wie die Clips ausgegeben werden: table (Vorgabe), csv (Anfang, Ende und Länge in Sekunden) oder json (Millisekunden), für Skripte.</translation>
+    </message>
+    <message>
+        <source>--format: &apos;%1&apos; is none of table, csv and json.</source>
+        <translation>--format: &apos;%1&apos; ist weder table noch csv noch json.</translation>
+    </message>
+    <message>
+        <source>--format prints the clips; -o writes a project instead.</source>
+        <translation>--format gibt die Clips aus; -o schreibt stattdessen ein Projekt.</translation>
+    </message>
 </context>
 <context>
     <name>DetectCommand</name>

@@ -760,6 +760,18 @@ y los muestra como tabla o los escribe en un archivo de proyecto.</translation>
         <source>--threshold: --mode speech finds its pauses without a threshold.</source>
         <translation>--threshold: --mode speech encuentra sus pausas sin umbral.</translation>
     </message>
+    <message>
+        <source>How the clips are printed: table (the default), csv (start, end and length in seconds) or json (milliseconds), for scripts.</source>
+        <translation>Cómo se muestran los clips: table (predeterminado), csv (inicio, fin y duración en segundos) o json (milisegundos), para scripts.</translation>
+    </message>
+    <message>
+        <source>--format: &apos;%1&apos; is none of table, csv and json.</source>
+        <translation>--format: &apos;%1&apos; no es table, csv ni json.</translation>
+    </message>
+    <message>
+        <source>--format prints the clips; -o writes a project instead.</source>
+        <translation>--format muestra los clips; -o escribe un proyecto en su lugar.</translation>
+    </message>
 </context>
 <context>
     <name>DetectCommand</name>

@@ -760,6 +760,18 @@ et les affiche en tableau ou les écrit dans un fichier de projet.</translation>
         <source>--threshold: --mode speech finds its pauses without a threshold.</source>
         <translation>--threshold : --mode speech trouve ses pauses sans seuil.</translation>
     </message>
+    <message>
+        <source>How the clips are printed: table (the default), csv (start, end and length in seconds) or json (milliseconds), for scripts.</source>
+        <translation>Comment les clips sont affichés : table (par défaut), csv (début, fin et durée en secondes) ou json (millisecondes), pour les scripts.</translation>
+    </message>
+    <message>
+        <source>--format: &apos;%1&apos; is none of table, csv and json.</source>
+        <translation>--format : &apos;%1&apos; n&apos;est ni table, ni csv, ni json.</translation>
+    </message>
+    <message>
+        <source>--format prints the clips; -o writes a project instead.</source>
+        <translation>--format affiche les clips ; -o écrit un projet à la place.</translation>
+    </message>
 </context>
 <context>
     <name>DetectCommand</name>
@@ -1776,7 +1788,7 @@ Les clips ont été réunis dans :
     </message>
     <message>
         <source> Vol:</source>
-        <translation> Vol.</translation>
+        <translation> Vol :</translation>
     </message>
     <message>
         <source>Volume</source>

@@ -100,8 +100,8 @@ bool DetectArguments::parse(const QStringList &arguments, DetectOptions *options
     parser.addOption(output);
     const QCommandLineOption format(
         QStringLiteral("format"),
-        QStringLiteral("How the clips are printed: table (the default), csv (start, end and "
-                       "length in seconds) or json (milliseconds), for scripts."),
+        tr("How the clips are printed: table (the default), csv (start, end and "
+           "length in seconds) or json (milliseconds), for scripts."),
         QStringLiteral("table|csv|json"), QStringLiteral("table"));
     parser.addOption(format);
     const QCommandLineOption threshold(
@@ -148,13 +148,13 @@ bool DetectArguments::parse(const QStringList &arguments, DetectOptions *options
     options->projectFile = parser.value(output);
     options->format = parser.value(format).toLower();
     if (!QStringList{"table", "csv", "json"}.contains(options->format)) {
-        *status = parser.usageError(QStringLiteral("--format: '%1' is none of table, csv and json.")
+        *status = parser.usageError(tr("--format: '%1' is none of table, csv and json.")
                                         .arg(parser.value(format)));
         return false;
     }
     if (parser.isSet(format) && parser.isSet(output)) {
         *status = parser.usageError(
-            QStringLiteral("--format prints the clips; -o writes a project instead."));
+            tr("--format prints the clips; -o writes a project instead."));
         return false;
     }
     if (!readMode(parser, mode, &options->silence, status) ||
