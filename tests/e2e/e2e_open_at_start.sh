@@ -43,7 +43,8 @@ expect_clean_exit() {
 
 # ---- an audio file ----
 e2e_start_app "$binary" "$song"
-win=$(e2e_wait_window '^Tarnwick' 10)
+# The file may be open before the window is first seen, its name already in the title.
+win=$(e2e_wait_window '(^| — )Tarnwick$' 20)
 e2e_wait_title "$win" '^song\.mp3 — Tarnwick$' 20
 # Read xprop's answer whole: with pipefail, grep -q quitting early can kill xprop and fail the pipe.
 icon=$(xprop -id "$win" _NET_WM_ICON) || e2e_fail "xprop could not read the window's icon"
@@ -55,7 +56,7 @@ expect_clean_exit "opening an audio file"
 
 # ---- a project, with a blank in its name as file managers pass it ----
 e2e_start_app "$binary" "$project"
-win=$(e2e_wait_window '^Tarnwick' 10)
+win=$(e2e_wait_window '(^| — )Tarnwick$' 20)
 e2e_wait_title "$win" '^two clips\.tarnwick — Tarnwick$' 20
 e2e_wait_for -t 10 second_clip_listed || e2e_fail "the project's second clip is not listed"
 e2e_log "screenshot: $(e2e_screenshot project.png "$win")"
